@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/fixed_text.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The settings file record: two 16-bit integers.
+struct ConfigRecord
+{
+    qint16 first = 0;
+    qint16 second = 0;
+};
+
+// One record of the score file; the players file shares its size and name field.
+struct ScoreRecord
+{
+    FixedText name{25};
+    qint16 spare1 = 0;
+    qint16 gamesWon = 0;
+    std::array<qint16, 6> tally{};  // tally[k - 1] counts wins with k quibbets standing
+    qint16 spare2 = 0;
+    qint16 spare3 = 0;
+};
+
+// One record of a catalog file.
+struct CatalogRecord
+{
+    qint16 code = 0;
+    FixedText text{25};
+};
+
+// What a board panel shows.
+struct BoardPanel
+{
+    bool visible = false;
+    QString caption;
+};
+
+inline constexpr int BoardSize = 25;
+inline constexpr int LetterCount = 26;
+inline constexpr int QuibbetCount = 6;
+inline constexpr int HistorySize = 1000;
+
+// Everything that outlives one user action: the round on the board, the
+// players, the settings and the catalog choice, plus the one shared buffer per
+// kind of file record. main() owns it and hands it to every window.
+struct GameState
+{
+    // The round on the board.
+    FixedText currentPhrase{25};
+    std::array<QChar, BoardSize + 1> phraseLetters{};  // 1 to 25
+    int phraseLength = 0;
+    int phraseOffset = 0;
+    int lettersToFind = 0;
+    int lettersFound = 0;
+    int missCount = 0;
+    std::array<int, LetterCount + 1> lettersTried{};  // 1 to 26; 1 = dead button
+    bool phraseReady = false;
+    bool phraseOver = false;
+    FixedText catalogTitle{25};
+    FixedText categoryCaption{25};
+    std::array<BoardPanel, BoardSize> panels{};  // PhrLet 0 to 24
+
+    // Players and turns.
+    int twoPlayers = 0;
+    int currentPlayer = 0;
+    QString playerOneName;
+    QString playerTwoName;
+    std::optional<int> playerOneWins;
+    std::optional<int> playerTwoWins;
+    int keepScore = 0;
+
+    // Settings.
+    int soundOn = 0;
+    int timerOn = 0;
+    int timerSeconds = 0;
+    int timerResetMode = 0;
+    int showButtons = 0;
+    QString popSound;
+    QString clickSound;
+    QString winSound;
+    QString loseSound;
+    QString pictureFile;
+
+    // Catalog and phrase choice.
+    QString catalogPath;
+    int catalogIndex = 0;
+    int categoryOption = 0;
+    int categoryNumber = 0;
+    std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize + 1, FixedText(25));  // 1 to 1000
+    int usedPhraseCount = 0;
+    int editListIndex = 0;
+
+    // Main window.
+    bool loadDone = false;
+    int designWidth = 0;
+    int designHeight = 0;
+
+    // Shared record buffers.
+    ConfigRecord configRecord;
+    FixedText soundRecord{100};
+    CatalogRecord catalogRecord;
+    FixedText textRecord{25};
+    ScoreRecord scoreRecord;
+
+    // The name of the player whose turn it is.
+    const QString &currentPlayerName() const { return currentPlayer == 0 ? playerOneName : playerTwoName; }
+};
+
+// A name counts as missing when, trimmed of blanks, nothing is left.
+bool nameMissing(const QString &name);

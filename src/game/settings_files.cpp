@@ -1,0 +1,156 @@
+#include "game/settings_files.h"
+
+#include "game/game_state.h"
+#include "platform/record_file.h"
+
+#include <QFile>
+
+namespace SettingsFiles {
+
+namespace {
+
+bool readConfig(GameState &state, RecordFile &records, int n)
+{
+    QByteArray bytes;
+    if (!records.read(n, bytes))
+        return false;
+    state.configRecord.first = int16At(bytes, 0);
+    state.configRecord.second = int16At(bytes, 2);
+    return true;
+}
+
+bool writeConfig(GameState &state, RecordFile &records, int n)
+{
+    QByteArray bytes(ConfigRecordLength, '\0');
+    putInt16(bytes, 0, state.configRecord.first);
+    putInt16(bytes, 2, state.configRecord.second);
+    return records.write(n, bytes);
+}
+
+} // namespace
+
+bool completeConfigFile(GameState &state)
+{
+    QFile file;
+    if (!openRecordFile(file, ConfigFileName))
+        return false;
+    RecordFile records(file, ConfigRecordLength);
+    bool ok = true;
+    for (int r = 1; r <= 6; ++r)
+        ok = readConfig(state, records, r) && writeConfig(state, records, r) && ok;
+    return ok;
+}
+
+bool readConfigSettings(GameState &state)
+{
+    QFile file;
+    if (!openRecordFile(file, ConfigFileName))
+        return false;
+    RecordFile records(file, ConfigRecordLength);
+    if (!readConfig(state, records, 3))
+        return false;
+    state.timerSeconds = state.configRecord.first;
+    state.timerResetMode = state.configRecord.second;
+    if (!readConfig(state, records, 4))
+        return false;
+    state.showButtons = state.configRecord.first;
+    state.timerOn = state.configRecord.second;
+    if (!readConfig(state, records, 5))
+        return false;
+    state.keepScore = state.configRecord.first;
+    if (!readConfig(state, records, 6))
+        return false;
+    state.categoryNumber = state.configRecord.second;
+    return true;
+}
+
+bool readConfigModes(GameState &state)
+{
+    QFile file;
+    if (!openRecordFile(file, ConfigFileName))
+        return false;
+    RecordFile records(file, ConfigRecordLength);
+    if (!readConfig(state, records, 1))
+        return false;
+    state.soundOn = state.configRecord.first;
+    state.twoPlayers = state.configRecord.second;
+    return true;
+}
+
+QString readSoundSettings(GameState &state)
+{
+    QString *const sounds[] = {&state.popSound, &state.clickSound, &state.winSound, &state.loseSound};
+    const QString defaults[] = {DefaultPopSound, DefaultClickSound, DefaultWinSound, DefaultLoseSound};
+    for (int i = 0; i < 4; ++i)
+        *sounds[i] = defaults[i];
+    QString picture;
+    QFile file;
+    if (!openRecordFile(file, SoundFileName))
+        return picture;
+    RecordFile records(file, SoundRecordLength);
+    // A file shorter than four records does not supply the sounds at all.
+    const bool complete = file.size() >= 4 * SoundRecordLength;
+    QByteArray bytes;
+    for (int r = 1; complete && r <= 4; ++r) {
+        // A record of nothing but zero bytes was never written (Save Setup
+        // extends an empty file to record 6): it keeps the default name.
+        if (!records.read(r, bytes) || bytes.count('\0') == bytes.size())
+            continue;
+        state.soundRecord.storeBytes(bytes);
+        *sounds[r - 1] = state.soundRecord.text();
+    }
+    if (records.read(6, bytes) && bytes.count('\0') != bytes.size()) {
+        state.soundRecord.storeBytes(bytes);
+        picture = state.soundRecord.trimmed();
+    }
+    return picture;
+}
+
+void applyTimerDefaults(GameState &state)
+{
+    if (state.timerResetMode == 0)
+        state.timerResetMode = 1;
+    if (state.timerSeconds == 0)
+        state.timerSeconds = 120;
+}
+
+bool saveSetup(GameState &state)
+{
+    bool ok = false;
+    {
+        QFile file;
+        if (openRecordFile(file, ConfigFileName)) {
+            RecordFile records(file, ConfigRecordLength);
+            state.configRecord.first = static_cast<qint16>(state.soundOn);
+            state.configRecord.second = static_cast<qint16>(state.twoPlayers);
+            ok = writeConfig(state, records, 1);
+            state.configRecord.first = static_cast<qint16>(state.showButtons);
+            state.configRecord.second = static_cast<qint16>(state.timerOn);
+            ok = writeConfig(state, records, 4) && ok;
+            // Record 5 keeps the second integer as record 4 left the buffer: TimerOn.
+            state.configRecord.first = static_cast<qint16>(state.keepScore);
+            ok = writeConfig(state, records, 5) && ok;
+            ok = file.flush() && ok;
+        }
+    }
+    QFile file;
+    if (!openRecordFile(file, SoundFileName))
+        return false;
+    RecordFile records(file, SoundRecordLength);
+    state.soundRecord.store(state.pictureFile);
+    ok = records.write(6, state.soundRecord.bytes()) && ok;
+    return file.flush() && ok;
+}
+
+bool writeTimerRecord(GameState &state)
+{
+    QFile file;
+    if (!openRecordFile(file, ConfigFileName))
+        return false;
+    RecordFile records(file, ConfigRecordLength);
+    state.configRecord.first = static_cast<qint16>(state.timerSeconds);
+    state.configRecord.second = static_cast<qint16>(state.timerResetMode);
+    return writeConfig(state, records, 3) && file.flush();
+}
+
+} // namespace SettingsFiles

@@ -1,0 +1,55 @@
+#include "platform/fixed_text.h"
+
+FixedText::FixedText(int length) : m_bytes(length, '\0') {}
+
+void FixedText::store(const QString &text)
+{
+    m_bytes = fixedBytes(text, m_bytes.size());
+}
+
+void FixedText::storeBytes(const QByteArray &bytes)
+{
+    const int n = m_bytes.size();
+    m_bytes = bytes.left(n);
+    if (m_bytes.size() < n)
+        m_bytes.append(QByteArray(n - m_bytes.size(), ' '));
+}
+
+void FixedText::clear()
+{
+    m_bytes.fill('\0');
+}
+
+QString FixedText::trimmed() const
+{
+    return trimBlanks(text());
+}
+
+bool FixedText::holdsNothing() const
+{
+    for (char c : m_bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u != ' ')
+            return u < ' ';
+    }
+    return true;
+}
+
+QByteArray fixedBytes(const QString &text, int length)
+{
+    QByteArray bytes = text.left(length).toLatin1();
+    if (bytes.size() < length)
+        bytes.append(QByteArray(length - bytes.size(), ' '));
+    return bytes;
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A text of exactly n one-byte characters, as the game's record files hold them.
+// Until its first store every character is the zero character, which sorts below
+// the blank; storing pads with blanks on the right or cuts to n characters.
+class FixedText
+{
+public:
+    explicit FixedText(int length);
+
+    int length() const { return m_bytes.size(); }
+    void store(const QString &text);
+    void storeBytes(const QByteArray &bytes);
+    void clear();  // back to the never-stored state
+
+    QString text() const { return QString::fromLatin1(m_bytes); }
+    QString trimmed() const;
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // True when the text compares below or equal to n blanks: never stored,
+    // all blanks, or starting with a control character.
+    bool holdsNothing() const;
+
+    friend bool operator==(const FixedText &a, const FixedText &b) { return a.m_bytes == b.m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Pads with blanks or cuts a text to n Latin-1 bytes.
+QByteArray fixedBytes(const QString &text, int length);
+// Trims blanks (only the blank character) from both ends.
+QString trimBlanks(const QString &text);

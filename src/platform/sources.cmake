@@ -1,0 +1,12 @@
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/platform/fixed_text.cpp
+  src/platform/record_file.cpp
+  src/platform/random_source.cpp
+)
+list(APPEND QUIBBETS_UI_SOURCES
+  src/platform/busy_pointer.cpp
+  src/platform/centre_form.cpp
+  src/platform/message_box_prompts.cpp
+  src/platform/panel3d.cpp
+  src/platform/picture_strip.cpp
+)

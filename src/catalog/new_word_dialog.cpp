@@ -1,0 +1,217 @@
+#include "catalog/new_word_dialog.h"
+
+#include "game/game_state.h"
+#include "platform/busy_pointer.h"
+#include "platform/centre_form.h"
+#include "platform/fixed_text.h"
+#include "platform/prompts.h"
+#include "platform/record_file.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PhraseLimit = 25;
+const QString TypedPhraseFileName = QStringLiteral("List.Dat");
+constexpr int TypedPhraseRecordLength = 25;
+
+struct Category
+{
+    const char *caption;
+    const char *stored;
+};
+
+// Option k's caption and the category it gives. Option 7 takes the typed text.
+constexpr std::array<Category, 7> Categories{{
+    {"Person / People", "Person / People"},
+    {"Place", "Place"},
+    {"Thing", "Thing"},
+    {"Phrase", "Phrase"},
+    {"Title", "Title"},
+    {"Potpourie", "Potpourri"},  // the button keeps its old spelling; the board shows the right one
+    {"Other (Enter below)", nullptr},
+}};
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// A key that types something into the box (a character, Enter or Backspace),
+// as opposed to moving the caret or switching focus.
+bool typesIntoBox(const QKeyEvent *key)
+{
+    if (isEnter(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape)
+        return true;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+QPushButton *makeButton(const QString &caption, const QString &objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    // Enter in the phrase box runs "&OK" itself; no default button may run it again.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
+                             QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_state(state), m_prompts(prompts), m_layOutPhrase(std::move(layOutPhrase))
+{
+    busyPointer();
+    setObjectName(QStringLiteral("NewWord"));
+
+    // Without a title bar the dialog draws its own raised border.
+    auto *border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(border);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
+    m_text2 = new QLineEdit(phraseFrame);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    QFont phraseFont = m_text2->font();
+    phraseFont.setPointSize(12);
+    m_text2->setFont(phraseFont);
+    m_text2->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLimit, u'W')) * 3 / 4);
+    (new QVBoxLayout(phraseFrame))->addWidget(m_text2);
+
+    auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
+    auto *group = new QButtonGroup(this);
+    for (size_t i = 0; i < Categories.size(); ++i) {
+        m_options[i] = new QRadioButton(QString::fromLatin1(Categories[i].caption), categoryFrame);
+        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        group->addButton(m_options[i], static_cast<int>(i + 1));
+    }
+    m_text3 = new QLineEdit(categoryFrame);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    auto *categoryGrid = new QGridLayout(categoryFrame);
+    for (int row = 0; row < 3; ++row) {
+        categoryGrid->addWidget(m_options[static_cast<size_t>(row)], row, 0);
+        categoryGrid->addWidget(m_options[static_cast<size_t>(row + 3)], row, 1);
+    }
+    categoryGrid->addWidget(m_options[6], 3, 0, 1, 2, Qt::AlignHCenter);
+    categoryGrid->addWidget(m_text3, 4, 0, 1, 2);
+
+    QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"), border);
+    QPushButton *okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"), border);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cancelButton);
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+
+    auto *layout = new QVBoxLayout(border);
+    layout->addWidget(phraseFrame);
+    layout->addWidget(categoryFrame);
+    layout->addLayout(buttons);
+
+    connect(okButton, &QPushButton::clicked, this, &NewWordDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &NewWordDialog::cancel);
+    // Any change of the typed category, the program's own included, picks "Other".
+    connect(m_text3, &QLineEdit::textChanged, this, [this] { m_options[6]->setChecked(true); });
+    m_text2->installEventFilter(this);
+
+    adjustSize();
+    centreForm(this, mainWindow, 1);
+    m_options[0]->setChecked(true);
+    m_text2->clear();
+    m_text2->setFocus();
+    normalPointer();
+}
+
+void NewWordDialog::clearBoxes()
+{
+    m_text2->clear();
+    m_text3->clear();
+}
+
+QString NewWordDialog::checkedCategory() const
+{
+    for (size_t i = 0; i < Categories.size(); ++i) {
+        if (m_options[i]->isChecked())
+            return Categories[i].stored ? QString::fromLatin1(Categories[i].stored) : m_text3->text();
+    }
+    return {};
+}
+
+void NewWordDialog::confirm()
+{
+    const QString typed = m_text2->text();
+    if (trimBlanks(typed).isEmpty()) {
+        m_prompts.message(this, QStringLiteral("Enter a phrase"));
+        return;
+    }
+    m_state.currentPhrase.store(trimBlanks(typed));
+    m_state.categoryCaption.store(checkedCategory());
+
+    // Only a copy of the last typed phrase that nothing reads back: a file
+    // that cannot be written does not hold up the game.
+    m_state.textRecord.store(typed);
+    QFile file;
+    if (openRecordFile(file, TypedPhraseFileName)) {
+        RecordFile records(file, TypedPhraseRecordLength);
+        records.write(1, m_state.textRecord.bytes());
+    }
+    file.close();
+
+    m_state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
+    if (m_layOutPhrase)
+        m_layOutPhrase();
+    m_text2->setFocus();
+    hide();
+}
+
+void NewWordDialog::cancel()
+{
+    hide();
+}
+
+void NewWordDialog::phraseKey()
+{
+    if (m_text2->text().size() <= PhraseLimit)
+        return;
+    m_prompts.beep();
+    m_prompts.message(this, twoLines(QStringLiteral("Your Phrase is over the 25 character maxmimum."),
+                                     QStringLiteral("Remember blank spaces count as a character.")));
+    // The caret goes to the end, so the key lands after the 25 characters kept.
+    m_text2->setText(m_text2->text().left(PhraseLimit));
+}
+
+bool NewWordDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_text2)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        m_text2->clear();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (typesIntoBox(key)) {
+            if (isEnter(key))
+                confirm();
+            phraseKey();
+        }
+        // The key itself still reaches the box.
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QLineEdit;
+class QRadioButton;
+class Prompts;
+struct GameState;
+
+// The two-player entry: one player types a phrase and picks its category for
+// the other to guess. Made once and afterwards only hidden, so it keeps the
+// last phrase, category and typed category between showings.
+class NewWordDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // layOutPhrase lays the accepted phrase out on the board.
+    NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
+                  QWidget *mainWindow, QWidget *parent = nullptr);
+
+    // Empties the phrase and the typed category, as the result dialogs do
+    // before a new phrase is asked for.
+    void clearBoxes();
+
+    void confirm();  // "&OK"
+    void cancel();   // "&Cancel"
+
+    QLineEdit *phraseBox() const { return m_text2; }
+    QLineEdit *otherBox() const { return m_text3; }
+    // Option k, from 1 to 7.
+    QRadioButton *option(int k) const { return m_options.at(static_cast<size_t>(k - 1)); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void phraseKey();
+    QString checkedCategory() const;
+
+    GameState &m_state;
+    Prompts &m_prompts;
+    std::function<void()> m_layOutPhrase;
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_text3 = nullptr;
+    std::array<QRadioButton *, 7> m_options{};
+};

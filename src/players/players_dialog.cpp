@@ -1,0 +1,204 @@
+#include "players/players_dialog.h"
+
+#include "game/game_state.h"
+#include "platform/centre_form.h"
+#include "platform/fixed_text.h"
+#include "platform/prompts.h"
+#include "players/players_file.h"
+#include "players/score_file.h"
+#include "players/scores_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QComboBox *makeNameField(const QString &objectName, const QStringList &names, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    combo->setEditable(true);
+    // Names are typed as they are meant, never completed or inserted by the field.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(names);
+    combo->setMinimumContentsLength(25);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
+QString changeKey(const QString &text)
+{
+    return trimBlanks(text).toUpper();
+}
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+PlayersDialog::PlayersDialog(GameState &state, Prompts &prompts, std::function<void()> keepScoreChanged,
+                             QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state), m_prompts(prompts), m_keepScoreChanged(std::move(keepScoreChanged)),
+      m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("Players"));
+    setWindowTitle(QStringLiteral("Players"));
+
+    // A players file that cannot be read offers no names; the dialog still works.
+    QStringList names;
+    readPlayerNames(m_state, names);
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
+    m_combo1 = makeNameField(QStringLiteral("Combo1"), names, frame1);
+    (new QVBoxLayout(frame1))->addWidget(m_combo1);
+    auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
+    m_combo2 = makeNameField(QStringLiteral("Combo2"), names, frame2);
+    (new QVBoxLayout(frame2))->addWidget(m_combo2);
+
+    auto *frame3 = new QGroupBox(this);
+    m_check1 = new QCheckBox(QStringLiteral("Keep Score"), frame3);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    QPushButton *scores = makeButton(QStringLiteral("High &Scores"), QStringLiteral("Command3"));
+    QPushButton *round = makeButton(QStringLiteral("&New Round"), QStringLiteral("Command4"));
+    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"));
+    QPushButton *ok = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"));
+    auto *buttons = new QGridLayout(frame3);
+    buttons->addWidget(m_check1, 0, 0, 1, 2, Qt::AlignHCenter);
+    buttons->addWidget(scores, 1, 0);
+    buttons->addWidget(round, 1, 1);
+    buttons->addWidget(cancel, 2, 0);
+    buttons->addWidget(ok, 2, 1);
+
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->hide();
+    m_text2 = new QLineEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2);
+    layout->addWidget(frame3);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Setting the box to the value KeepScore already has would change nothing
+    // through the click handler, so it is connected afterwards.
+    m_check1->setChecked(m_state.keepScore == 1);
+    connect(m_check1, &QCheckBox::toggled, this, &PlayersDialog::keepScoreClicked);
+    connect(scores, &QPushButton::clicked, this, &PlayersDialog::showScores);
+    connect(round, &QPushButton::clicked, this, &PlayersDialog::newRound);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &PlayersDialog::confirm);
+
+    m_combo1->setEditText(m_state.playerOneName);
+    m_combo2->setEditText(m_state.playerTwoName);
+    m_text1->setText(trimBlanks(m_combo1->currentText()));
+    m_text2->setText(trimBlanks(m_combo2->currentText()));
+    for (QComboBox *combo : {m_combo1, m_combo2}) {
+        if (trimBlanks(combo->currentText()).isEmpty() && combo->count() > 0) {
+            combo->setCurrentIndex(0);
+            combo->setEditText(combo->itemText(0));
+        }
+        combo->lineEdit()->installEventFilter(this);
+    }
+
+    adjustSize();
+    centreForm(this, mainWindow, 1);
+}
+
+QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &objectName)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    // Enter belongs to the name fields' own rules, never to a default button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void PlayersDialog::keepScoreClicked()
+{
+    m_state.keepScore = m_check1->isChecked() ? 1 : 0;
+    if (m_keepScoreChanged)
+        m_keepScoreChanged();
+}
+
+void PlayersDialog::confirm()
+{
+    const QString one = m_combo1->currentText();
+    const QString two = m_combo2->currentText();
+    m_state.playerOneName = one;
+    m_state.playerTwoName = two;
+    // A players file that cannot be written keeps the names for this run only.
+    rememberPlayers(m_state, {one, two});
+
+    const bool changed = changeKey(one) != changeKey(m_text1->text())
+        || changeKey(two) != changeKey(m_text2->text());
+    const bool counted = m_state.playerOneWins.value_or(0) > 0 || m_state.playerTwoWins.value_or(0) > 0;
+    if (changed && counted
+        && m_prompts.askYesNo(this,
+                              QStringLiteral("At least one of the names changed, Do you want to start a new round?"),
+                              QStringLiteral("New Round?"), Prompts::Icon::Critical)) {
+        newRound();
+    }
+    accept();
+}
+
+void PlayersDialog::newRound()
+{
+    m_state.playerOneWins = 0;
+    m_state.playerTwoWins = 0;
+}
+
+void PlayersDialog::showScores()
+{
+    ScoresDialog scores(m_state, m_mainWindow, this);
+    scores.exec();
+}
+
+bool PlayersDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    QComboBox *self = nullptr;
+    QComboBox *other = nullptr;
+    if (watched == m_combo1->lineEdit()) {
+        self = m_combo1;
+        other = m_combo2;
+    } else if (watched == m_combo2->lineEdit()) {
+        self = m_combo2;
+        other = m_combo1;
+    } else {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (!isEnter(static_cast<QKeyEvent *>(event)))
+        return false;
+    const bool selfFilled = !trimBlanks(self->currentText()).isEmpty();
+    const bool otherFilled = !trimBlanks(other->currentText()).isEmpty();
+    if (selfFilled && !otherFilled) {
+        other->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (selfFilled && otherFilled) {
+        confirm();
+        return true;
+    }
+    return false;
+}

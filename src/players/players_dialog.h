@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class Prompts;
+struct GameState;
+
+// The Players dialog: names the two players (remembering every confirmed name
+// in the players file), switches score keeping, starts a new match and opens
+// the Scores dialog. Made afresh for each showing.
+class PlayersDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // keepScoreChanged runs each time "Keep Score" is clicked, after KeepScore
+    // has been set, so the main window can mirror it at once.
+    PlayersDialog(GameState &state, Prompts &prompts, std::function<void()> keepScoreChanged,
+                  QWidget *mainWindow, QWidget *parent = nullptr);
+
+    QComboBox *combo1() const { return m_combo1; }
+    QComboBox *combo2() const { return m_combo2; }
+
+    void confirm();   // "&OK"
+    void newRound();  // "&New Round"
+    void showScores();  // "High &Scores"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void keepScoreClicked();
+    QPushButton *makeButton(const QString &caption, const QString &objectName);
+
+    GameState &m_state;
+    Prompts &m_prompts;
+    std::function<void()> m_keepScoreChanged;
+    QWidget *m_mainWindow;
+    QComboBox *m_combo1 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QLineEdit *m_text1 = nullptr;  // the names as they were when the dialog opened
+    QLineEdit *m_text2 = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct GameState;
+
+// The players file: the remembered player names, one 45-byte record each, in
+// the order they were first confirmed. Only the first 25 bytes are read; new
+// records are written through the shared score record buffer, so their bytes
+// 25 to 44 are zero.
+inline const QString PlayersFileName = QStringLiteral("Players.Dat");
+inline constexpr int PlayerRecordLength = 45;
+
+// The 25-character names of every whole record, padding included, in file
+// order. Creates an empty file when there is none. False when the file cannot
+// be opened or read.
+bool readPlayerNames(GameState &state, QStringList &names);
+
+// Remembers each name in turn unless a record with the same nameKey is already
+// there (a name stored for an earlier entry of the list counts) or it is
+// blank. False when the file cannot be opened, read or written.
+bool rememberPlayers(GameState &state, const QStringList &names);

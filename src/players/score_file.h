@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct GameState;
+struct ScoreRecord;
+
+// The score file: one 45-byte record per player who has won a round while
+// scores were kept.
+inline const QString ScoreFileName = QStringLiteral("HighScor.Dat");
+inline constexpr int ScoreRecordLength = 45;
+inline constexpr int TopScoreRows = 5;
+
+// Byte offsets of the fields inside a score record.
+namespace ScoreField {
+inline constexpr int Name = 0;
+inline constexpr int NameLength = 25;
+inline constexpr int Spare1 = 25;
+inline constexpr int GamesWon = 27;
+inline constexpr int Tally6 = 29;  // Tally6 first, Tally1 last, two bytes apart
+inline constexpr int Tally1 = 39;
+inline constexpr int Spare2 = 41;
+inline constexpr int Spare3 = 43;
+}
+
+// Offset of TallyK (k from 1 to 6).
+constexpr int tallyOffset(int k)
+{
+    return ScoreField::Tally1 - 2 * (k - 1);
+}
+
+// The key under which two names denote the same player: the first 25
+// characters, trimmed of blanks, upper case.
+QString nameKey(const QString &name);
+
+void decodeScoreRecord(const QByteArray &bytes, ScoreRecord &record);
+QByteArray encodeScoreRecord(const ScoreRecord &record);
+
+// Adds a won round to every record of the player (matched by nameKey), or
+// appends a new record for a new name. standingCount (1 to 6) picks the tally
+// counted; any other value counts none. Counters stop at 32767. False when the
+// file cannot be opened, read or written; the caller goes on without a message.
+bool recordWin(GameState &state, const QString &name, int standingCount);
+
+// One row of the top-five table.
+struct TopScore
+{
+    QString name;  // the 25 characters as stored, padding included
+    int gamesWon = 0;
+};
+
+// The text a record is ranked by: the count zero-padded to 9 characters, a
+// Tab and the 25 characters of the name.
+QString scoreEntry(qint16 gamesWon, const QByteArray &name);
+
+// The entries ordered as the table ranks them: ascending without regard to case.
+bool scoreEntryLess(const QString &a, const QString &b);
+
+// The best rows of the table from the whole file's bytes (a trailing partial
+// record is ignored): the entries sorted ascending and taken from the end.
+// Equal entries keep file order in that ascending sort.
+std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows = TopScoreRows);
+
+// Reads the score file (creating it empty when missing) and builds the table.
+// False, with no rows, when the file cannot be opened or read.
+bool readTopScores(std::vector<TopScore> &rows);

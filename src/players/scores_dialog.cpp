@@ -1,0 +1,116 @@
+#include "players/scores_dialog.h"
+
+#include "game/game_state.h"
+#include "platform/centre_form.h"
+#include "players/score_file.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+QString countText(const std::optional<int> &count)
+{
+    return count ? QString::number(*count) : QString();
+}
+
+QLabel *makeLabel(const QString &objectName, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A sunken box for a value, so an empty one still reads as a place for it.
+QLabel *makeValue(const QString &objectName, Qt::Alignment alignment, QWidget *parent)
+{
+    QLabel *label = makeLabel(objectName, alignment, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMargin(2);
+    return label;
+}
+
+} // namespace
+
+ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("HighScore"));
+    setWindowTitle(QStringLiteral("Scores"));
+
+    const int nameWidth = fontMetrics().horizontalAdvance(QString(25, u'M')) * 2 / 3;
+
+    auto *round = new QGroupBox(QStringLiteral("This round:"), this);
+    auto *roundGrid = new QGridLayout(round);
+    roundGrid->addWidget(new QLabel(QStringLiteral("Player:"), round), 0, 0);
+    auto *wonHeading = new QLabel(QStringLiteral("Games Won:"), round);
+    wonHeading->setAlignment(Qt::AlignCenter);
+    roundGrid->addWidget(wonHeading, 0, 1);
+    m_oneLabel = makeValue(QStringLiteral("OneLabel"), Qt::AlignLeft, round);
+    m_oneWon = makeValue(QStringLiteral("OneWon"), Qt::AlignHCenter, round);
+    m_twoLabel = makeValue(QStringLiteral("TwoLabel"), Qt::AlignLeft, round);
+    m_twoWon = makeValue(QStringLiteral("TwoWon"), Qt::AlignHCenter, round);
+    m_oneLabel->setMinimumWidth(nameWidth);
+    roundGrid->addWidget(m_oneLabel, 1, 0);
+    roundGrid->addWidget(m_oneWon, 1, 1);
+    roundGrid->addWidget(m_twoLabel, 2, 0);
+    roundGrid->addWidget(m_twoWon, 2, 1);
+    roundGrid->setColumnStretch(0, 1);
+
+    auto *top = new QGroupBox(QStringLiteral("Top number of games won:"), this);
+    auto *topGrid = new QGridLayout(top);
+    for (int r = 0; r < 5; ++r) {
+        const auto i = static_cast<size_t>(r);
+        // Control arrays: every element carries the array's name and its index.
+        m_rowNumbers[i] = makeLabel(QStringLiteral("Label1"), Qt::AlignRight, top);
+        m_rowNumbers[i]->setText(QString::number(r + 1));
+        m_topNames[i] = makeValue(QStringLiteral("TopTenLabel"), Qt::AlignLeft, top);
+        m_topCounts[i] = makeValue(QStringLiteral("NumberGames"), Qt::AlignHCenter, top);
+        for (QLabel *label : {m_rowNumbers[i], m_topNames[i], m_topCounts[i]})
+            label->setProperty("index", r);
+        topGrid->addWidget(m_rowNumbers[i], r, 0);
+        topGrid->addWidget(m_topNames[i], r, 1);
+        topGrid->addWidget(m_topCounts[i], r, 2);
+    }
+    m_topNames[0]->setMinimumWidth(nameWidth);
+    topGrid->setColumnStretch(1, 1);
+    // The count columns of both frames share one width.
+    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("Games Won:")) + 12;
+    roundGrid->setColumnMinimumWidth(1, countWidth);
+    topGrid->setColumnMinimumWidth(2, countWidth);
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(round);
+    layout->addWidget(top);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_oneLabel->setText(state.playerOneName);
+    m_twoLabel->setText(state.playerTwoName);
+    m_oneWon->setText(countText(state.playerOneWins));
+    m_twoWon->setText(countText(state.playerTwoWins));
+
+    // A score file that cannot be read leaves the table empty.
+    std::vector<TopScore> rows;
+    readTopScores(rows);
+    for (size_t r = 0; r < rows.size() && r < m_topNames.size(); ++r) {
+        m_topNames[r]->setText(rows[r].name);
+        m_topCounts[r]->setText(QString::number(rows[r].gamesWon));
+    }
+
+    adjustSize();
+    centreForm(this, mainWindow, 1);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+struct GameState;
+
+// The Scores dialog: the two players' wins in this match and the five names
+// with the most wins in the score file. Filled when it is made, so it is made
+// afresh for each showing.
+class ScoresDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *parent = nullptr);
+
+    QLabel *oneLabel() const { return m_oneLabel; }
+    QLabel *oneWon() const { return m_oneWon; }
+    QLabel *twoLabel() const { return m_twoLabel; }
+    QLabel *twoWon() const { return m_twoWon; }
+    // Row r of the table, from 0.
+    QLabel *rowNumber(int r) const { return m_rowNumbers.at(static_cast<size_t>(r)); }
+    QLabel *topName(int r) const { return m_topNames.at(static_cast<size_t>(r)); }
+    QLabel *topCount(int r) const { return m_topCounts.at(static_cast<size_t>(r)); }
+
+private:
+    QLabel *m_oneLabel = nullptr;
+    QLabel *m_oneWon = nullptr;
+    QLabel *m_twoLabel = nullptr;
+    QLabel *m_twoWon = nullptr;
+    std::array<QLabel *, 5> m_rowNumbers{};
+    std::array<QLabel *, 5> m_topNames{};
+    std::array<QLabel *, 5> m_topCounts{};
+};

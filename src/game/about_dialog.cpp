@@ -1,0 +1,51 @@
+#include "game/about_dialog.h"
+
+#include "platform/centre_form.h"
+#include "platform/panel3d.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QString());
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto *frameLayout = new QVBoxLayout(frame);
+    auto *name = new Panel3D(frame);
+    name->setObjectName(QStringLiteral("Panel3D1"));
+    name->setCaption(QStringLiteral("QUIBBETS phrase game"));
+    name->setBevels(Panel3D::Raised, Panel3D::Inset);
+    name->setBevelWidth(2);
+    name->setCaptionStyle(2);
+    name->setCaptionColor(QColor(0, 0, 128));
+    QFont serif(QStringLiteral("Serif"));
+    serif.setStyleHint(QFont::Serif);
+    serif.setPointSize(16);
+    serif.setBold(true);
+    name->setFont(serif);
+    name->setMinimumSize(300, 48);
+    frameLayout->addWidget(name);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("Version:"), frame));
+    auto *version = new QLabel(QStringLiteral("3.0 (32 Bit)"), frame);
+    version->setObjectName(QStringLiteral("Version"));
+    row->addWidget(version);
+    row->addStretch();
+    frameLayout->addLayout(row);
+    layout->addWidget(frame);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint());
+    centreForm(this, mainWindow, 1);
+}

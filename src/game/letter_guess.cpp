@@ -1,0 +1,76 @@
+#include "game/letter_guess.h"
+
+#include "game/game_state.h"
+#include "game/phrase_board.h"
+
+namespace LetterGuess {
+
+Outcome guessLetter(GameState &state, int i, int *revealed)
+{
+    if (revealed)
+        *revealed = 0;
+    if (!state.phraseReady)
+        return Outcome::NoPhrase;
+    if (state.phraseOver)
+        return Outcome::RoundOver;
+    if (i < 1 || i > LetterCount || state.lettersTried[i] == 1)
+        return Outcome::AlreadyTried;
+    state.lettersTried[i] = 1;
+    const QChar letter(char16_t(u'A' + i - 1));
+
+    // Worked out again from the phrase; it comes out as the board was laid out.
+    state.phraseLength = static_cast<int>(PhraseBoard::boardText(state.currentPhrase.text()).size());
+    state.phraseOffset = PhraseBoard::phraseOffsetFor(state.phraseLength);
+
+    int found = 0;
+    for (int p = 1; p <= state.phraseLength; ++p) {
+        if (state.phraseLetters[p] != letter)
+            continue;
+        state.panels[state.phraseOffset + p - 1].caption = letter;
+        ++state.lettersFound;
+        ++found;
+    }
+    if (revealed)
+        *revealed = found;
+    if (found > 0) {
+        if (state.lettersFound == state.lettersToFind && state.lettersFound > 0) {
+            state.phraseOver = true;
+            return Outcome::Won;
+        }
+        return Outcome::Hit;
+    }
+    ++state.missCount;
+    if (state.missCount >= MaxMisses) {
+        state.phraseOver = true;
+        return Outcome::Lost;
+    }
+    return Outcome::Miss;
+}
+
+bool accepted(Outcome outcome)
+{
+    return outcome != Outcome::NoPhrase && outcome != Outcome::RoundOver;
+}
+
+bool isHit(Outcome outcome)
+{
+    return outcome == Outcome::Hit || outcome == Outcome::Won;
+}
+
+int standingCount(const GameState &state)
+{
+    return QuibbetCount - state.missCount;
+}
+
+void countWin(GameState &state)
+{
+    std::optional<int> &wins = state.currentPlayer == 0 ? state.playerOneWins : state.playerTwoWins;
+    wins = wins.value_or(0) + 1;
+}
+
+void passTurn(GameState &state)
+{
+    state.currentPlayer = state.currentPlayer == 0 ? 1 : 0;
+}
+
+} // namespace LetterGuess

@@ -1,0 +1,81 @@
+#include "game/phrase_board.h"
+
+#include "game/game_state.h"
+
+#include <cmath>
+
+namespace PhraseBoard {
+
+int phraseOffsetFor(int length)
+{
+    return static_cast<int>(std::nearbyint((BoardSize - length) / 2.0));
+}
+
+CharKind kindOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u' ')
+        return CharKind::Blank;
+    if (u >= u'A' && u <= u'Z')
+        return CharKind::ToFind;
+    // No letter button can reveal a character outside the printable range
+    // (an accented letter, say), so it is shown at once like punctuation
+    // rather than leaving a round that can only be lost.
+    return CharKind::ShownAtOnce;
+}
+
+QString boardText(const QString &phrase)
+{
+    // Character by character, so that every character keeps one position
+    // (a whole-string upper-casing would turn the sharp s into two letters).
+    QString text = trimBlanks(phrase);
+    for (QChar &c : text)
+        c = c.toUpper();
+    return text;
+}
+
+void layOutPhrase(GameState &state)
+{
+    state.phraseOver = false;
+    state.phraseReady = true;
+    state.missCount = 0;
+    for (int i = 1; i <= LetterCount; ++i)
+        state.lettersTried[i] = 0;
+    state.lettersFound = 0;
+    for (int k = 0; k < BoardSize; ++k) {
+        state.panels[k] = BoardPanel{true, QString()};
+        state.phraseLetters[k + 1] = QChar(u' ');
+    }
+    const QString text = boardText(state.currentPhrase.text());
+    state.phraseLength = static_cast<int>(text.size());
+    state.lettersToFind = state.phraseLength;
+    state.phraseOffset = phraseOffsetFor(state.phraseLength);
+    for (int k = 0; k < BoardSize; ++k)
+        if (k < state.phraseOffset || k >= state.phraseOffset + state.phraseLength)
+            state.panels[k].visible = false;
+    for (int i = 1; i <= state.phraseLength; ++i) {
+        const QChar c = text.at(i - 1);
+        state.phraseLetters[i] = c;
+        BoardPanel &panel = state.panels[state.phraseOffset + i - 1];
+        switch (kindOf(c)) {
+        case CharKind::ShownAtOnce:
+            panel.caption = c;
+            --state.lettersToFind;
+            break;
+        case CharKind::Blank:
+            panel.visible = false;
+            --state.lettersToFind;
+            break;
+        case CharKind::ToFind:
+            break;
+        }
+    }
+}
+
+void deadenLetters(GameState &state)
+{
+    for (int i = 1; i <= LetterCount; ++i)
+        state.lettersTried[i] = 1;
+}
+
+} // namespace PhraseBoard

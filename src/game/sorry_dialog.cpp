@@ -1,0 +1,54 @@
+#include "game/sorry_dialog.h"
+
+#include "game/game_state.h"
+#include "platform/busy_pointer.h"
+#include "platform/centre_form.h"
+#include "platform/prompts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow)
+    : ResultDialog(std::move(next), mainWindow), m_state(state), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("Sorry"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    outer->addWidget(border);
+    auto *layout = new QVBoxLayout(border);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    auto *label = new QLabel(
+        QStringLiteral("I'm Sorry, You didn't win this round. Hope you have better luck on the next one!"), border);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFixedWidth(230);
+    layout->addWidget(label);
+    auto *show = new QPushButton(QStringLiteral("&Show Phrase"), border);
+    show->setObjectName(QStringLiteral("Command2"));
+    show->setMinimumWidth(110);
+    layout->addWidget(show, 0, Qt::AlignHCenter);
+    auto *newGame = new QPushButton(QStringLiteral("&New Game"), border);
+    newGame->setObjectName(QStringLiteral("Command1"));
+    newGame->setMinimumWidth(110);
+    newGame->setDefault(true);
+    layout->addWidget(newGame, 0, Qt::AlignHCenter);
+    connect(show, &QPushButton::clicked, this, &SorryDialog::showPhrase);
+    connect(newGame, &QPushButton::clicked, this, &SorryDialog::goOn);
+    setFixedSize(sizeHint());
+
+    busyPointer();
+    centreForm(this, mainWindow, 1);
+    normalPointer();
+}
+
+void SorryDialog::showPhrase()
+{
+    m_prompts.message(this, m_state.currentPhrase.trimmed(), QStringLiteral("Phrase"));
+}

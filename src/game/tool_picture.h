@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+
+// A toolbar picture: moves to its pressed place while the mouse button is
+// down and to its released place afterwards; a release over it is a click.
+class ToolPicture : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ToolPicture(const QString &iconPath, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent);
+
+    QPoint pressedPlace() const { return m_pressedPlace; }
+    QPoint releasedPlace() const { return m_releasedPlace; }
+    // Puts the picture back in its resting place.
+    void rest() { move(m_releasedPlace); }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint m_pressedPlace;
+    QPoint m_releasedPlace;
+    bool m_down = false;
+};

@@ -1,0 +1,53 @@
+#include "game/yippee_dialog.h"
+
+#include "platform/busy_pointer.h"
+#include "platform/centre_form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
+    : ResultDialog(std::move(next), mainWindow)
+{
+    setObjectName(QStringLiteral("Yippee"));
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(blue);
+    setAutoFillBackground(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    outer->addWidget(border);
+    auto *layout = new QVBoxLayout(border);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(12);
+    auto *image = new QLabel(border);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap(QStringLiteral(":/pictures/you_win.png")));
+    image->setAlignment(Qt::AlignCenter);
+    layout->addWidget(image, 0, Qt::AlignHCenter);
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), border);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    ok->setAutoFillBackground(true);
+    ok->setPalette(QPalette());
+    ok->setMinimumWidth(90);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &YippeeDialog::goOn);
+    setFixedSize(sizeHint());
+
+    // Across the middle of the main window, at a third of its free height.
+    busyPointer();
+    if (mainWindow) {
+        const QRect main = mainWindow->frameGeometry();
+        move(roundHalfEven((main.width() - width()) / 2.0 + main.left()),
+             roundHalfEven((main.height() - height()) / 3.0 + main.top()));
+    }
+    normalPointer();
+}

@@ -1,0 +1,216 @@
+#include "game/game_state.h"
+#include "game/settings_files.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+QByteArray configBytes(std::initializer_list<qint16> values)
+{
+    QByteArray bytes;
+    for (qint16 v : values) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char((v >> 8) & 0xff));
+    }
+    return bytes;
+}
+
+QByteArray soundRecord(const QByteArray &text)
+{
+    return text + QByteArray(100 - text.size(), ' ');
+}
+
+// The settings steps of a start, in the order the main window runs them.
+void startUp(GameState &state)
+{
+    SettingsFiles::completeConfigFile(state);
+    SettingsFiles::readConfigSettings(state);
+    SettingsFiles::readSoundSettings(state);
+    SettingsFiles::applyTimerDefaults(state);
+    SettingsFiles::readConfigModes(state);
+}
+
+} // namespace
+
+class SettingsFilesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartCreatesBothFiles()
+    {
+        TempCwd cwd;
+        GameState state;
+        startUp(state);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QVERIFY(QFile::exists(SettingsFiles::SoundFileName));
+        QCOMPARE(readBytes(SettingsFiles::SoundFileName).size(), 0);
+        QCOMPARE(state.timerSeconds, 120);
+        QCOMPARE(state.timerResetMode, 1);
+        QCOMPARE(state.soundOn, 0);
+        QCOMPARE(state.twoPlayers, 0);
+        QCOMPARE(state.timerOn, 0);
+        QCOMPARE(state.keepScore, 0);
+        QCOMPARE(state.popSound, QStringLiteral("Pop.wav"));
+        QCOMPARE(state.clickSound, QStringLiteral("Camclick.wav"));
+        QCOMPARE(state.winSound, QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(state.loseSound, QStringLiteral("Uh-oh!.wav"));
+    }
+
+    void shortConfigIsCompletedRecordByRecord()
+    {
+        TempCwd cwd;
+        const QByteArray firstTwo = configBytes({1, 1, -7, 300});
+        writeBytes(SettingsFiles::ConfigFileName, firstTwo);
+        GameState state;
+        startUp(state);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), firstTwo + QByteArray(16, '\0'));
+        QCOMPARE(state.soundOn, 1);
+        QCOMPARE(state.twoPlayers, 1);
+    }
+
+    void storedValuesAreReadByRecord()
+    {
+        TempCwd cwd;
+        // Record 3 holds 900 seconds: kept as it is until the timer dialog clamps it.
+        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
+        GameState state;
+        startUp(state);
+        QCOMPARE(state.timerSeconds, 900);
+        QCOMPARE(state.timerResetMode, 3);
+        QCOMPARE(state.showButtons, 1);
+        QCOMPARE(state.timerOn, 1);
+        QCOMPARE(state.keepScore, 1);
+        QCOMPARE(state.categoryNumber, 4);
+        QCOMPARE(state.twoPlayers, 1);
+    }
+
+    void soundNames_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("pop");
+        QTest::addColumn<QString>("lose");
+        const QByteArray four = soundRecord("/snd/a.wav") + soundRecord("b.wav") + soundRecord("c.wav")
+            + soundRecord("/snd/d.wav");
+        QTest::newRow("400 bytes supply the names") << four << QString::fromLatin1(soundRecord("/snd/a.wav"))
+                                                    << QString::fromLatin1(soundRecord("/snd/d.wav"));
+        QTest::newRow("399 bytes give the defaults") << four.left(399) << QStringLiteral("Pop.wav")
+                                                     << QStringLiteral("Uh-oh!.wav");
+        QTest::newRow("a blank record is used as stored")
+            << QByteArray(100, ' ') + four.mid(100) << QString(100, QLatin1Char(' '))
+            << QString::fromLatin1(soundRecord("/snd/d.wav"));
+        QTest::newRow("a record never written keeps the default")
+            << QByteArray(100, '\0') + four.mid(100, 200) + QByteArray(100, '\0') << QStringLiteral("Pop.wav")
+            << QStringLiteral("Uh-oh!.wav");
+    }
+
+    void soundNames()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, pop);
+        QFETCH(QString, lose);
+        TempCwd cwd;
+        writeBytes(SettingsFiles::SoundFileName, file);
+        GameState state;
+        startUp(state);
+        QCOMPARE(state.popSound, pop);
+        QCOMPARE(state.loseSound, lose);
+    }
+
+    void pictureNameComesFromRecordSix()
+    {
+        TempCwd cwd;
+        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
+        GameState state;
+        QCOMPARE(SettingsFiles::readSoundSettings(state), QStringLiteral("strip.bmp"));
+        QVERIFY(state.pictureFile.isEmpty());
+    }
+
+    void saveSetupWritesItsRecordsOnly()
+    {
+        TempCwd cwd;
+        const QByteArray before = configBytes({0, 0, 7, 7, 45, 2, 0, 0, 0, 0, 5, 3});
+        writeBytes(SettingsFiles::ConfigFileName, before);
+        GameState state;
+        startUp(state);
+        state.soundOn = 1;
+        state.twoPlayers = 1;
+        state.showButtons = 0;
+        state.timerOn = 1;
+        state.keepScore = 1;
+        QVERIFY(SettingsFiles::saveSetup(state));
+        // Records 2, 3 and 6 keep their bytes; record 5 carries the timer flag too.
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName),
+                 configBytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
+        // From an empty sound file: records 1 to 5 stay zero, record 6 is 100 blanks.
+        QCOMPARE(readBytes(SettingsFiles::SoundFileName), QByteArray(500, '\0') + QByteArray(100, ' '));
+
+        // The next start still has the default sounds and the built-in pictures.
+        GameState next;
+        QVERIFY(SettingsFiles::readSoundSettings(next).isEmpty());
+        QCOMPARE(next.popSound, QStringLiteral("Pop.wav"));
+        QCOMPARE(next.winSound, QStringLiteral("OH-yeah.wav"));
+    }
+
+    void saveSetupStoresThePictureFile()
+    {
+        TempCwd cwd;
+        GameState state;
+        startUp(state);
+        state.pictureFile = QStringLiteral("faces.bmp");
+        QVERIFY(SettingsFiles::saveSetup(state));
+        QCOMPARE(readBytes(SettingsFiles::SoundFileName).mid(500), soundRecord("faces.bmp"));
+    }
+
+    void showButtonsFlipsOnEveryStartAndSave_data()
+    {
+        QTest::addColumn<qint16>("stored");
+        QTest::addColumn<qint16>("saved");
+        QTest::newRow("1 becomes 0") << qint16(1) << qint16(0);
+        QTest::newRow("0 becomes 1") << qint16(0) << qint16(1);
+        QTest::newRow("any other value becomes 1") << qint16(5) << qint16(1);
+    }
+
+    void showButtonsFlipsOnEveryStartAndSave()
+    {
+        QFETCH(qint16, stored);
+        QFETCH(qint16, saved);
+        TempCwd cwd;
+        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 0, 0, 0, 0, 0, stored, 0}));
+        GameState state;
+        startUp(state);
+        state.showButtons = state.showButtons == 1 ? 0 : 1;  // as the main window's load does
+        QVERIFY(SettingsFiles::saveSetup(state));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(12, 2), configBytes({saved}));
+    }
+
+    void timerRecordGoesToRecordThree()
+    {
+        TempCwd cwd;
+        GameState state;
+        startUp(state);
+        state.timerSeconds = 45;
+        state.timerResetMode = 2;
+        QVERIFY(SettingsFiles::writeTimerRecord(state));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + configBytes({45, 2}) + QByteArray(12, '\0'));
+    }
+
+    void unwritableFileIsReported()
+    {
+        TempCwd cwd;
+        // A directory in the way makes both files impossible to open.
+        QDir().mkdir(SettingsFiles::ConfigFileName);
+        QDir().mkdir(SettingsFiles::SoundFileName);
+        GameState state;
+        startUp(state);
+        QCOMPARE(state.timerSeconds, 120);
+        QCOMPARE(state.popSound, QStringLiteral("Pop.wav"));
+        QVERIFY(!SettingsFiles::saveSetup(state));
+        QVERIFY(!SettingsFiles::writeTimerRecord(state));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsFilesTest)
+#include "settings_files_test.moc"

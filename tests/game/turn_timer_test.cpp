@@ -1,0 +1,76 @@
+#include "game/game_state.h"
+#include "game/turn_timer.h"
+
+#include <QTest>
+
+class TurnTimerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refillRules_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("afterHit");
+        QTest::addColumn<bool>("afterMiss");
+        QTest::newRow("1: only a new phrase") << 1 << false << false;
+        QTest::newRow("2: correct letters") << 2 << true << false;
+        QTest::newRow("3: any letter") << 3 << true << true;
+    }
+
+    void refillRules()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, afterHit);
+        QFETCH(bool, afterMiss);
+        QCOMPARE(TurnTimer::refillsAfter(true, mode), afterHit);
+        QCOMPARE(TurnTimer::refillsAfter(false, mode), afterMiss);
+    }
+
+    void runsOutAfterItsSeconds()
+    {
+        GameState state;
+        state.timerOn = 1;
+        TurnTimer bar;
+        bar.resetTurnBar(3);
+        QVERIFY(!bar.tick(state));
+        QVERIFY(!bar.tick(state));
+        QCOMPARE(bar.value(), 1);
+        QVERIFY(bar.tick(state));
+        QCOMPARE(bar.value(), 0);
+        QVERIFY(state.phraseOver);
+    }
+
+    void ticksChangeNothingWhileOff()
+    {
+        GameState state;
+        state.timerOn = 0;
+        TurnTimer bar;
+        bar.resetTurnBar(1);
+        QVERIFY(!bar.tick(state));
+        QCOMPARE(bar.value(), 1);
+        QVERIFY(!state.phraseOver);
+    }
+
+    void refillKeepsTheMaximum()
+    {
+        TurnTimer bar;
+        bar.resetTurnBar(10);
+        GameState state;
+        state.timerOn = 1;
+        bar.tick(state);
+        bar.refillTurnBar(10);
+        QCOMPARE(bar.value(), 10);
+        bar.tick(state);
+        // More seconds than the bar holds: the bar keeps its value until the next reset.
+        bar.refillTurnBar(20);
+        QCOMPARE(bar.value(), 9);
+        QCOMPARE(bar.maximum(), 10);
+        bar.resetTurnBar(20);
+        QCOMPARE(bar.value(), 20);
+        QCOMPARE(bar.maximum(), 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TurnTimerTest)
+#include "turn_timer_test.moc"

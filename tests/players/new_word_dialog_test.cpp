@@ -1,0 +1,240 @@
+#include "catalog/new_word_dialog.h"
+#include "fake_prompts.h"
+#include "game/game_state.h"
+#include "temp_cwd.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+class NewWordDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void createdEmptyWithFirstCategory();
+    void warnsAtTheKeyAfterThe26thCharacter();
+    void enterRunsOkBeforeTheWarning();
+    void enterAcceptsAShortPhrase();
+    void categoryTexts_data();
+    void categoryTexts();
+    void blankPhraseRefused_data();
+    void blankPhraseRefused();
+    void typedPhraseKeepsLeadingBlanksInTheFile();
+    void typingOtherCategoryChecksOther();
+    void clearBoxes();
+    void doubleClickClearsThePhrase();
+    void cancelChangesNothing();
+
+private:
+    void typeInPhrase(const QString &text) { QTest::keyClicks(m_dialog->phraseBox(), text); }
+
+    std::unique_ptr<TempCwd> m_cwd;
+    GameState m_state;
+    FakePrompts m_prompts;
+    QWidget m_mainWindow;
+    std::unique_ptr<NewWordDialog> m_dialog;
+    int m_layOuts = 0;
+    QString m_phraseAtLayOut;
+};
+
+void NewWordDialogTest::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_state = GameState{};
+    m_prompts.clear();
+    m_prompts.onMessage = nullptr;
+    m_layOuts = 0;
+    m_dialog = std::make_unique<NewWordDialog>(m_state, m_prompts, [this] {
+        ++m_layOuts;
+        m_phraseAtLayOut = m_state.currentPhrase.text();
+    }, &m_mainWindow);
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog.get());
+}
+
+void NewWordDialogTest::cleanup()
+{
+    m_dialog.reset();
+    m_cwd.reset();
+}
+
+void NewWordDialogTest::createdEmptyWithFirstCategory()
+{
+    QCOMPARE(m_dialog->objectName(), QStringLiteral("NewWord"));
+    QVERIFY(m_dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(m_dialog->option(1)->isChecked());
+    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
+    QCOMPARE(m_dialog->phraseBox()->font().pointSize(), 12);
+    QCOMPARE(m_dialog->option(6)->text(), QStringLiteral("Potpourie"));
+}
+
+void NewWordDialogTest::warnsAtTheKeyAfterThe26thCharacter()
+{
+    const QString limit = QStringLiteral("abcdefghijklmnopqrstuvwxy");
+    typeInPhrase(limit);
+    typeInPhrase(QStringLiteral("z"));
+    QCOMPARE(m_dialog->phraseBox()->text(), limit + u'z');
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(m_prompts.beeps, 0);
+
+    QString whileShown;
+    m_prompts.onMessage = [&] { whileShown = m_dialog->phraseBox()->text(); };
+    typeInPhrase(QStringLiteral("!"));
+    QCOMPARE(m_prompts.beeps, 1);
+    QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Your Phrase is over the 25 character maxmimum.\r"
+                                                           "Remember blank spaces count as a character.")});
+    QCOMPARE(whileShown, limit + u'z');  // cut only once the message is closed
+    // Cut to 25, then the key itself is applied.
+    QCOMPARE(m_dialog->phraseBox()->text(), limit + u'!');
+}
+
+void NewWordDialogTest::enterRunsOkBeforeTheWarning()
+{
+    m_dialog->phraseBox()->setText(QStringLiteral(" Twenty six characters long"));
+    QCOMPARE(m_dialog->phraseBox()->text().size(), 27);
+    int layOutsWhenWarned = -1;
+    m_prompts.onMessage = [&] { layOutsWhenWarned = m_layOuts; };
+    QTest::keyClick(m_dialog->phraseBox(), Qt::Key_Return);
+    QCOMPARE(layOutsWhenWarned, 1);
+    QCOMPARE(m_prompts.beeps, 1);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Twenty six characters lon"));
+    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral(" Twenty six characters lo"));
+}
+
+void NewWordDialogTest::enterAcceptsAShortPhrase()
+{
+    typeInPhrase(QStringLiteral("Kettle"));
+    QTest::keyClick(m_dialog->phraseBox(), Qt::Key_Enter);
+    QCOMPARE(m_layOuts, 1);
+    QCOMPARE(m_phraseAtLayOut, QStringLiteral("Kettle").leftJustified(25));
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_prompts.shown.isEmpty());
+    // Shown again later, the phrase is still there.
+    m_dialog->show();
+    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral("Kettle"));
+}
+
+void NewWordDialogTest::categoryTexts_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Option1") << 1 << "" << "Person / People";
+    QTest::newRow("Option2") << 2 << "" << "Place";
+    QTest::newRow("Option3") << 3 << "" << "Thing";
+    QTest::newRow("Option4") << 4 << "" << "Phrase";
+    QTest::newRow("Option5") << 5 << "" << "Title";
+    QTest::newRow("Option6 spelt right") << 6 << "" << "Potpourri";
+    QTest::newRow("Option7 as typed") << 7 << " sea Shanties" << " sea Shanties";
+    QTest::newRow("Option7 empty") << 7 << "" << "";
+    QTest::newRow("Option7 long") << 7 << "A category name over twenty-five" << "A category name over twen";
+}
+
+void NewWordDialogTest::categoryTexts()
+{
+    QFETCH(int, option);
+    QFETCH(QString, other);
+    QFETCH(QString, stored);
+    typeInPhrase(QStringLiteral("Paris"));
+    QTest::keyClicks(m_dialog->otherBox(), other);
+    m_dialog->option(option)->click();
+    m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(m_state.categoryCaption.text(), stored.leftJustified(25));
+    QCOMPARE(m_state.catalogTitle.text(), QStringLiteral("N/A in two player mode").leftJustified(25));
+    QCOMPARE(m_layOuts, 1);
+}
+
+void NewWordDialogTest::blankPhraseRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "    ";
+}
+
+void NewWordDialogTest::blankPhraseRefused()
+{
+    QFETCH(QString, typed);
+    m_state.currentPhrase.store(QStringLiteral("Last round"));
+    typeInPhrase(typed);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Enter a phrase")});
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_layOuts, 0);
+    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
+    QVERIFY(m_state.categoryCaption.holdsNothing());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+}
+
+void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
+{
+    writeBytes(QStringLiteral("List.Dat"), QByteArray(50, 'x'));
+    typeInPhrase(QStringLiteral("  Hello World "));
+    m_dialog->confirm();
+    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
+    // Only record 1 is written; what follows it stays.
+    QCOMPARE(readBytes(QStringLiteral("List.Dat")), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
+    QCOMPARE(m_state.textRecord.bytes(), QByteArray("  Hello World            "));
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void NewWordDialogTest::typingOtherCategoryChecksOther()
+{
+    m_dialog->option(3)->click();
+    QTest::keyClicks(m_dialog->otherBox(), QStringLiteral("S"));
+    QVERIFY(m_dialog->option(7)->isChecked());
+    // Picking another option afterwards leaves the typed text alone.
+    m_dialog->option(2)->click();
+    QVERIFY(m_dialog->option(2)->isChecked());
+    QCOMPARE(m_dialog->otherBox()->text(), QStringLiteral("S"));
+}
+
+void NewWordDialogTest::clearBoxes()
+{
+    typeInPhrase(QStringLiteral("Phrase"));
+    QTest::keyClicks(m_dialog->otherBox(), QStringLiteral("Sport"));
+    m_dialog->option(4)->click();
+    m_dialog->clearBoxes();
+    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
+    QVERIFY(m_dialog->otherBox()->text().isEmpty());
+    QVERIFY(m_dialog->option(7)->isChecked());
+    // With the category box already empty the choice stays.
+    m_dialog->option(4)->click();
+    m_dialog->clearBoxes();
+    QVERIFY(m_dialog->option(4)->isChecked());
+}
+
+void NewWordDialogTest::doubleClickClearsThePhrase()
+{
+    typeInPhrase(QStringLiteral("Gone soon"));
+    QTest::mouseDClick(m_dialog->phraseBox(), Qt::LeftButton);
+    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
+}
+
+void NewWordDialogTest::cancelChangesNothing()
+{
+    typeInPhrase(QStringLiteral("Never used"));
+    m_dialog->option(5)->click();
+    m_dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_layOuts, 0);
+    QVERIFY(m_state.currentPhrase.holdsNothing());
+    QVERIFY(m_state.categoryCaption.holdsNothing());
+    QVERIFY(m_state.catalogTitle.holdsNothing());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    // The dialog keeps what was typed for next time.
+    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral("Never used"));
+    QVERIFY(m_dialog->option(5)->isChecked());
+}
+
+QTEST_MAIN(NewWordDialogTest)
+#include "new_word_dialog_test.moc"

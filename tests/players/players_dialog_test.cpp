@@ -1,0 +1,345 @@
+#include "fake_prompts.h"
+#include "game/game_state.h"
+#include "players/players_dialog.h"
+#include "players/scores_dialog.h"
+#include "temp_cwd.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Player records: each name padded to 25 bytes, then 20 zero bytes.
+QByteArray playerRecords(const QStringList &names)
+{
+    QByteArray all;
+    for (const QString &name : names)
+        all += name.toLatin1().leftJustified(25, ' ', true) + QByteArray(20, '\0');
+    return all;
+}
+
+QString padded(const QString &name)
+{
+    return name.leftJustified(25);
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list.append(combo->itemText(i));
+    return list;
+}
+
+void setField(QComboBox *combo, const QString &text)
+{
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), text);
+}
+
+QPushButton *button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+using Counts = std::optional<int>;
+Q_DECLARE_METATYPE(Counts)
+
+class PlayersDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void noFileThenTwoNamesStored();
+    void loadSortsNamesAndFillsBlankFields();
+    void okStoresEachNewNameOnce_data();
+    void okStoresEachNewNameOnce();
+    void changedNamesAskForANewRound_data();
+    void changedNamesAskForANewRound();
+    void newRoundKeepsTheDialogOpen();
+    void enterKey_data();
+    void enterKey();
+    void keepScoreTakesEffectAtOnce();
+    void highScoresShowsConfirmedNames();
+    void unwritablePlayersFileStillSetsNames();
+
+private:
+    std::unique_ptr<PlayersDialog> open();
+
+    std::unique_ptr<TempCwd> m_cwd;
+    GameState m_state;
+    FakePrompts m_prompts;
+    QWidget m_mainWindow;
+    int m_keepScoreCalls = 0;
+};
+
+void PlayersDialogTest::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_state = GameState{};
+    m_prompts.clear();
+    m_prompts.answers.clear();
+    m_keepScoreCalls = 0;
+}
+
+void PlayersDialogTest::cleanup()
+{
+    m_cwd.reset();
+}
+
+std::unique_ptr<PlayersDialog> PlayersDialogTest::open()
+{
+    auto dialog = std::make_unique<PlayersDialog>(m_state, m_prompts, [this] { ++m_keepScoreCalls; },
+                                                  &m_mainWindow);
+    dialog->show();
+    return dialog;
+}
+
+void PlayersDialogTest::noFileThenTwoNamesStored()
+{
+    auto dialog = open();
+    QCOMPARE(dialog->combo1()->count(), 0);
+    QVERIFY(QFileInfo::exists(QStringLiteral("Players.Dat")));
+    setField(dialog->combo1(), QStringLiteral("Ann"));
+    setField(dialog->combo2(), QStringLiteral("Bob"));
+    button(dialog.get(), "Command1")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
+    QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
+{
+    writeBytes(QStringLiteral("Players.Dat"),
+               playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe")}) + "part");
+    m_state.playerTwoName = QStringLiteral("  Zed ");
+    m_state.keepScore = 1;
+    auto dialog = open();
+    const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Bea")), padded(QStringLiteral("carl"))};
+    QCOMPARE(items(dialog->combo1()), sorted);
+    QCOMPARE(items(dialog->combo2()), sorted);
+    // A blank name takes the first remembered one, padding and all.
+    QCOMPARE(dialog->combo1()->currentText(), padded(QStringLiteral("abe")));
+    QCOMPARE(dialog->combo2()->currentText(), QStringLiteral("  Zed "));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QString());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("Zed"));
+    QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+    QCOMPARE(m_state.keepScore, 1);
+}
+
+void PlayersDialogTest::okStoresEachNewNameOnce_data()
+{
+    QTest::addColumn<QStringList>("remembered");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("known name in other case") << QStringList{"Ann"} << "ann" << "Bob" << QStringList{"Ann", "Bob"};
+    QTest::newRow("known name with blanks") << QStringList{"Ann"} << "  ANN " << "" << QStringList{"Ann"};
+    QTest::newRow("same new name in both") << QStringList{} << "Cy" << "cy " << QStringList{"Cy"};
+    QTest::newRow("blank fields add nothing") << QStringList{} << "   " << "" << QStringList{};
+    QTest::newRow("long name stored cut")
+        << QStringList{} << "Bartholomew Fitzwilliam-Smythe" << "Bartholomew Fitzwilliam-Sx"
+        << QStringList{"Bartholomew Fitzwilliam-S"};
+}
+
+void PlayersDialogTest::okStoresEachNewNameOnce()
+{
+    QFETCH(QStringList, remembered);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QStringList, stored);
+    writeBytes(QStringLiteral("Players.Dat"), playerRecords(remembered));
+    auto dialog = open();
+    setField(dialog->combo1(), one);
+    setField(dialog->combo2(), two);
+    dialog->confirm();
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords(stored));
+    // The names are kept exactly as typed, blanks and length included.
+    QCOMPARE(m_state.playerOneName, one);
+    QCOMPARE(m_state.playerTwoName, two);
+}
+
+void PlayersDialogTest::changedNamesAskForANewRound_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<Counts>("oneWins");
+    QTest::addColumn<Counts>("twoWins");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<Counts>("oneAfter");
+    QTest::addColumn<Counts>("twoAfter");
+    const Counts unset;
+    QTest::newRow("case and blanks only") << " ann  " << "BOB" << Counts(2) << Counts(1) << true << false << Counts(2) << Counts(1);
+    QTest::newRow("changed, counts unset") << "Cy" << "Bob" << unset << unset << true << false << unset << unset;
+    QTest::newRow("changed, counts zero") << "Ann" << "Dee" << Counts(0) << Counts(0) << true << false << Counts(0) << Counts(0);
+    QTest::newRow("changed, yes") << "Cy" << "Bob" << unset << Counts(1) << true << true << Counts(0) << Counts(0);
+    QTest::newRow("changed, no") << "Ann" << "Dee" << Counts(3) << unset << false << true << Counts(3) << unset;
+}
+
+void PlayersDialogTest::changedNamesAskForANewRound()
+{
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(Counts, oneWins);
+    QFETCH(Counts, twoWins);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(Counts, oneAfter);
+    QFETCH(Counts, twoAfter);
+    m_state.playerOneName = QStringLiteral("Ann");
+    m_state.playerTwoName = QStringLiteral("bob");
+    m_state.playerOneWins = oneWins;
+    m_state.playerTwoWins = twoWins;
+    m_prompts.answers = {answer};
+    auto dialog = open();
+    setField(dialog->combo1(), one);
+    setField(dialog->combo2(), two);
+    button(dialog.get(), "Command1")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_prompts.shown.size(), asked ? 1 : 0);
+    if (asked) {
+        const FakePrompts::Shown &question = m_prompts.shown.first();
+        QVERIFY(question.question);
+        QCOMPARE(question.title, QStringLiteral("New Round?"));
+        QCOMPARE(question.text, QStringLiteral("At least one of the names changed, Do you want to start a new round?"));
+        QCOMPARE(question.icon, Prompts::Icon::Critical);
+    }
+    QCOMPARE(m_state.playerOneWins, oneAfter);
+    QCOMPARE(m_state.playerTwoWins, twoAfter);
+}
+
+void PlayersDialogTest::newRoundKeepsTheDialogOpen()
+{
+    m_state.playerTwoWins = 5;
+    auto dialog = open();
+    button(dialog.get(), "Command4")->click();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_state.playerOneWins, Counts(0));
+    QCOMPARE(m_state.playerTwoWins, Counts(0));
+    // Cancel keeps the new round and the names.
+    setField(dialog->combo1(), QStringLiteral("Ann"));
+    button(dialog.get(), "Command2")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_state.playerOneWins, Counts(0));
+    QCOMPARE(m_state.playerOneName, QString());
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), QByteArray());
+}
+
+void PlayersDialogTest::enterKey_data()
+{
+    QTest::addColumn<int>("field");  // 1 or 2
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::addColumn<int>("focusAfter");  // 0: the dialog closed
+    QTest::newRow("one filled, two blank") << 1 << "Ann" << "  " << 2;
+    QTest::newRow("two filled, one blank") << 2 << "" << "Bob" << 1;
+    QTest::newRow("both filled, in one") << 1 << "Ann" << "Bob" << 0;
+    QTest::newRow("both filled, in two") << 2 << "Ann" << "Bob" << 0;
+    QTest::newRow("both blank") << 1 << "" << " " << 1;
+    QTest::newRow("this one blank") << 1 << " " << "Bob" << 1;
+}
+
+void PlayersDialogTest::enterKey()
+{
+    QFETCH(int, field);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(int, focusAfter);
+    auto dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    setField(dialog->combo1(), one);
+    setField(dialog->combo2(), two);
+    QComboBox *combo = field == 1 ? dialog->combo1() : dialog->combo2();
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    if (focusAfter == 0) {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m_state.playerOneName, one);
+        QCOMPARE(m_state.playerTwoName, two);
+    } else {
+        QVERIFY(dialog->isVisible());
+        QVERIFY((focusAfter == 1 ? dialog->combo1() : dialog->combo2())->hasFocus());
+        QCOMPARE(m_state.playerOneName, QString());
+        // The field keeps what was typed.
+        QCOMPARE(dialog->combo1()->currentText(), one);
+        QCOMPARE(dialog->combo2()->currentText(), two);
+    }
+}
+
+void PlayersDialogTest::keepScoreTakesEffectAtOnce()
+{
+    auto dialog = open();
+    auto *check = dialog->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    QCOMPARE(m_keepScoreCalls, 0);
+    check->click();
+    QCOMPARE(m_state.keepScore, 1);
+    QCOMPARE(m_keepScoreCalls, 1);
+    check->click();
+    QCOMPARE(m_state.keepScore, 0);
+    QCOMPARE(m_keepScoreCalls, 2);
+    check->click();
+    button(dialog.get(), "Command2")->click();
+    QCOMPARE(m_state.keepScore, 1);
+}
+
+void PlayersDialogTest::highScoresShowsConfirmedNames()
+{
+    m_state.playerOneName = QStringLiteral("Ann");
+    m_state.playerOneWins = 2;
+    auto dialog = open();
+    setField(dialog->combo1(), QStringLiteral("Typed"));
+    QString shownName;
+    QString shownWins;
+    bool wasScores = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *scores = qobject_cast<ScoresDialog *>(QApplication::activeModalWidget());
+        if (!scores)
+            return;
+        wasScores = true;
+        shownName = scores->oneLabel()->text();
+        shownWins = scores->oneWon()->text();
+        scores->accept();
+    });
+    button(dialog.get(), "Command3")->click();
+    QVERIFY(wasScores);
+    QCOMPARE(shownName, QStringLiteral("Ann"));
+    QCOMPARE(shownWins, QStringLiteral("2"));
+    QVERIFY(dialog->isVisible());
+}
+
+void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
+    auto dialog = open();
+    QCOMPARE(dialog->combo1()->count(), 0);
+    setField(dialog->combo1(), QStringLiteral("Ann"));
+    dialog->confirm();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+QTEST_MAIN(PlayersDialogTest)
+#include "players_dialog_test.moc"

@@ -1,0 +1,257 @@
+#include "game/game_state.h"
+#include "players/score_file.h"
+#include "score_bytes.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray records(std::initializer_list<ScoreBytes> list)
+{
+    QByteArray all;
+    for (const ScoreBytes &s : list)
+        all += s.bytes();
+    return all;
+}
+
+ScoreBytes withTally(const QByteArray &name, qint16 won, int k, qint16 count)
+{
+    ScoreBytes s = scoreOf(name, won);
+    s.tally[static_cast<size_t>(k - 1)] = count;
+    return s;
+}
+
+// "Name:count" for each row, the name trimmed of its padding.
+QStringList shown(const std::vector<TopScore> &rows)
+{
+    QStringList list;
+    for (const TopScore &row : rows)
+        list.append(row.name.trimmed() + u':' + QString::number(row.gamesWon));
+    return list;
+}
+
+} // namespace
+
+class ScoreFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstWinCreatesTheFile();
+    void sameNameIgnoresCaseAndBlanks();
+    void standingCountPicksTheTally_data();
+    void standingCountPicksTheTally();
+    void longNamesMatchByFirst25();
+    void everyMatchingRecordKeepsItsOtherFields();
+    void countersStopAt32767();
+    void blankNameIsAPlayerToo();
+    void newRecordReplacesAPartialTail();
+    void unwritableFileRecordsNothing();
+    void topFive_data();
+    void topFive();
+    void topFiveOfALargeFileMatchesAFullSort();
+    void readingCreatesAnEmptyFile();
+};
+
+void ScoreFileTest::firstWinCreatesTheFile()
+{
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("Ann"), 3));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Ann", 1, 3, 1).bytes());
+}
+
+void ScoreFileTest::sameNameIgnoresCaseAndBlanks()
+{
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("bob"), 6));
+    QVERIFY(recordWin(state, QStringLiteral(" Bob "), 6));
+    QVERIFY(recordWin(state, QStringLiteral("BOB"), 2));
+    ScoreBytes expected = scoreOf("bob", 3);
+    expected.tally[5] = 2;
+    expected.tally[1] = 1;
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), expected.bytes());
+}
+
+void ScoreFileTest::standingCountPicksTheTally_data()
+{
+    QTest::addColumn<int>("standing");
+    QTest::addColumn<QByteArray>("expected");
+    for (int k = 1; k <= 6; ++k)
+        QTest::addRow("%d standing", k) << k << withTally("Cy", 1, k, 1).bytes();
+    // Out of range counts the win but no tally.
+    QTest::newRow("0 standing") << 0 << scoreOf("Cy", 1).bytes();
+    QTest::newRow("7 standing") << 7 << scoreOf("Cy", 1).bytes();
+}
+
+void ScoreFileTest::standingCountPicksTheTally()
+{
+    QFETCH(int, standing);
+    QFETCH(QByteArray, expected);
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("Cy"), standing));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), expected);
+}
+
+void ScoreFileTest::longNamesMatchByFirst25()
+{
+    TempCwd cwd;
+    GameState state;
+    const QString thirty = QStringLiteral("Bartholomew Fitzwilliam-Smythe");
+    QCOMPARE(thirty.size(), 30);
+    QVERIFY(recordWin(state, thirty, 1));
+    QVERIFY(recordWin(state, thirty, 1));
+    // Only the first 25 characters make the name.
+    QVERIFY(recordWin(state, thirty.left(25) + QStringLiteral("Jones"), 1));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Bartholomew Fitzwilliam-S", 3, 1, 3).bytes());
+}
+
+void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()
+{
+    TempCwd cwd;
+    writeBytes(QStringLiteral("HighScor.Dat"), readBytes(fixturePath(QStringLiteral("players/duplicates.dat"))));
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("ann"), 4));
+
+    ScoreBytes first = scoreOf("Ann", 4);
+    first.spare1 = 7;
+    first.tally = {2, 0, 0, 2, 0, 0};
+    first.spare2 = -1;
+    first.spare3 = 300;
+    ScoreBytes zed = scoreOf("Zed", 32767);
+    zed.tally = {5, 0, 0, 0, 0, 32767};
+    ScoreBytes second = scoreOf("  ANN", 11);
+    second.spare1 = 1;
+    second.tally = {6, 5, 4, 4, 2, 1};
+    second.spare2 = 2;
+    second.spare3 = 3;
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")),
+             records({first, zed, second}) + QByteArray("partial!!!"));
+    // The shared buffer holds the last record read.
+    QCOMPARE(state.scoreRecord.name.text(), QStringLiteral("  ANN").leftJustified(25));
+}
+
+void ScoreFileTest::countersStopAt32767()
+{
+    TempCwd cwd;
+    ScoreBytes full = scoreOf("Max", 32767);
+    full.tally[0] = 32767;
+    full.tally[1] = 5;
+    writeBytes(QStringLiteral("HighScor.Dat"), full.bytes());
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("Max"), 1));
+    QVERIFY(recordWin(state, QStringLiteral("Max"), 2));
+    full.tally[1] = 6;  // the rest of the update still goes ahead
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), full.bytes());
+}
+
+void ScoreFileTest::blankNameIsAPlayerToo()
+{
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(recordWin(state, QString(), 5));
+    QVERIFY(recordWin(state, QStringLiteral("   "), 5));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("", 2, 5, 2).bytes());
+}
+
+void ScoreFileTest::newRecordReplacesAPartialTail()
+{
+    TempCwd cwd;
+    const QByteArray one = scoreOf("Ann", 1).bytes();
+    writeBytes(QStringLiteral("HighScor.Dat"), one + QByteArray("0123456789"));
+    GameState state;
+    QVERIFY(recordWin(state, QStringLiteral("Ann"), 0));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + QByteArray("0123456789"));
+    QVERIFY(recordWin(state, QStringLiteral("Bea"), 0));
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + scoreOf("Bea", 1).bytes());
+}
+
+void ScoreFileTest::unwritableFileRecordsNothing()
+{
+    TempCwd cwd;
+    // A directory of that name can be neither opened nor written.
+    QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
+    GameState state;
+    QVERIFY(!recordWin(state, QStringLiteral("Ann"), 1));
+    std::vector<TopScore> rows{{QStringLiteral("stale"), 1}};
+    QVERIFY(!readTopScores(rows));
+    QVERIFY(rows.empty());
+}
+
+void ScoreFileTest::topFive_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("ties name last in case-insensitive order first")
+        << records({scoreOf("Ann", 4), scoreOf("bob", 4), scoreOf("Carl", 2), scoreOf("Dee", 9)})
+        << QStringList{"Dee:9", "bob:4", "Ann:4", "Carl:2"};
+    QTest::newRow("three records fill three rows")
+        << records({scoreOf("Ann", 12), scoreOf("Bea", 0), scoreOf("Cy", 7)})
+        << QStringList{"Ann:12", "Cy:7", "Bea:0"};
+    QTest::newRow("only five of seven, by count not text")
+        << records({scoreOf("a", 1), scoreOf("b", 200), scoreOf("c", 3), scoreOf("d", 40), scoreOf("e", 5),
+                    scoreOf("f", 32767), scoreOf("g", 9)})
+        << QStringList{"f:32767", "b:200", "d:40", "g:9", "e:5"};
+    // Without regard to case the underscore sorts before every letter; in byte
+    // order it would stand between upper and lower case.
+    QTest::newRow("case-insensitive, not byte order")
+        << records({scoreOf("_x", 3), scoreOf("Zoe", 3), scoreOf("amy", 3)})
+        << QStringList{"Zoe:3", "amy:3", "_x:3"};
+    QTest::newRow("same name twice shows twice")
+        << records({scoreOf("Ann", 2), scoreOf("ANN", 2)}) << QStringList{"ANN:2", "Ann:2"};
+    QTest::newRow("partial record ignored")
+        << records({scoreOf("Ann", 2)}) + scoreOf("Zed", 99).bytes().left(30) << QStringList{"Ann:2"};
+}
+
+void ScoreFileTest::topFive()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+    const std::vector<TopScore> top = topScores(file);
+    QCOMPARE(shown(top), rows);
+    for (const TopScore &row : top)
+        QCOMPARE(row.name.size(), 25);  // padding kept, as stored
+}
+
+void ScoreFileTest::topFiveOfALargeFileMatchesAFullSort()
+{
+    // Few counts and names in mixed case, so ties are everywhere.
+    QRandomGenerator random(7);
+    const QList<QByteArray> names{"ann", "Ann", "bob", "BOB", "carl", "Dee", "_ed", "zed", "  Al"};
+    QByteArray file;
+    QStringList entries;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray name = names.at(random.bounded(names.size()));
+        const auto won = static_cast<qint16>(random.bounded(40) * (random.bounded(50) == 0 ? 800 : 1));
+        file += scoreOf(name, won).bytes();
+        entries.append(scoreEntry(won, name.leftJustified(25)));
+    }
+    std::stable_sort(entries.begin(), entries.end(), scoreEntryLess);
+    QStringList expected;
+    for (qsizetype i = entries.size() - 1; i >= entries.size() - 5; --i)
+        expected.append(entries.at(i).mid(10).trimmed() + u':' + QString::number(entries.at(i).left(9).toInt()));
+    QCOMPARE(shown(topScores(file)), expected);
+}
+
+void ScoreFileTest::readingCreatesAnEmptyFile()
+{
+    TempCwd cwd;
+    std::vector<TopScore> rows;
+    QVERIFY(readTopScores(rows));
+    QVERIFY(rows.empty());
+    QVERIFY(QFile::exists(QStringLiteral("HighScor.Dat")));
+    QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+}
+
+QTEST_GUILESS_MAIN(ScoreFileTest)
+#include "score_file_test.moc"

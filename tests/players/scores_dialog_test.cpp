@@ -1,0 +1,82 @@
+#include "game/game_state.h"
+#include "players/scores_dialog.h"
+#include "score_bytes.h"
+#include "temp_cwd.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+class ScoresDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fillsRoundAndTable();
+    void unsetCountsShowEmpty();
+    void noFileShowsEmptyTable();
+};
+
+void ScoresDialogTest::fillsRoundAndTable()
+{
+    TempCwd cwd;
+    writeBytes(QStringLiteral("HighScor.Dat"),
+               scoreOf("Ann", 12).bytes() + scoreOf("bob", 4).bytes() + scoreOf("Carl", 30).bytes());
+    GameState state;
+    state.playerOneName = QStringLiteral("Ann");
+    state.playerTwoName = QStringLiteral("Carl");
+    state.playerOneWins = 0;
+    state.playerTwoWins = 3;
+    QWidget mainWindow;
+    ScoresDialog dialog(state, &mainWindow);
+
+    QCOMPARE(dialog.objectName(), QStringLiteral("HighScore"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Scores"));
+    QCOMPARE(dialog.oneLabel()->text(), QStringLiteral("Ann"));
+    QCOMPARE(dialog.oneWon()->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.twoLabel()->text(), QStringLiteral("Carl"));
+    QCOMPARE(dialog.twoWon()->text(), QStringLiteral("3"));
+
+    const QStringList names{QStringLiteral("Carl"), QStringLiteral("Ann"), QStringLiteral("bob"), {}, {}};
+    const QStringList counts{QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("4"), {}, {}};
+    for (int r = 0; r < 5; ++r) {
+        QCOMPARE(dialog.rowNumber(r)->text(), QString::number(r + 1));
+        QCOMPARE(dialog.topName(r)->text().trimmed(), names.at(r));
+        QCOMPARE(dialog.topCount(r)->text(), counts.at(r));
+    }
+    // The rows are found by their names too, in order.
+    const auto labels = dialog.findChildren<QLabel *>(QStringLiteral("TopTenLabel"));
+    QCOMPARE(labels.size(), 5);
+    QCOMPARE(labels.at(1)->property("index").toInt(), 1);
+    QCOMPARE(labels.at(1)->text(), QStringLiteral("Ann").leftJustified(25));
+}
+
+void ScoresDialogTest::unsetCountsShowEmpty()
+{
+    TempCwd cwd;
+    GameState state;
+    state.playerOneName = QStringLiteral("Ann");
+    QWidget mainWindow;
+    ScoresDialog dialog(state, &mainWindow);
+    QCOMPARE(dialog.oneWon()->text(), QString());
+    QCOMPARE(dialog.twoWon()->text(), QString());
+    QCOMPARE(dialog.twoLabel()->text(), QString());
+}
+
+void ScoresDialogTest::noFileShowsEmptyTable()
+{
+    TempCwd cwd;
+    GameState state;
+    QWidget mainWindow;
+    ScoresDialog dialog(state, &mainWindow);
+    for (int r = 0; r < 5; ++r) {
+        QVERIFY(dialog.topName(r)->text().isEmpty());
+        QVERIFY(dialog.topCount(r)->text().isEmpty());
+    }
+    QVERIFY(QFileInfo::exists(QStringLiteral("HighScor.Dat")));
+    QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+}
+
+QTEST_MAIN(ScoresDialogTest)
+#include "scores_dialog_test.moc"

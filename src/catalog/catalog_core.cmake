@@ -1,0 +1,7 @@
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/catalog/catalog_file.cpp
+  src/catalog/phrase_picker.cpp
+)
+list(APPEND QUIBBETS_UI_SOURCES
+  src/catalog/styler_dialog.cpp
+)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+struct CatalogRecord;
+
+// Catalog files: 27-byte records, each a 16-bit code and a 25-character text.
+// Records 1 to 7 are the header (title, then the six category names) and are
+// taken by position; records 8 on are phrases, category c under code 7 + c.
+// Every operation opens the file, does its work and closes it again, and
+// passes each record through the shared CatalogRecord buffer.
+namespace CatalogFile {
+
+inline constexpr int RecordLength = 27;
+inline constexpr int TextLength = 25;
+inline constexpr int CategoryCount = 6;
+inline constexpr int HeaderRecords = 1 + CategoryCount;
+inline constexpr int FirstPhraseRecord = HeaderRecords + 1;
+
+// One phrase as stored: 25 bytes, trailing blanks included.
+using StoredText = std::array<char, TextLength>;
+using StoredTexts = std::vector<StoredText>;
+
+QString textOf(const StoredText &text);
+
+// The code of a phrase of category c (1 to 6).
+constexpr qint16 phraseCode(int category) { return static_cast<qint16>(HeaderRecords + category); }
+
+// A catalog file of a directory and the text of its record 1 as stored.
+// A file that cannot be read is still listed, with `readable` false and an
+// empty title, so that positions in the list keep matching the files.
+struct Listing
+{
+    QString fileName;
+    QString title;
+    bool readable = false;
+};
+
+// The title and the six category names, as stored (25 characters each). A
+// header record missing from a short file reads as an empty text.
+struct Header
+{
+    QString title;
+    std::array<QString, CategoryCount> names;
+};
+
+// Every "*.CAT" file of the directory, extension in any case, in file-name order.
+std::vector<Listing> listCatalogs(const QString &directory, CatalogRecord &buffer);
+
+bool readHeader(const QString &path, CatalogRecord &buffer, Header &header);
+
+// The texts of category c from record `firstRecord` to the last whole record,
+// in file order. Records with any other code are skipped. Reads the file in
+// one go: a catalog may hold a great many phrases.
+bool readCategory(const QString &path, int category, qint64 firstRecord, CatalogRecord &buffer,
+                  StoredTexts &phrases);
+
+// Records 1 to 7 with codes 1 to 7; later records stay as they are. Creates
+// the file when it does not exist.
+bool writeHeader(const QString &path, CatalogRecord &buffer, const QString &title,
+                 const std::array<QString, CategoryCount> &names);
+
+// One phrase of category c behind the last whole record.
+bool appendPhrase(const QString &path, CatalogRecord &buffer, int category, const QString &text);
+
+} // namespace CatalogFile

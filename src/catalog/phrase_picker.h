@@ -1,0 +1,37 @@
+#pragma once
+
+#include "catalog/catalog_file.h"
+
+#include <QString>
+
+class RandomSource;
+struct CatalogRecord;
+struct GameState;
+
+// The candidate phrases of one category and the draw among them, which
+// avoids phrases already played in this run.
+class PhrasePicker
+{
+public:
+    void clear();
+    // Category c of the catalog at `path`, from the first phrase record on,
+    // in file order. False when the file cannot be read; the candidates are
+    // then empty.
+    bool readCategory(const QString &path, int category, CatalogRecord &buffer);
+
+    int count() const { return static_cast<int>(m_candidates.size()); }
+    QString candidate(int position) const;
+    // The position of the last accepted draw, -1 before any.
+    int selected() const { return m_selected; }
+
+    // Draws a position at random, re-seeding before every draw, until it
+    // finds a phrase not yet in the history; after as many repeats as there
+    // are candidates it empties the history and takes the next draw. Sets
+    // CurrentPhrase and enters it in the history. Returns the position, or
+    // -1 (nothing changed) when there are no candidates.
+    int draw(GameState &state, RandomSource &random);
+
+private:
+    CatalogFile::StoredTexts m_candidates;
+    int m_selected = -1;
+};

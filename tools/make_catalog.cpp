@@ -1,0 +1,192 @@
+// make_catalog: turns a readable phrase list into a catalog file.
+//
+//   make_catalog input.txt output.CAT
+//
+// The input is plain ASCII, one item a line:
+//   # a comment               ignored, as are blank lines
+//   title: Name of catalog    the catalog title, once, before the categories
+//   category: Name            starts the next of exactly six categories
+//   Any other line            one phrase of the category above it
+// Blanks around titles, names and phrases are dropped. Titles, names and
+// phrases hold at most 25 characters; every phrase needs at least one letter
+// A to Z, so that a round with it can be won; every category needs a phrase.
+// The catalog is written to a scratch file beside the output and renamed over
+// it only when complete, so a failed run leaves any old catalog as it was.
+
+#include "catalog/catalog_file.h"
+#include "game/game_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct Category
+{
+    QString name;
+    int line = 0;
+    QStringList phrases;
+};
+
+struct Source
+{
+    QString title;
+    std::vector<Category> categories;
+};
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "make_catalog: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool plainAscii(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() > 126)
+            return false;
+    }
+    return true;
+}
+
+bool hasLetter(const QString &text)
+{
+    for (QChar c : text) {
+        const char u = static_cast<char>(c.toUpper().unicode());
+        if (c.unicode() < 128 && u >= 'A' && u <= 'Z')
+            return true;
+    }
+    return false;
+}
+
+// Parses the input; on a fault returns false with `error` set to "file:line: what".
+bool parse(const QString &inputName, const QByteArray &bytes, Source &source, QString &error)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1:%2: ").arg(inputName).arg(i + 1);
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!plainAscii(line)) {
+            error = where + QStringLiteral("only plain ASCII characters are allowed");
+            return false;
+        }
+        const auto directive = [&line](const char *key) {
+            return line.startsWith(QLatin1String(key), Qt::CaseInsensitive);
+        };
+        if (directive("title:")) {
+            if (!source.title.isEmpty() || !source.categories.empty()) {
+                error = where + QStringLiteral("the title must come once, before the categories");
+                return false;
+            }
+            source.title = line.mid(6).trimmed();
+            if (source.title.isEmpty() || source.title.size() > CatalogFile::TextLength) {
+                error = where + QStringLiteral("the title must hold 1 to 25 characters");
+                return false;
+            }
+        } else if (directive("category:")) {
+            Category category{line.mid(9).trimmed(), i + 1, {}};
+            if (category.name.isEmpty() || category.name.size() > CatalogFile::TextLength) {
+                error = where + QStringLiteral("a category name must hold 1 to 25 characters");
+                return false;
+            }
+            source.categories.push_back(category);
+        } else {
+            if (source.categories.empty()) {
+                error = where + QStringLiteral("phrase before the first \"category:\" line");
+                return false;
+            }
+            if (line.size() > CatalogFile::TextLength) {
+                error = where + QStringLiteral("phrase \"%1\" is %2 characters long; at most 25 fit the board")
+                                    .arg(line).arg(line.size());
+                return false;
+            }
+            if (!hasLetter(line)) {
+                error = where + QStringLiteral("phrase \"%1\" has no letter A to Z and could never be won").arg(line);
+                return false;
+            }
+            source.categories.back().phrases.append(line);
+        }
+    }
+    if (source.title.isEmpty()) {
+        error = inputName + QStringLiteral(": no \"title:\" line");
+        return false;
+    }
+    if (source.categories.size() != CatalogFile::CategoryCount) {
+        error = inputName + QStringLiteral(": %1 categories; a catalog has exactly 6").arg(source.categories.size());
+        return false;
+    }
+    for (const Category &category : source.categories) {
+        if (category.phrases.isEmpty()) {
+            error = QStringLiteral("%1:%2: category \"%3\" has no phrases")
+                        .arg(inputName).arg(category.line).arg(category.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool write(const QString &path, const Source &source)
+{
+    CatalogRecord buffer;
+    std::array<QString, CatalogFile::CategoryCount> names;
+    for (int k = 0; k < CatalogFile::CategoryCount; ++k)
+        names[k] = source.categories[k].name;
+    if (!CatalogFile::writeHeader(path, buffer, source.title, names))
+        return false;
+    for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
+        for (const QString &phrase : source.categories[k].phrases) {
+            if (!CatalogFile::appendPhrase(path, buffer, k + 1, phrase))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_catalog input.txt output.CAT\n");
+        return 2;
+    }
+    const QString inputName = QString::fromLocal8Bit(argv[1]);
+    const QString outputName = QString::fromLocal8Bit(argv[2]);
+
+    QFile input(inputName);
+    if (!input.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(inputName, input.errorString()));
+    Source source;
+    QString error;
+    if (!parse(inputName, input.readAll(), source, error))
+        return fail(error);
+
+    const QString scratch = outputName + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(outputName).absolutePath());
+    QFile::remove(scratch);
+    if (!write(scratch, source)) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("cannot write %1").arg(scratch));
+    }
+    std::error_code renameError;
+    std::filesystem::rename(std::filesystem::path(argv[2]).concat(".part"), argv[2], renameError);
+    if (renameError) {
+        QFile::remove(scratch);
+        return fail(QStringLiteral("cannot replace %1: %2")
+                        .arg(outputName, QString::fromStdString(renameError.message())));
+    }
+    return 0;
+}

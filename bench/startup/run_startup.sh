@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Times the game's start-up against a bare Qt Widgets window under Xvfb:
+#   bench/startup/run_startup.sh [runs]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-15}
+cmake -S . -B build >/dev/null
+cmake --build build --target quibbets bare_window startup_bench --parallel "$(nproc)" >/dev/null
+play=$(mktemp -d)
+trap 'rm -rf "$play"' EXIT
+cp build/catalogs/*.CAT "$play"/ 2>/dev/null || true
+exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/startup/startup_bench "$runs" \
+  "$PWD/build/quibbets" "QUIBBETS phrase game" "$PWD/build/bench/startup/bare_window" "Bare window" "$play"

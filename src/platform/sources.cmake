@@ -10,3 +10,10 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/platform/panel3d.cpp
   src/platform/picture_strip.cpp
 )
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/platform/sound_lookup.cpp
+)
+list(APPEND QUIBBETS_UI_SOURCES
+  src/platform/qt_sound_player.cpp
+  src/platform/process_help_launcher.cpp
+)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/sound_player.h"
+
+#include <QUrl>
+
+#include <memory>
+
+class QSoundEffect;
+
+// Plays the game's sounds through Qt Multimedia. Nothing of the sound system
+// is touched until the first play(), so building the player costs nothing at
+// start-up. Without an audio device it stays silent.
+class QtSoundPlayer : public SoundPlayer
+{
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    QtSoundPlayer(const QtSoundPlayer &) = delete;
+    QtSoundPlayer &operator=(const QtSoundPlayer &) = delete;
+
+    // Stops any sound still playing and starts the one stored as fileName
+    // (looked up by lookUpSound); returns at once.
+    void play(const QString &fileName) override;
+
+    // Whether the sound system has been started (by a first play()).
+    bool isStarted() const { return m_effect != nullptr; }
+    // The sound last asked for; empty before the first play().
+    QUrl currentSource() const;
+
+private:
+    void start(const QUrl &source);
+
+    std::unique_ptr<QSoundEffect> m_effect;
+};

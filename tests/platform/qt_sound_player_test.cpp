@@ -1,0 +1,87 @@
+#include "platform/qt_sound_player.h"
+
+#include "platform/sound_lookup.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTest>
+#include <QUrl>
+
+// These run wherever the tests run, usually with no audio device: the player
+// must stay silent there and never block or crash.
+class TestQtSoundPlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startsNothingUntilTheFirstSound();
+    void newSoundReplacesTheLast();
+    void playsTheFileInTheCurrentDirectory();
+    void undecodableFileFallsBackToBuiltIn();
+    void manySoundsInARow();
+};
+
+void TestQtSoundPlayer::startsNothingUntilTheFirstSound()
+{
+    QtSoundPlayer player;
+    QVERIFY(!player.isStarted());
+    QVERIFY(player.currentSource().isEmpty());
+}
+
+void TestQtSoundPlayer::newSoundReplacesTheLast()
+{
+    TempCwd cwd;
+    QtSoundPlayer player;
+    player.play(QStringLiteral("Pop.wav"));
+    QVERIFY(player.isStarted());
+    QCOMPARE(player.currentSource(), QUrl(QStringLiteral("qrc:/sounds/Pop.wav")));
+    player.play(QStringLiteral("Uh-oh!.wav"));
+    QCOMPARE(player.currentSource(), QUrl(QStringLiteral("qrc:/sounds/Uh-oh!.wav")));
+    QTest::qWait(50); // let the loader run; nothing may go wrong meanwhile
+    QCOMPARE(player.currentSource(), QUrl(QStringLiteral("qrc:/sounds/Uh-oh!.wav")));
+}
+
+void TestQtSoundPlayer::playsTheFileInTheCurrentDirectory()
+{
+    TempCwd cwd;
+    QVERIFY(QFile::copy(QStringLiteral(":/sounds/OH-yeah.wav"), QStringLiteral("OH-yeah.wav")));
+    QtSoundPlayer player;
+    player.play(QStringLiteral("OH-yeah.wav"));
+    QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("OH-yeah.wav"))));
+}
+
+void TestQtSoundPlayer::undecodableFileFallsBackToBuiltIn()
+{
+    TempCwd cwd;
+    writeBytes(QStringLiteral("broken.wav"), QByteArray("RIFF this is no wave at all", 27));
+    QtSoundPlayer player;
+    player.play(QStringLiteral("broken.wav"));
+    QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("broken.wav"))));
+    QTRY_COMPARE(player.currentSource(), builtInSoundUrl(QLatin1String(FallbackSoundName)));
+}
+
+void TestQtSoundPlayer::manySoundsInARow()
+{
+    TempCwd cwd;
+    QtSoundPlayer player;
+    const QStringList names = defaultSoundNames();
+    for (int i = 0; i < 40; ++i) {
+        player.play(names.at(i % names.size()));
+        if (i % 7 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCOMPARE(player.currentSource(), builtInSoundUrl(names.at(39 % names.size())));
+}
+
+void TestQtSoundPlayer::initTestCase()
+{
+    // The resources are compiled into a static library, whose registration the
+    // linker drops unless someone refers to it.
+    Q_INIT_RESOURCE(resources);
+}
+
+QTEST_GUILESS_MAIN(TestQtSoundPlayer)
+#include "qt_sound_player_test.moc"

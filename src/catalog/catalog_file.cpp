@@ -65,9 +65,10 @@ bool finishWriting(QFile &file)
 
 } // namespace
 
-QString textOf(const StoredText &text)
+void StoredTexts::clear()
 {
-    return QString::fromLatin1(text.data(), TextLength);
+    file.clear();
+    offsets.clear();
 }
 
 std::vector<Listing> listCatalogs(const QString &directory, CatalogRecord &buffer)
@@ -127,24 +128,25 @@ bool readCategory(const QString &path, int category, qint64 firstRecord, Catalog
     QFile file;
     if (!openForReading(file, path))
         return false;
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    phrases.file = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        phrases.clear();
         return false;
+    }
     file.close();
 
     const qint16 wanted = phraseCode(category);
+    const QByteArray &all = phrases.file;
     const qint64 count = all.size() / RecordLength;  // a trailing partial record is never read
+    const qint64 first = std::max<qint64>(firstRecord, 1);
     const char *data = all.constData();
-    qint64 r = std::max<qint64>(firstRecord, 1);
-    for (; r <= count; ++r) {
-        const char *record = data + (r - 1) * RecordLength;
-        if (qFromLittleEndian<qint16>(record) != wanted)
-            continue;
-        StoredText &text = phrases.emplace_back();
-        std::copy_n(record + TextOffset, TextLength, text.begin());
+    for (qint64 r = first; r <= count; ++r) {
+        const qsizetype at = (r - 1) * RecordLength;
+        if (qFromLittleEndian<qint16>(data + at) == wanted)
+            phrases.offsets.push_back(at + TextOffset);
     }
     // The buffer holds the last record walked, as a record-by-record read leaves it.
-    if (count >= std::max<qint64>(firstRecord, 1))
+    if (count >= first)
         takeRecord(buffer, data + (count - 1) * RecordLength);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -20,11 +21,21 @@ inline constexpr int CategoryCount = 6;
 inline constexpr int HeaderRecords = 1 + CategoryCount;
 inline constexpr int FirstPhraseRecord = HeaderRecords + 1;
 
-// One phrase as stored: 25 bytes, trailing blanks included.
-using StoredText = std::array<char, TextLength>;
-using StoredTexts = std::vector<StoredText>;
+// The phrases of one category as stored (25 bytes each, trailing blanks
+// included), in file order. They stay inside the bytes of the catalog they
+// were read from, so reading a large category copies no phrase.
+struct StoredTexts
+{
+    QByteArray file;
+    std::vector<qsizetype> offsets;  // where each phrase's text starts in `file`
 
-QString textOf(const StoredText &text);
+    int size() const { return static_cast<int>(offsets.size()); }
+    bool empty() const { return offsets.empty(); }
+    const char *data(int i) const { return file.constData() + offsets[i]; }
+    QByteArray bytes(int i) const { return QByteArray(data(i), TextLength); }
+    QString text(int i) const { return QString::fromLatin1(data(i), TextLength); }
+    void clear();
+};
 
 // The code of a phrase of category c (1 to 6).
 constexpr qint16 phraseCode(int category) { return static_cast<qint16>(HeaderRecords + category); }

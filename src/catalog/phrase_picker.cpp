@@ -11,18 +11,13 @@
 
 namespace {
 
-QByteArray bytesOf(const CatalogFile::StoredText &text)
-{
-    return QByteArray(text.data(), CatalogFile::TextLength);
-}
-
-bool played(const GameState &state, const CatalogFile::StoredText &text)
+bool played(const GameState &state, const char *text)
 {
     const int used = std::min(state.usedPhraseCount, HistorySize);
     for (int k = 1; k <= used; ++k) {
         const QByteArray &entry = state.usedPhrases[k].bytes();
         if (entry.size() == CatalogFile::TextLength
-            && std::memcmp(entry.constData(), text.data(), CatalogFile::TextLength) == 0)
+            && std::memcmp(entry.constData(), text, CatalogFile::TextLength) == 0)
             return true;
     }
     return false;
@@ -52,7 +47,7 @@ QString PhrasePicker::candidate(int position) const
 {
     if (position < 0 || position >= count())
         return {};
-    return CatalogFile::textOf(m_candidates[position]);
+    return m_candidates.text(position);
 }
 
 int PhrasePicker::draw(GameState &state, RandomSource &random)
@@ -72,12 +67,12 @@ int PhrasePicker::draw(GameState &state, RandomSource &random)
             emptyHistory(state);
             break;
         }
-        if (!played(state, m_candidates[position]))
+        if (!played(state, m_candidates.data(position)))
             break;
         ++repeats;
     }
     m_selected = position;
-    const QByteArray phrase = bytesOf(m_candidates[position]);
+    const QByteArray phrase = m_candidates.bytes(position);
     state.currentPhrase.storeBytes(phrase);
 
     // The history keeps its count across emptying; only when it has no room

@@ -19,7 +19,7 @@ public:
     // then empty.
     bool readCategory(const QString &path, int category, CatalogRecord &buffer);
 
-    int count() const { return static_cast<int>(m_candidates.size()); }
+    int count() const { return m_candidates.size(); }
     QString candidate(int position) const;
     // The position of the last accepted draw, -1 before any.
     int selected() const { return m_selected; }

@@ -60,16 +60,20 @@ void StylerDialog::buildControls()
     m_list2 = new QListWidget;
     m_list2->setObjectName(QStringLiteral("List2"));
     m_list2->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Both halves are wide enough for 25 characters and keep their width
+    // whatever the captions of the catalog chosen, so the dialog never jumps.
     const QFontMetrics metrics(m_list2->font());
-    m_list2->setMinimumWidth(metrics.horizontalAdvance(QString(CatalogFile::TextLength, QLatin1Char('n'))) + 24);
+    const int halfWidth = metrics.horizontalAdvance(QString(CatalogFile::TextLength, QLatin1Char('n'))) + 56;
 
     m_frame1 = new QGroupBox(QStringLiteral("Catalog File"));
     m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFixedWidth(halfWidth);
     auto *catalogLayout = new QVBoxLayout(m_frame1);
     catalogLayout->addWidget(m_list2);
 
     m_frame2 = new QGroupBox(QStringLiteral("Categorie"));
     m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setFixedWidth(halfWidth);
     auto *categoryLayout = new QVBoxLayout(m_frame2);
     for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
         auto *option = new QRadioButton;
@@ -85,8 +89,8 @@ void StylerDialog::buildControls()
     m_command1->setObjectName(QStringLiteral("Command1"));
 
     auto *frames = new QHBoxLayout;
-    frames->addWidget(m_frame1, 1);
-    frames->addWidget(m_frame2, 1);
+    frames->addWidget(m_frame1);
+    frames->addWidget(m_frame2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_command2);
     buttons->addStretch();

@@ -461,7 +461,9 @@ QImage makeYouWin()
     p.fillPath(words, QColor(0, 200, 40));
     QPen rim(QColor(0, 90, 20), 1);
     p.strokePath(words, rim);
-    return image;
+    p.end();
+    // a 256-colour picture, like the rest of the game's bitmaps
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 // --- toolbar icons, 32 x 32 on transparency ---

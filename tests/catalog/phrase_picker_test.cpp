@@ -1,0 +1,172 @@
+#include "catalog/catalog_file.h"
+#include "catalog/phrase_picker.h"
+#include "game/game_state.h"
+#include "platform/fixed_text.h"
+
+#include "fakes.h"
+#include "temp_cwd.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const std::array<QString, 6> Names = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
+                                      QStringLiteral("Four"), QStringLiteral("Five"), QStringLiteral("Six")};
+
+QByteArray stored(const QString &text)
+{
+    return fixedBytes(text, 25);
+}
+
+const QByteArray Cleared(25, '\0');
+
+// A history of n distinct entries P0001, P0002, ...
+QStringList numbered(int n)
+{
+    QStringList list;
+    for (int k = 1; k <= n; ++k)
+        list.append(QStringLiteral("P%1").arg(k, 4, 10, QLatin1Char('0')));
+    return list;
+}
+
+} // namespace
+
+class PhrasePickerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void draw_data();
+    void draw();
+    void picksRoundAfterRoundWithoutRepeats();
+    void emptyCategoryChangesNothing();
+};
+
+void PhrasePickerTest::draw_data()
+{
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QStringList>("history");      // entries 1.. of UsedPhrases; count = size
+    QTest::addColumn<QList<double>>("script");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("seeds");
+    QTest::addColumn<int>("count");                // UsedPhraseCount afterwards
+    QTest::addColumn<QStringList>("expectedHistory");  // entries 1..count; "" for a cleared entry
+
+    QTest::newRow("one phrase, first pick")
+        << QStringList{"Solo"} << QStringList{} << QList<double>{0.3} << 0 << 1 << 1 << QStringList{"Solo"};
+    // From the second pick on the only phrase is a repeat: one repeat, the
+    // history is emptied and the phrase taken again behind the old entry.
+    QTest::newRow("one phrase, played before")
+        << QStringList{"Solo"} << QStringList{"Solo"} << QList<double>{0.3} << 0 << 2 << 2
+        << QStringList{"", "Solo"};
+    QTest::newRow("two phrases, repeat then the other")
+        << QStringList{"First", "Second"} << QStringList{"First"} << QList<double>{0.1, 0.5} << 1 << 2
+        << 2 << QStringList{"First", "Second"};
+    QTest::newRow("two phrases, first in file order")
+        << QStringList{"First", "Second"} << QStringList{"Second"} << QList<double>{0.0} << 0 << 1 << 2
+        << QStringList{"Second", "First"};
+    // Three repeats counted against three candidates, then the history is
+    // emptied and the fourth draw is taken whatever it is.
+    QTest::newRow("repeat and clear")
+        << QStringList{"A", "B", "C"} << QStringList{"A", "B", "C"} << QList<double>{0.0, 0.4, 0.9, 0.5}
+        << 1 << 4 << 4 << QStringList{"", "", "", "B"};
+    QTest::newRow("other phrases in the history stay")
+        << QStringList{"A", "B"} << QStringList{"X", "B", "Y"} << QList<double>{0.6, 0.2} << 0 << 2 << 4
+        << QStringList{"X", "B", "Y", "A"};
+    // Comparison is exact: a leading blank makes another phrase.
+    QTest::newRow("leading blank differs")
+        << QStringList{" Lead"} << QStringList{"Lead"} << QList<double>{0.0} << 0 << 1 << 2
+        << QStringList{"Lead", " Lead"};
+    QTest::newRow("draw just below one takes the last")
+        << QStringList{"A", "B", "C"} << QStringList{} << QList<double>{0.9999999999999999} << 2 << 1 << 1
+        << QStringList{"C"};
+    QTest::newRow("history has its last entry free")
+        << QStringList{"New"} << numbered(999) << QList<double>{0.0} << 0 << 1 << 1000
+        << (numbered(999) << "New");
+    // No room for the 1001st phrase: the history starts again at entry 1.
+    QTest::newRow("history full")
+        << QStringList{"New"} << numbered(1000) << QList<double>{0.0} << 0 << 1 << 1 << QStringList{"New"};
+}
+
+void PhrasePickerTest::draw()
+{
+    QFETCH(QStringList, candidates);
+    QFETCH(QStringList, history);
+    QFETCH(QList<double>, script);
+    QFETCH(int, position);
+    QFETCH(int, seeds);
+    QFETCH(int, count);
+    QFETCH(QStringList, expectedHistory);
+
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
+    QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 3, "Other category"));
+    for (const QString &c : candidates)
+        QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 4, c));
+    for (int k = 0; k < history.size(); ++k)
+        state.usedPhrases[k + 1].store(history[k]);
+    state.usedPhraseCount = static_cast<int>(history.size());
+
+    PhrasePicker picker;
+    QVERIFY(picker.readCategory("T.CAT", 4, state.catalogRecord));
+    QCOMPARE(picker.count(), candidates.size());
+    ScriptedRandom random(script);
+    QCOMPARE(picker.draw(state, random), position);
+
+    QCOMPARE(random.seeds, seeds);
+    QCOMPARE(picker.selected(), position);
+    QCOMPARE(state.currentPhrase.bytes(), stored(candidates[position]));
+    QCOMPARE(state.usedPhraseCount, count);
+    QCOMPARE(expectedHistory.size(), count);
+    for (int k = 1; k <= HistorySize; ++k) {
+        // Entries past the count were never used or have been emptied.
+        const QString expected = k <= count ? expectedHistory[k - 1] : QString();
+        QCOMPARE(state.usedPhrases[k].bytes(), expected.isEmpty() ? Cleared : stored(expected));
+    }
+}
+
+void PhrasePickerTest::picksRoundAfterRoundWithoutRepeats()
+{
+    TempCwd cwd;
+    GameState state;
+    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
+    for (int n = 1; n <= 100; ++n)
+        QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 1, QStringLiteral("Phrase %1").arg(n)));
+
+    // With the real generator, re-seeded from the clock before every draw,
+    // half a category is played without a repeat: a generator that gave the
+    // same draw after each seeding would run into the history every time.
+    ClockSeededRandom random;
+    PhrasePicker picker;
+    QVERIFY(picker.readCategory("T.CAT", 1, state.catalogRecord));
+    QSet<QString> seen;
+    for (int round = 0; round < 50; ++round) {
+        QVERIFY(picker.draw(state, random) >= 0);
+        seen.insert(state.currentPhrase.trimmed());
+    }
+    QCOMPARE(seen.size(), 50);
+    QCOMPARE(state.usedPhraseCount, 50);
+}
+
+void PhrasePickerTest::emptyCategoryChangesNothing()
+{
+    TempCwd cwd;
+    GameState state;
+    state.currentPhrase.store("Before");
+    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
+    PhrasePicker picker;
+    QVERIFY(picker.readCategory("T.CAT", 2, state.catalogRecord));
+    ScriptedRandom random;
+    QCOMPARE(picker.draw(state, random), -1);
+    QCOMPARE(random.seeds, 0);
+    QCOMPARE(state.currentPhrase.trimmed(), QStringLiteral("Before"));
+    QCOMPARE(state.usedPhraseCount, 0);
+
+    QVERIFY(!picker.readCategory("MISSING.CAT", 2, state.catalogRecord));
+    QCOMPARE(picker.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(PhrasePickerTest)
+#include "phrase_picker_test.moc"

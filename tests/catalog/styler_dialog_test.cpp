@@ -1,0 +1,275 @@
+#include "catalog/catalog_file.h"
+#include "catalog/styler_dialog.h"
+#include "game/game_state.h"
+#include "platform/fixed_text.h"
+
+#include "fake_prompts.h"
+#include "fakes.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString stored(const QString &text)
+{
+    return QString::fromLatin1(fixedBytes(text, 25));
+}
+
+void makeCatalog(CatalogRecord &buffer, const QString &file, const QString &title,
+                 const std::array<QString, 6> &names, const QList<QPair<int, QString>> &phrases)
+{
+    QVERIFY(CatalogFile::writeHeader(file, buffer, title, names));
+    for (const auto &[category, text] : phrases)
+        QVERIFY(CatalogFile::appendPhrase(file, buffer, category, text));
+}
+
+const QString EmptyCategoryMessage =
+    QStringLiteral("There are no entries in this list") + QChar(13) + QStringLiteral("Please try another category");
+
+} // namespace
+
+class StylerDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void creationChoosesFirstCatalog_data();
+    void creationChoosesFirstCatalog();
+    void okDrawsAndSetsTheChoice_data();
+    void okDrawsAndSetsTheChoice();
+    void okOnEmptyCategoryKeepsDialogOpen();
+    void cancelAfterNewSelectionKeepsItsPath();
+    void pickReadsTheEditorsCatalog();
+    void noCatalogsAtAll();
+
+private:
+    StylerDialog &create();
+    QListWidget *list2() { return m_dialog->findChild<QListWidget *>("List2"); }
+    QRadioButton *option(int k) { return m_dialog->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k)); }
+    QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
+
+    std::unique_ptr<TempCwd> m_cwd;
+    GameState m_state;
+    FakePrompts m_prompts;
+    ScriptedRandom m_random;
+    QWidget m_mainWindow;
+    QStringList m_laidOut;  // CurrentPhrase at each call of layOutPhrase
+    std::unique_ptr<StylerDialog> m_dialog;
+};
+
+void StylerDialogTest::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_state = GameState();
+    m_prompts.clear();
+    m_random = ScriptedRandom({0.0});
+    m_laidOut.clear();
+    m_mainWindow.setGeometry(100, 100, 631, 428);
+    // "b.CAT" sorts after "a.cat": file-name order, not title order.
+    makeCatalog(m_state.catalogRecord, "b.CAT", "Zoo Catalog",
+                {"Mammals", "Birds", "Fish", "Insects", "Reptiles", "Exactly twenty-five chars"},
+                {{1, "Lion"}, {2, "Robin"}, {1, "Tiger"}, {6, "Stag Beetle"}});
+    makeCatalog(m_state.catalogRecord, "a.cat", "  Food  ",
+                {"Fruit", "Vegetables", "Nothing here", "Bread", "Cheese", "Drinks"},
+                {{1, "Apple"}, {2, "Carrot"}, {1, "Banana"}, {6, "Cocoa"}});
+}
+
+void StylerDialogTest::cleanup()
+{
+    m_dialog.reset();
+    m_cwd.reset();
+}
+
+StylerDialog &StylerDialogTest::create()
+{
+    m_dialog = std::make_unique<StylerDialog>(m_state, m_prompts, m_random,
+                                              [this] { m_laidOut.append(m_state.currentPhrase.text()); },
+                                              &m_mainWindow);
+    return *m_dialog;
+}
+
+void StylerDialogTest::creationChoosesFirstCatalog_data()
+{
+    QTest::addColumn<int>("categoryOption");
+    QTest::addColumn<int>("checked");
+
+    QTest::newRow("unset") << 0 << 1;
+    QTest::newRow("set to 1 by the editor") << 1 << 1;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("6") << 6 << 6;
+    QTest::newRow("out of range") << 7 << 1;
+}
+
+void StylerDialogTest::creationChoosesFirstCatalog()
+{
+    QFETCH(int, categoryOption);
+    QFETCH(int, checked);
+    m_state.categoryOption = categoryOption;
+    StylerDialog &dialog = create();
+
+    QCOMPARE(dialog.objectName(), QStringLiteral("Styler"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Style"));
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!dialog.isVisible());
+
+    QCOMPARE(list2()->count(), 2);
+    QCOMPARE(list2()->item(0)->text(), stored("  Food  "));  // as stored
+    QCOMPARE(list2()->item(1)->text(), stored("Zoo Catalog"));
+    QCOMPARE(list2()->currentRow(), 0);
+    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(option(k)->isChecked(), k == checked);
+    // After creation the captions and the title are trimmed.
+    QCOMPARE(option(1)->text(), QStringLiteral("Fruit"));
+    QCOMPARE(option(3)->text(), QStringLiteral("Nothing here"));
+    QCOMPARE(dialog.catalogLabel(), QStringLiteral("Food"));
+    QVERIFY(button("Command1") && button("Command2"));
+    QCOMPARE(button("Command1")->text(), QStringLiteral("&Ok"));
+    QCOMPARE(button("Command2")->text(), QStringLiteral("&Cancel"));
+    // Nothing is drawn yet.
+    QCOMPARE(m_state.usedPhraseCount, 0);
+    QVERIFY(m_state.currentPhrase.holdsNothing());
+}
+
+void StylerDialogTest::okDrawsAndSetsTheChoice_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+
+    // Selecting a catalog gives its title and names as stored; creation had trimmed them.
+    QTest::newRow("first catalog, first category") << 0 << 1 << 0.7 << "Banana" << "Food" << "Fruit";
+    QTest::newRow("first catalog, sixth category") << 0 << 6 << 0.1 << "Cocoa" << "Food" << "Drinks";
+    QTest::newRow("second catalog") << 1 << 1 << 0.2 << "Lion" << "Zoo Catalog" << "Mammals";
+    QTest::newRow("second catalog, 25-character name")
+        << 1 << 6 << 0.0 << "Stag Beetle" << "Zoo Catalog" << "Exactly twenty-five chars";
+}
+
+void StylerDialogTest::okDrawsAndSetsTheChoice()
+{
+    QFETCH(int, row);
+    QFETCH(int, category);
+    QFETCH(double, x);
+    QFETCH(QString, phrase);
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+
+    StylerDialog &dialog = create();
+    dialog.show();
+    list2()->setCurrentRow(row);
+    option(category)->setChecked(true);
+    m_random.values = {x};
+    button("Command1")->click();
+
+    QCOMPARE(m_prompts.shown.size(), 0);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(m_laidOut, QStringList{stored(phrase)});
+    QCOMPARE(m_state.currentPhrase.text(), stored(phrase));
+    QCOMPARE(m_state.catalogTitle.text(), stored(title));
+    QCOMPARE(m_state.categoryCaption.text(), stored(caption));
+    QCOMPARE(m_state.categoryNumber, category);
+    QCOMPARE(m_state.categoryOption, category);
+    QCOMPARE(m_state.catalogIndex, row);
+    QCOMPARE(m_state.usedPhraseCount, 1);
+    QCOMPARE(m_state.usedPhrases[1].text(), stored(phrase));
+    QCOMPARE(m_random.seeds, 2);  // once for the pick, once for its one draw
+}
+
+void StylerDialogTest::okOnEmptyCategoryKeepsDialogOpen()
+{
+    StylerDialog &dialog = create();
+    m_state.currentPhrase.store("Previous");
+    m_state.categoryOption = 1;
+    dialog.show();
+    option(3)->setChecked(true);
+    button("Command1")->click();
+
+    QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
+    QCOMPARE(m_prompts.shown.first().title, ApplicationTitle);
+    QVERIFY(dialog.isVisible());
+    // The previous phrase is laid out again.
+    QCOMPARE(m_laidOut, QStringList{stored("Previous")});
+    QCOMPARE(m_state.categoryNumber, 3);
+    QCOMPARE(m_state.categoryCaption.text(), stored("Nothing here"));
+    QCOMPARE(m_state.categoryOption, 1);
+    QVERIFY(m_state.catalogTitle.holdsNothing());
+    QCOMPARE(m_state.usedPhraseCount, 0);
+}
+
+void StylerDialogTest::cancelAfterNewSelectionKeepsItsPath()
+{
+    StylerDialog &dialog = create();
+    dialog.pickPhrase();  // a first round from "Food", category 1
+    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
+
+    dialog.show();
+    list2()->setCurrentRow(1);
+    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/b.CAT");
+    button("Command2")->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
+    QCOMPARE(m_state.categoryCaption.text(), stored("Fruit"));
+    QCOMPARE(m_state.catalogIndex, 0);
+    QVERIFY(m_laidOut.isEmpty());
+
+    // The next pick from a result dialog takes everything from the new catalog.
+    dialog.pickPhrase();
+    QCOMPARE(m_state.currentPhrase.text(), stored("Lion"));
+    QCOMPARE(m_state.catalogTitle.text(), stored("Zoo Catalog"));
+    QCOMPARE(m_state.categoryCaption.text(), stored("Mammals"));
+    QCOMPARE(m_state.catalogIndex, 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void StylerDialogTest::pickReadsTheEditorsCatalog()
+{
+    StylerDialog &dialog = create();
+    // A catalog made after creation is not listed, but the editor may point
+    // CatalogPath at it.
+    makeCatalog(m_state.catalogRecord, "c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
+                {{1, "From the editor"}});
+    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    dialog.pickPhrase();
+
+    QCOMPARE(list2()->count(), 2);
+    QCOMPARE(m_state.currentPhrase.text(), stored("From the editor"));
+    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
+    QCOMPARE(m_state.categoryCaption.text(), stored("Fruit"));
+
+    // Clicking the catalog already selected points CatalogPath back at it.
+    dialog.show();
+    const QRect rect = list2()->visualItemRect(list2()->item(0));
+    QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+}
+
+void StylerDialogTest::noCatalogsAtAll()
+{
+    QVERIFY(QFile::remove("a.cat"));
+    QVERIFY(QFile::remove("b.CAT"));
+    StylerDialog &dialog = create();
+    QCOMPARE(list2()->count(), 0);
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(m_state.catalogPath.isEmpty());
+
+    dialog.show();
+    button("Command1")->click();
+    QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_laidOut.size(), 1);
+}
+
+QTEST_MAIN(StylerDialogTest)
+#include "styler_dialog_test.moc"

@@ -67,7 +67,9 @@ bool finishWriting(QFile &file)
 
 void StoredTexts::clear()
 {
-    file.clear();
+    // Keeps the memory: drawing round after round from a large catalog then
+    // does not allocate it afresh each time.
+    file.resize(0);
     offsets.clear();
 }
 
@@ -125,27 +127,43 @@ bool readCategory(const QString &path, int category, qint64 firstRecord, Catalog
     phrases.clear();
     if (category < 1 || category > CategoryCount)
         return true;  // no record carries the code of a category that does not exist
-    QFile file;
-    if (!openForReading(file, path))
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    phrases.file = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        phrases.clear();
-        return false;
+
+    // One pass over the file into one buffer of its size. The records are
+    // walked piece by piece right behind the read, while the bytes just read
+    // are still in the processor's cache; a large catalog then costs little
+    // more than reading it.
+    constexpr qsizetype Piece = 64 * 1024;
+    const qsizetype size = file.size();
+    phrases.file.resize(size);
+    char *data = phrases.file.data();
+    const qint16 wanted = phraseCode(category);
+    const qint64 first = std::max<qint64>(firstRecord, 1);
+    qsizetype got = 0;
+    qint64 r = first;
+    while (got < size) {
+        const qint64 n = file.read(data + got, std::min(Piece, size - got));
+        if (n < 0) {
+            phrases.clear();
+            return false;
+        }
+        if (n == 0)
+            break;  // the file shrank while being read
+        got += n;
+        const qint64 whole = got / RecordLength;  // a trailing partial record is never read
+        for (; r <= whole; ++r) {
+            const qsizetype at = (r - 1) * RecordLength;
+            if (qFromLittleEndian<qint16>(data + at) == wanted)
+                phrases.offsets.push_back(at + TextOffset);
+        }
     }
+    phrases.file.truncate(got);
     file.close();
 
-    const qint16 wanted = phraseCode(category);
-    const QByteArray &all = phrases.file;
-    const qint64 count = all.size() / RecordLength;  // a trailing partial record is never read
-    const qint64 first = std::max<qint64>(firstRecord, 1);
-    const char *data = all.constData();
-    for (qint64 r = first; r <= count; ++r) {
-        const qsizetype at = (r - 1) * RecordLength;
-        if (qFromLittleEndian<qint16>(data + at) == wanted)
-            phrases.offsets.push_back(at + TextOffset);
-    }
     // The buffer holds the last record walked, as a record-by-record read leaves it.
+    const qint64 count = got / RecordLength;
     if (count >= first)
         takeRecord(buffer, data + (count - 1) * RecordLength);
     return true;

@@ -34,7 +34,7 @@ struct StoredTexts
     const char *data(int i) const { return file.constData() + offsets[i]; }
     QByteArray bytes(int i) const { return QByteArray(data(i), TextLength); }
     QString text(int i) const { return QString::fromLatin1(data(i), TextLength); }
-    void clear();
+    void clear();  // no phrases; the memory is kept for the next read
 };
 
 // The code of a phrase of category c (1 to 6).

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -394,7 +395,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_frame2 || watched == m_central) {
-            m_hoverHelp->hide();
+            // Only the bare frame or window: a move over a control that the
+            // control leaves unhandled reaches its parent too.
+            auto *area = static_cast<QWidget *>(watched);
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (!area->childAt(at))
+                m_hoverHelp->hide();
         } else {
             const QVariant text = watched->property(HoverTextProperty);
             if (text.isValid())

@@ -63,11 +63,12 @@ private Q_SLOTS:
         QTest::newRow("CATCH-22") << "CATCH-22" << "........_____-22........." << 5;
         QTest::newRow("25 characters") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "_________________________" << 25;
         QTest::newRow("24 characters") << "ABCDEFGHIJKLMNOPQRSTUVWX" << "________________________." << 24;
-        QTest::newRow("lower case, outer blanks") << "  Abc " << "..........___............" << 3;
-        QTest::newRow("inner blanks") << "a  b" << "..........__._..........." << 2;
+        QTest::newRow("lower case, outer blanks") << "  Abc " << "...........___..........." << 3;
+        QTest::newRow("inner blanks") << "a  b" << ".........._.._..........." << 2;
         QTest::newRow("quotes shown") << "\"HI\" 'YO'" << "........\"__\".'__'........" << 4;
         QTest::newRow("digits only") << "1995" << "..........1995..........." << 0;
-        QTest::newRow("accented letter shown") << QString::fromLatin1("CAF\xc9") << "..........CAF\xc9..........." << 3;
+        QTest::newRow("accented letter shown") << QString::fromLatin1("CAF\xc9")
+                                               << QString::fromLatin1("..........CAF\xc9...........") << 3;
     }
 
     void boards()
@@ -133,7 +134,7 @@ private Q_SLOTS:
         int revealed = 0;
         QCOMPARE(LetterGuess::guessLetter(state, letter('O'), &revealed), Outcome::Hit);
         QCOMPARE(revealed, 2);
-        QCOMPARE(board(state), QStringLiteral("......._.__O._O___......."));
+        QCOMPARE(board(state), QStringLiteral(".......____O._O___......."));
         QCOMPARE(state.lettersTried[letter('O')], 1);
     }
 

@@ -1,0 +1,423 @@
+#include "game_fixture.h"
+
+#include "game/settings_files.h"
+#include "platform/panel3d.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+QByteArray configBytes(std::initializer_list<qint16> values)
+{
+    QByteArray bytes;
+    for (qint16 v : values) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char((v >> 8) & 0xff));
+    }
+    return bytes;
+}
+
+QAction *action(const GameFixture &f, const char *name)
+{
+    return f.window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void moveOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void geometryFollowsTheTwipLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("client area") << "ClientArea" << QRect(0, 0, 631, 428);
+        QTest::newRow("toolbar") << "Frame2" << QRect(4, -2, 621, 57);
+        QTest::newRow("first quibbet") << "QuibPic0" << QRect(12, 80, 97, 125);
+        QTest::newRow("last quibbet") << "QuibPic5" << QRect(522, 80, 97, 125);
+        QTest::newRow("turn bar") << "ProgressBar1" << QRect(14, 222, 605, 15);
+        QTest::newRow("first panel") << "PhrLet0" << QRect(16, 252, 25, 25);
+        QTest::newRow("last panel") << "PhrLet24" << QRect(592, 252, 25, 25);
+        QTest::newRow("A") << "LetBut1" << QRect(8, 292, 41, 37);
+        QTest::newRow("M") << "LetBut13" << QRect(584, 292, 41, 37);
+        QTest::newRow("N") << "LetBut14" << QRect(8, 336, 41, 37);
+        QTest::newRow("status line ends at 6345 twips") << "Frame6" << QRect(6, 380, 615, 43);
+        QTest::newRow("hover label") << "HoverHelp" << QRect(540, 56, 85, 15);
+    }
+
+    void geometryFollowsTheTwipLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        GameFixture f;
+        f.start();
+        QWidget *widget = f.find<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), rect);
+        QVERIFY(f.find<QWidget>(QStringLiteral("ClientArea"))->rect().contains(QRect(QPoint(0, 0), QSize(631, 428))));
+    }
+
+    void firstStartShowsAWindowAtRest()
+    {
+        GameFixture f;
+        f.start();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("QUIBBETS phrase game"));
+        QVERIFY(!(f.window->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QCOMPARE(f.state.showButtons, 1);
+        QVERIFY(f.state.loadDone);
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+        QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
+        QVERIFY(!f.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+        QVERIFY(!action(f, "ZMSoundOn")->isChecked());
+        QVERIFY(!action(f, "ZMTimerOn")->isChecked());
+        QVERIFY(!action(f, "ZMKeepScore")->isChecked());
+        QVERIFY(action(f, "ZMShowButs")->isChecked());
+        QVERIFY(f.find<QProgressBar>(QStringLiteral("ProgressBar1"))->isHidden());
+        QVERIFY(f.find<QLabel>(QStringLiteral("HoverHelp"))->isHidden());
+        for (int k = 0; k < BoardSize; ++k)
+            QVERIFY(f.find<QWidget>(QStringLiteral("PhrLet%1").arg(k))->isHidden());
+        for (int i = 1; i <= LetterCount; ++i) {
+            auto *button = f.find<Panel3D>(QStringLiteral("LetBut%1").arg(i));
+            QVERIFY(!button->isLiveLook());
+            QCOMPARE(button->caption(), QString(QChar(char16_t(64 + i))));
+            QCOMPARE(f.state.lettersTried[i], 1);
+        }
+        for (int k = 0; k < QuibbetCount; ++k) {
+            const QPixmap shown = f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k))->pixmap();
+            QCOMPARE(shown.size(), QSize(94, 122));
+            QCOMPARE(shown.toImage(), f.window->builtInStrip().cell(k).toImage());
+        }
+        QVERIFY(f.modals.isEmpty());
+    }
+
+    void storedSettingsReachEveryMirror()
+    {
+        GameFixture f;
+        // Sound on, two players, timer on, scores kept, 30 seconds in mode 2.
+        writeBytes(SettingsFiles::ConfigFileName, configBytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
+        f.start();
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+        QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
+        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+        QVERIFY(action(f, "ZMSoundOn")->isChecked());
+        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check3"))->isChecked());
+        QVERIFY(action(f, "ZMKeepScore")->isChecked());
+        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+        auto *bar = f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->maximum(), 30);
+        QCOMPARE(bar->value(), 30);
+        // Restoring two-player mode with scores kept and no names opens nothing.
+        QVERIFY(f.modals.isEmpty());
+    }
+
+    void storedPictureStripReplacesTheBuiltIn()
+    {
+        GameFixture f;
+        QImage strip(30, 20, QImage::Format_RGB32);
+        strip.fill(Qt::red);
+        QVERIFY(strip.save(f.cwd.filePath(QStringLiteral("mine.bmp"))));
+        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
+        f.start();
+        const QImage cell = f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage();
+        QCOMPARE(cell.size(), QSize(10, 10));
+        QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
+        // The strip a new phrase redraws from is still the built-in one.
+        QCOMPARE(f.window->currentStrip().picture(), f.window->builtInStrip().picture());
+    }
+
+    void brokenPictureStripKeepsTheBuiltIn()
+    {
+        GameFixture f;
+        writeBytes(QStringLiteral("broken.bmp"), "not a picture");
+        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
+        f.start();
+        QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic0"))->pixmap().size(), QSize(94, 122));
+    }
+
+    void checkBoxesAndMenuMarksMirrorEachOther_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("sound") << "Check1" << "ZMSoundOn";
+        QTest::newRow("keep score") << "Check3" << "ZMKeepScore";
+        QTest::newRow("timer") << "Check2" << "ZMTimerOn";
+    }
+
+    void checkBoxesAndMenuMarksMirrorEachOther()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, menu);
+        GameFixture f;
+        f.start();
+        auto *check = f.find<QCheckBox>(box);
+        QAction *mark = f.window->findChild<QAction *>(menu);
+        auto variable = [&] {
+            return box == QLatin1String("Check1") ? f.state.soundOn
+                : box == QLatin1String("Check3") ? f.state.keepScore : f.state.timerOn;
+        };
+        for (int round = 0; round < 2; ++round) {
+            mark->trigger();
+            QCOMPARE(variable(), 1);
+            QVERIFY(check->isChecked());
+            QVERIFY(mark->isChecked());
+            mark->trigger();
+            QCOMPARE(variable(), 0);
+            QVERIFY(!check->isChecked());
+            QVERIFY(!mark->isChecked());
+        }
+        check->click();
+        QCOMPARE(variable(), 1);
+        QVERIFY(mark->isChecked());
+        check->click();
+        QCOMPARE(variable(), 0);
+        QVERIFY(!mark->isChecked());
+    }
+
+    void timerSwitchShowsAFullBar()
+    {
+        GameFixture f;
+        f.start();
+        auto *bar = f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
+        action(f, "ZMTimerOn")->trigger();
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(bar->value(), 120);
+        f.find<QCheckBox>(QStringLiteral("Check2"))->click();
+        QVERIFY(bar->isHidden());
+        QCOMPARE(f.state.timerOn, 0);
+    }
+
+    void playerModeOptionsAndMenu()
+    {
+        GameFixture f;
+        f.start();
+        auto *one = f.find<QRadioButton>(QStringLiteral("Option1"));
+        auto *two = f.find<QRadioButton>(QStringLiteral("Option2"));
+        action(f, "ZMTwoPLayers")->trigger();
+        QVERIFY(two->isChecked());
+        QCOMPARE(f.state.twoPlayers, 1);
+        QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
+        action(f, "ZMTwoPLayers")->trigger();
+        QVERIFY(one->isChecked());
+        QCOMPARE(f.state.twoPlayers, 0);
+        QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
+        QVERIFY(f.modals.isEmpty());
+
+        // With scores kept, a missing name for the new mode's player asks for it.
+        f.state.keepScore = 1;
+        f.state.playerOneName = QStringLiteral("Ann");
+        two->click();
+        QCOMPARE(f.modals, QStringList{QStringLiteral("Players")});
+        one->click();
+        QCOMPARE(f.modals.size(), 1);
+    }
+
+    void showButtonsDoesNothing()
+    {
+        GameFixture f;
+        f.start();
+        action(f, "ZMShowButs")->trigger();
+        QVERIFY(action(f, "ZMShowButs")->isChecked());
+        QVERIFY(f.find<QFrame>(QStringLiteral("Frame2"))->isVisible() || !f.window->isVisible());
+        QCOMPARE(f.state.showButtons, 1);
+    }
+
+    void menusHaveTheirCaptionsAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("next") << "ZMNew" << "&Next Phrase" << QKeySequence(Qt::Key_F2) << true;
+        QTest::newRow("players") << "ZMPlayers" << "&Players" << QKeySequence() << true;
+        QTest::newRow("scores") << "ZMScores" << "&Scores" << QKeySequence() << true;
+        QTest::newRow("exit") << "ZMExit" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X) << true;
+        QTest::newRow("sounds") << "ZMSetupSound" << "Change &Sounds" << QKeySequence() << false;
+        QTest::newRow("pictures") << "ZMCHangePic" << "Change &Pictures" << QKeySequence() << false;
+        QTest::newRow("timer setup") << "ZMSetupTimer" << "Setup &Timer" << QKeySequence() << true;
+        QTest::newRow("word lists") << "ZMAdd" << "&Word Lists" << QKeySequence() << false;
+        QTest::newRow("sound on") << "ZMSoundOn" << "Sound On" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
+        QTest::newRow("timer on") << "ZMTimerOn" << "Timer On" << QKeySequence(Qt::CTRL | Qt::Key_T) << true;
+        QTest::newRow("save") << "ZMSaveSetup" << "Save Setup" << QKeySequence() << true;
+        QTest::newRow("index") << "ZMInst" << "&Index" << QKeySequence(Qt::Key_F1) << true;
+        QTest::newRow("about") << "ZMAbout" << "&About Quibbets..." << QKeySequence() << true;
+    }
+
+    void menusHaveTheirCaptionsAndShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        GameFixture f;
+        f.start();
+        QAction *entry = f.window->findChild<QAction *>(name);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), caption);
+        QCOMPARE(entry->shortcut(), shortcut);
+        QCOMPARE(entry->isEnabled(), enabled);
+    }
+
+    void hoverLabelFollowsTheMouse()
+    {
+        GameFixture f;
+        f.start();
+        f.window->show();
+        auto *hover = f.find<QLabel>(QStringLiteral("HoverHelp"));
+        moveOver(f.find<QWidget>(QStringLiteral("Image4")));
+        QVERIFY(hover->isVisible());
+        QCOMPARE(hover->text(), QStringLiteral(" Next Phrase "));
+        QCOMPARE(hover->geometry(), QRect(4, 56, 85, 15));
+        moveOver(f.find<QWidget>(QStringLiteral("Check2")));
+        QCOMPARE(hover->text(), QStringLiteral(" Timer On/Off "));
+        QCOMPARE(hover->x(), 431);
+        moveOver(f.find<QWidget>(QStringLiteral("Image6")));
+        QCOMPARE(hover->text(), QStringLiteral(" Exit Game "));
+        QCOMPARE(hover->x(), 539);
+        moveOver(f.find<QWidget>(QStringLiteral("Frame2")));
+        QVERIFY(hover->isHidden());
+        moveOver(f.find<QWidget>(QStringLiteral("Option1")));
+        QVERIFY(hover->isVisible());
+        moveOver(f.find<QWidget>(QStringLiteral("ClientArea")));
+        QVERIFY(hover->isHidden());
+    }
+
+    void toolbarPicturesPressAndRelease()
+    {
+        GameFixture f;
+        f.start();
+        f.window->show();
+        QWidget *image = f.find<QWidget>(QStringLiteral("Image2"));
+        QCOMPARE(image->pos(), QPoint(72, 16));
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(image->pos(), QPoint(74, 18));
+        // Released outside the picture: back at rest, no command.
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(image->pos(), QPoint(72, 16));
+        QVERIFY(f.modals.isEmpty());
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.modals, QStringList{QStringLiteral("TimerSet")});
+        QCOMPARE(image->pos(), QPoint(72, 16));
+    }
+
+    void saveSetupFromTheToolbarWritesTheFiles()
+    {
+        GameFixture f;
+        f.start();
+        action(f, "ZMSoundOn")->trigger();
+        f.find<QRadioButton>(QStringLiteral("Option2"))->click();
+        f.window->show();
+        QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image5")), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), configBytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(readBytes(SettingsFiles::SoundFileName).size(), 600);
+        QVERIFY(f.prompts.shown.isEmpty());
+    }
+
+    void saveSetupFailureIsTold()
+    {
+        GameFixture f;
+        f.start();
+        QFile::remove(SettingsFiles::SoundFileName);
+        QDir().mkdir(SettingsFiles::SoundFileName);
+        action(f, "ZMSaveSetup")->trigger();
+        QCOMPARE(f.prompts.shown.size(), 1);
+    }
+
+    void exitsEndAtOnceAndSaveNothing()
+    {
+        GameFixture f;
+        f.start();
+        action(f, "ZMSoundOn")->trigger();
+        QVERIFY(!f.window->close());  // a close request from outside is refused
+        QCOMPARE(f.endRequests, 0);
+        action(f, "ZMExit")->trigger();
+        QCOMPARE(f.endRequests, 1);
+        QCOMPARE(f.help.quits, 0);
+        f.window->show();
+        QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image6")), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.endRequests, 2);
+        QCOMPARE(f.help.quits, 1);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+    }
+
+    void timerDialogClampsAndStores()
+    {
+        GameFixture f;
+        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 0, 0, 0, 900, 0}));
+        f.start();
+        QCOMPARE(f.state.timerSeconds, 900);
+        QString label;
+        f.onModal = [&](QDialog &dialog) {
+            label = dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+            QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+            dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        };
+        action(f, "ZMSetupTimer")->trigger();
+        QCOMPARE(label, QStringLiteral(" 600 Seconds"));
+        QCOMPARE(f.state.timerSeconds, 600);  // stays after Cancel
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), configBytes({900, 0}));
+
+        f.onModal = [&](QDialog &dialog) {
+            dialog.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(45);
+            label = dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text();
+            dialog.findChild<QRadioButton *>(QStringLiteral("Option3"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        };
+        action(f, "ZMSetupTimer")->trigger();
+        QCOMPARE(label, QStringLiteral(" 45 Seconds"));
+        QCOMPARE(f.state.timerSeconds, 45);
+        QCOMPARE(f.state.timerResetMode, 3);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), configBytes({45, 3}));
+    }
+
+    void helpAndAbout()
+    {
+        GameFixture f;
+        f.start();
+        action(f, "ZMInst")->trigger();
+        QCOMPARE(f.help.shows, 1);
+        QVERIFY(f.prompts.shown.isEmpty());
+        f.help.canStart = false;
+        action(f, "ZMInst")->trigger();
+        QCOMPARE(f.prompts.shown.size(), 1);
+
+        QStringList texts;
+        f.onModal = [&](QDialog &dialog) {
+            for (QLabel *label : dialog.findChildren<QLabel *>())
+                texts << label->text();
+            texts << dialog.findChild<Panel3D *>()->caption() << dialog.windowTitle();
+        };
+        action(f, "ZMAbout")->trigger();
+        QCOMPARE(f.modals, QStringList{QStringLiteral("About")});
+        QVERIFY(texts.contains(QStringLiteral("Version:")));
+        QVERIFY(texts.contains(QStringLiteral("3.0 (32 Bit)")));
+        QVERIFY(texts.contains(QStringLiteral("QUIBBETS phrase game")));
+        QCOMPARE(texts.last(), QString());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

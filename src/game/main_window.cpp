@@ -145,17 +145,18 @@ void MainWindow::buildToolbar(QWidget *central)
     }
 
     QFont small = font();
-    small.setPointSizeF(8.0);
+    small.setPixelSize(11);
     auto place = [&](QWidget *w, const char *name, QRect rect, const char *hover, int labelLeft) {
         w->setObjectName(QString::fromLatin1(name));
         w->setFont(small);
         w->setGeometry(rect);
         watchHover(w, QString::fromLatin1(hover), labelLeft);
     };
+    // The options are a little wider than their places in twips, so "2 Players" is not clipped.
     m_option1 = new QRadioButton(QStringLiteral("1Player"), m_frame2);
-    place(m_option1, "Option1", twipRect(5310, 210, 1005, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
+    place(m_option1, "Option1", twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
     m_option2 = new QRadioButton(QStringLiteral("2 Players"), m_frame2);
-    place(m_option2, "Option2", twipRect(5310, 510, 1005, 195).adjusted(0, -1, 0, 1), " 2 Player Game ", 5237);
+    place(m_option2, "Option2", twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ", 5237);
     m_check3 = new QCheckBox(QStringLiteral("Keep Score"), m_frame2);
     place(m_check3, "Check3", twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
     m_check1 = new QCheckBox(QStringLiteral("Sound"), m_frame2);
@@ -207,11 +208,17 @@ void MainWindow::buildBoard(QWidget *central)
     QFont boardFont = font();
     boardFont.setBold(true);
     boardFont.setPixelSize(16);
+    // Board tiles: light faces, so the hidden phrase reads as a row of blanks.
+    QPalette tile = palette();
+    tile.setColor(QPalette::Button, QColor(255, 253, 240));
+    tile.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     for (int k = 0; k < BoardSize; ++k) {
         auto *panel = new Panel3D(central);
         panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
         panel->setGeometry(twipRect(240 + 360 * k, 3780, 375, 375));
-        panel->setBevels(Panel3D::Inset, Panel3D::None);
+        panel->setPalette(tile);
+        panel->setBevels(Panel3D::Raised, Panel3D::None);
+        panel->setCaptionColor(tile.color(QPalette::ButtonText));
         panel->setFont(boardFont);
         panel->hide();
         m_phrLet[k] = panel;
@@ -252,7 +259,6 @@ void MainWindow::buildStatusLine(QWidget *central)
     };
     const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
                           {"Frame4", 6240, 2895, "Category:"}};
-    QWidget *values[3] = {};
     for (int p = 0; p < 3; ++p) {
         auto *frame = new QFrame(m_frame6);
         frame->setObjectName(QString::fromLatin1(parts[p].frame));
@@ -260,7 +266,7 @@ void MainWindow::buildStatusLine(QWidget *central)
         frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
         auto *label = new QLabel(QString::fromLatin1(parts[p].label), frame);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(3, 3, 56, frame->height() - 6);
+        label->setGeometry(3, 3, 60, frame->height() - 6);
         QWidget *value = nullptr;
         if (p == 1) {
             m_playerCap = new QLabel(frame);
@@ -274,10 +280,8 @@ void MainWindow::buildStatusLine(QWidget *central)
             (p == 0 ? m_panel3D1 : m_panel3D5) = panel;
             value = panel;
         }
-        value->setGeometry(62, 4, frame->width() - 66, frame->height() - 8);
-        values[p] = value;
+        value->setGeometry(66, 4, frame->width() - 70, frame->height() - 8);
     }
-    Q_UNUSED(values);
 }
 
 void MainWindow::buildMenus()

@@ -3,7 +3,7 @@
 #include "game/splash_window.h"
 #include "platform/message_box_prompts.h"
 #include "platform/process_help_launcher.h"
-#include "platform/qt_sound_player.h"
+#include "platform/plugin_sound_player.h"
 #include "platform/random_source.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 
     GameState state;
     MessageBoxPrompts prompts;
-    QtSoundPlayer sound;  // the sound system starts at the first sound, not here
+    PluginSoundPlayer sound;  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;
 

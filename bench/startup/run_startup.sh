@@ -3,7 +3,7 @@
 #   bench/startup/run_startup.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-runs=${1:-15}
+runs=${1:-31}
 cmake -S . -B build >/dev/null
 cmake --build build --target quibbets bare_window startup_bench --parallel "$(nproc)" >/dev/null
 play=$(mktemp -d)

@@ -78,6 +78,7 @@ Sample runOnce(Display *display, const char *program, const std::string &title, 
     sample.rssKb = residentKb(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    usleep(200 * 1000);  // let the X server settle before the next start
     return sample;
 }
 

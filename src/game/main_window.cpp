@@ -16,6 +16,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/help_launcher.h"
+#include "platform/packed_image.h"
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
@@ -61,14 +62,14 @@ struct ToolItem
 
 // Image4, Image2, Image1, Image7, Image3, Image8, Image5, Image6 from left to right.
 const ToolItem ToolItems[] = {
-    {4, ":/icons/next_phrase.png", 210, " Next Phrase ", 59, {240, 270}, {210, 240}},
-    {2, ":/icons/setup_timer.png", 1080, " Setup Timer ", 786, {1116, 270}, {1086, 240}},
-    {1, ":/icons/change_sounds.png", 1980, " Change Sounds ", 1647, {1992, 270}, {1962, 240}},
-    {7, ":/icons/new_pictures.png", 2835, " New Pictures ", 2478, {2868, 270}, {2838, 240}},
-    {3, ":/icons/edit_lists.png", 3720, " Edit Lists ", 3412, {3744, 270}, {3714, 240}},
-    {8, ":/icons/players.png", 4590, " Players ", 4288, {4600, 270}, {4590, 240}},
-    {5, ":/icons/save_setup.png", 7770, " Save Setup ", 7462, {7794, 270}, {7764, 240}},
-    {6, ":/icons/exit_game.png", 8640, " Exit Game ", 8085, {8670, 270}, {8640, 240}},
+    {4, "icons/next_phrase", 210, " Next Phrase ", 59, {240, 270}, {210, 240}},
+    {2, "icons/setup_timer", 1080, " Setup Timer ", 786, {1116, 270}, {1086, 240}},
+    {1, "icons/change_sounds", 1980, " Change Sounds ", 1647, {1992, 270}, {1962, 240}},
+    {7, "icons/new_pictures", 2835, " New Pictures ", 2478, {2868, 270}, {2838, 240}},
+    {3, "icons/edit_lists", 3720, " Edit Lists ", 3412, {3744, 270}, {3714, 240}},
+    {8, "icons/players", 4590, " Players ", 4288, {4600, 270}, {4590, 240}},
+    {5, "icons/save_setup", 7770, " Save Setup ", 7462, {7794, 270}, {7764, 240}},
+    {6, "icons/exit_game", 8640, " Exit Game ", 8085, {8670, 270}, {8640, 240}},
 };
 
 QPoint pxPoint(QPoint twips)
@@ -87,13 +88,13 @@ MainWindow::MainWindow(GameState &state, GameServices services, QWidget *parent)
     setObjectName(QStringLiteral("Quibbets"));
     // No close button: the game is left through its Exit commands only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quibbets.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
     if (!m_services.runModal)
         m_services.runModal = [](QDialog &dialog) { dialog.exec(); };
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
 
-    m_holdPicture = PictureStrip(QImage(QStringLiteral(":/pictures/quibbets.png")));
+    m_holdPicture = PictureStrip(packedImage(QStringLiteral("pictures/quibbets")));
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("ClientArea"));
@@ -427,7 +428,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::load(const std::function<void()> &closeSplash)
 {
-    const QSize design = sizeHint().expandedTo(minimumSizeHint());
+    // The client area below the menu bar is fixed; the window is that and the bar.
+    const QSize design(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     setFixedSize(design);
     m_state.designWidth = design.width() * 15;
     m_state.designHeight = design.height() * 15;

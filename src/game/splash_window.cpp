@@ -2,8 +2,7 @@
 
 #include "platform/centre_form.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QPainter>
 
 SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -11,14 +10,23 @@ SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessW
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setFixedSize(198, 56);  // 2970 x 840 twips
-    auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(QStringLiteral("Loading Quibbets 3 (32 Bit)"), this);
-    label->setAlignment(Qt::AlignCenter);
-    QFont bold = label->font();
+    centreForm(this, nullptr, 2);
+}
+
+QString SplashWindow::text()
+{
+    return QStringLiteral("Loading Quibbets 3 (32 Bit)");
+}
+
+void SplashWindow::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    // Drawn rather than laid out in a label: the splash is up for moments
+    // only, and nothing of it should slow the start.
+    QPainter painter(this);
+    QFont bold = font();
     bold.setBold(true);
     bold.setPointSizeF(13.5);
-    label->setFont(bold);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    centreForm(this, nullptr, 2);
+    painter.setFont(bold);
+    painter.drawText(contentsRect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

@@ -9,4 +9,9 @@ class SplashWindow : public QFrame
 
 public:
     SplashWindow();
+
+    static QString text();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

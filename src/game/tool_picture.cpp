@@ -1,12 +1,14 @@
 #include "game/tool_picture.h"
 
+#include "platform/packed_image.h"
+
 #include <QMouseEvent>
 #include <QPixmap>
 
-ToolPicture::ToolPicture(const QString &iconPath, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent)
+ToolPicture::ToolPicture(const QString &iconName, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent)
     : QLabel(parent), m_pressedPlace(pressedPlace), m_releasedPlace(releasedPlace)
 {
-    setPixmap(QPixmap(iconPath));
+    setPixmap(QPixmap::fromImage(packedImage(iconName)));
     setFixedSize(32, 32);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);

@@ -10,7 +10,7 @@ class ToolPicture : public QLabel
     Q_OBJECT
 
 public:
-    ToolPicture(const QString &iconPath, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent);
+    ToolPicture(const QString &iconName, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent);
 
     QPoint pressedPlace() const { return m_pressedPlace; }
     QPoint releasedPlace() const { return m_releasedPlace; }

@@ -7,6 +7,7 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/platform/busy_pointer.cpp
   src/platform/centre_form.cpp
   src/platform/message_box_prompts.cpp
+  src/platform/packed_image.cpp
   src/platform/panel3d.cpp
   src/platform/picture_strip.cpp
 )
@@ -14,6 +15,10 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/sound_lookup.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES
-  src/platform/qt_sound_player.cpp
+  src/platform/plugin_sound_player.cpp
   src/platform/process_help_launcher.cpp
+)
+# The sound system lives in a module of its own, loaded at the first sound.
+list(APPEND QUIBBETS_SOUND_SOURCES
+  src/platform/qt_sound_player.cpp
 )

@@ -1,0 +1,25 @@
+#include "platform/packed_image.h"
+
+#include <QFile>
+#include <QtEndian>
+
+QImage packedImage(const QString &name)
+{
+    QFile file(QStringLiteral(":/packed/") + name + QStringLiteral(".qimg"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        constexpr int HeaderSize = 12;
+        if (bytes.size() >= HeaderSize && bytes.startsWith("QIMG")) {
+            const auto width = qFromLittleEndian<quint32>(bytes.constData() + 4);
+            const auto height = qFromLittleEndian<quint32>(bytes.constData() + 8);
+            if (width > 0 && height > 0 && width <= 4096 && height <= 4096
+                && bytes.size() == HeaderSize + qsizetype(width) * height * 4) {
+                QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < int(height); ++y)
+                    memcpy(image.scanLine(y), bytes.constData() + HeaderSize + qsizetype(y) * width * 4, width * 4);
+                return image;
+            }
+        }
+    }
+    return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The pictures the main window shows at start-up, packed by the build as raw
+// pixels (tools/pack_image.cpp), so that showing them needs no image decoder
+// and no look-up of image plugins. `name` is the picture's resource path
+// without its suffix, such as "icons/players"; a picture that was not packed
+// is read from its PNG.
+QImage packedImage(const QString &name);

@@ -472,7 +472,6 @@ void MainWindow::load(const std::function<void()> &closeSplash)
 
 void MainWindow::saveSetup()
 {
-    m_image[5]->rest();
     busyPointer();
     m_state.twoPlayers = m_option2->isChecked() ? 1 : 0;
     if (!m_check1->isChecked())
@@ -494,7 +493,6 @@ void MainWindow::exitByMenu()
 
 void MainWindow::exitByToolbar()
 {
-    m_image[6]->rest();
     busyPointer();
     m_services.help.quit();
     normalPointer();
@@ -693,7 +691,6 @@ void MainWindow::showPlayerCap()
 
 void MainWindow::nextPhrase()
 {
-    m_image[4]->rest();
     if (m_state.twoPlayers == 1) {
         while (m_state.keepScore == 1 && (nameMissing(m_state.playerOneName) || nameMissing(m_state.playerTwoName)))
             showPlayers();
@@ -771,9 +768,7 @@ void MainWindow::roundWon()
         recordWin(m_state, m_state.currentPlayerName(), LetterGuess::standingCount(m_state));
     }
     LetterGuess::countWin(m_state);
-    if (m_state.twoPlayers == 1)
-        LetterGuess::passTurn(m_state);
-    showPlayerCap();
+    turnOver();
     m_services.runModal(yippee());
 }
 
@@ -784,9 +779,18 @@ void MainWindow::roundLost()
         playSoundFile(m_state.loseSound);
     normalPointer();
     m_services.runModal(sorry());
-    if (m_state.twoPlayers == 1)
+    turnOver();
+}
+
+void MainWindow::turnOver()
+{
+    // Two players take turns; a lone player stays player one on the status line.
+    if (m_state.twoPlayers == 1) {
         LetterGuess::passTurn(m_state);
-    showPlayerCap();
+        showPlayerCap();
+    } else {
+        m_playerCap->setText(m_state.playerOneName);
+    }
 }
 
 // ---- Dialogs ----
@@ -835,7 +839,6 @@ SorryDialog &MainWindow::sorry()
 
 void MainWindow::showPlayers()
 {
-    m_image[8]->rest();
     PlayersDialog dialog(m_state, m_services.prompts, [this] { keepScoreChangedElsewhere(); }, this, this);
     m_services.runModal(dialog);
 }
@@ -848,7 +851,6 @@ void MainWindow::showScores()
 
 void MainWindow::showTimerSetup()
 {
-    m_image[2]->rest();
     normalPointer();
     TimerDialog dialog(m_state, m_services.prompts, this);
     m_services.runModal(dialog);

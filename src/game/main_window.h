@@ -114,6 +114,7 @@ private:
     void roundLost();
     void playSoundFile(const QString &name);
     void showPlayerCap();
+    void turnOver();
     bool nextFromResult();
     void exitByMenu();
     void exitByToolbar();

@@ -14,8 +14,6 @@ public:
 
     QPoint pressedPlace() const { return m_pressedPlace; }
     QPoint releasedPlace() const { return m_releasedPlace; }
-    // Puts the picture back in its resting place.
-    void rest() { move(m_releasedPlace); }
 
 Q_SIGNALS:
     void clicked();

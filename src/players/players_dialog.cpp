@@ -116,6 +116,9 @@ PlayersDialog::PlayersDialog(GameState &state, Prompts &prompts, std::function<v
             combo->setCurrentIndex(0);
             combo->setEditText(combo->itemText(0));
         }
+        // Typed keys reach the combo box, which hands them to its line edit
+        // without passing that one's filters: watch both.
+        combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
     }
 
@@ -179,10 +182,10 @@ bool PlayersDialog::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     QComboBox *self = nullptr;
     QComboBox *other = nullptr;
-    if (watched == m_combo1->lineEdit()) {
+    if (watched == m_combo1 || watched == m_combo1->lineEdit()) {
         self = m_combo1;
         other = m_combo2;
-    } else if (watched == m_combo2->lineEdit()) {
+    } else if (watched == m_combo2 || watched == m_combo2->lineEdit()) {
         self = m_combo2;
         other = m_combo1;
     } else {

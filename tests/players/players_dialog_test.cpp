@@ -272,7 +272,8 @@ void PlayersDialogTest::enterKey()
     QComboBox *combo = field == 1 ? dialog->combo1() : dialog->combo2();
     combo->setFocus();
     QTRY_VERIFY(combo->hasFocus());
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    // Where the keyboard sends it: the widget with the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     if (focusAfter == 0) {
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));

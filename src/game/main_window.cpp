@@ -90,7 +90,15 @@ MainWindow::MainWindow(GameState &state, GameServices services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
     if (!m_services.runModal)
-        m_services.runModal = [](QDialog &dialog) { dialog.exec(); };
+        m_services.runModal = [](QDialog &dialog) {
+            // A dialog shown again (they are kept for the run) comes up on top
+            // of the one that opened it, window manager or not.
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                dialog.raise();
+                dialog.activateWindow();
+            });
+            dialog.exec();
+        };
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
 

@@ -516,19 +516,25 @@ void MainWindow::onCheck1(bool checked)
     m_zmSoundOn->setChecked(m_state.soundOn != 0);
 }
 
+void MainWindow::switchFromMenu(int &variable, QAction *mark, QCheckBox *box)
+{
+    // From 1 to 0 or from 0 to 1; the check box's own click does the rest.
+    if (variable == 1) {
+        mark->setChecked(false);
+        box->setChecked(false);
+        variable = 0;
+    } else if (variable == 0) {
+        mark->setChecked(true);
+        box->setChecked(true);
+        variable = 1;
+    } else {
+        mark->setChecked(variable != 0);
+    }
+}
+
 void MainWindow::onSoundMenu()
 {
-    if (m_state.soundOn == 1) {
-        m_zmSoundOn->setChecked(false);
-        m_check1->setChecked(false);
-        m_state.soundOn = 0;
-    } else if (m_state.soundOn == 0) {
-        m_zmSoundOn->setChecked(true);
-        m_check1->setChecked(true);
-        m_state.soundOn = 1;
-    } else {
-        m_zmSoundOn->setChecked(m_state.soundOn != 0);
-    }
+    switchFromMenu(m_state.soundOn, m_zmSoundOn, m_check1);
 }
 
 void MainWindow::onCheck3(bool checked)
@@ -539,17 +545,7 @@ void MainWindow::onCheck3(bool checked)
 
 void MainWindow::onKeepScoreMenu()
 {
-    if (m_state.keepScore == 1) {
-        m_zmKeepScore->setChecked(false);
-        m_check3->setChecked(false);
-        m_state.keepScore = 0;
-    } else if (m_state.keepScore == 0) {
-        m_zmKeepScore->setChecked(true);
-        m_check3->setChecked(true);
-        m_state.keepScore = 1;
-    } else {
-        m_zmKeepScore->setChecked(m_state.keepScore != 0);
-    }
+    switchFromMenu(m_state.keepScore, m_zmKeepScore, m_check3);
 }
 
 void MainWindow::keepScoreChangedElsewhere()
@@ -568,17 +564,7 @@ void MainWindow::onCheck2(bool checked)
 
 void MainWindow::onTimerMenu()
 {
-    if (m_state.timerOn == 1) {
-        m_zmTimerOn->setChecked(false);
-        m_check2->setChecked(false);
-        m_state.timerOn = 0;
-    } else if (m_state.timerOn == 0) {
-        m_zmTimerOn->setChecked(true);
-        m_check2->setChecked(true);
-        m_state.timerOn = 1;
-    } else {
-        m_zmTimerOn->setChecked(m_state.timerOn != 0);
-    }
+    switchFromMenu(m_state.timerOn, m_zmTimerOn, m_check2);
     refillTurnBar();
     m_progressBar1->setVisible(m_state.timerOn == 1);
 }

@@ -104,6 +104,7 @@ private:
     void onCheck3(bool checked);
     void onOption1(bool checked);
     void onOption2(bool checked);
+    void switchFromMenu(int &variable, QAction *mark, QCheckBox *box);
     void onSoundMenu();
     void onTimerMenu();
     void onKeepScoreMenu();

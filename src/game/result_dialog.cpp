@@ -1,6 +1,7 @@
 #include "game/result_dialog.h"
 
-#include "platform/busy_pointer.h"
+#include <QFrame>
+#include <QVBoxLayout>
 
 ResultDialog::ResultDialog(std::function<bool()> next, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_next(std::move(next))
@@ -8,6 +9,20 @@ ResultDialog::ResultDialog(std::function<bool()> next, QWidget *parent)
 }
 
 void ResultDialog::reject() {}
+
+QVBoxLayout *ResultDialog::borderedLayout(QMargins margins)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *border = new QFrame(this);
+    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    border->setLineWidth(2);
+    outer->addWidget(border);
+    auto *layout = new QVBoxLayout(border);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(margins.top() - 2);
+    return layout;
+}
 
 void ResultDialog::goOn()
 {

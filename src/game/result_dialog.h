@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QVBoxLayout;
+
 // What a round's result dialog shares: no title bar, no way out but its
 // next-phrase button, placed once when it is first made. `next` lays out the
 // next phrase and tells whether there is one; only then does the dialog hide.
@@ -17,6 +19,8 @@ public:
     void reject() override;  // Escape does not close it
 
 protected:
+    // The dialog's raised border, and the layout inside it.
+    QVBoxLayout *borderedLayout(QMargins margins);
     void goOn();
 
 private:

@@ -14,15 +14,8 @@ SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool(
     : ResultDialog(std::move(next), mainWindow), m_state(state), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Sorry"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *border = new QFrame(this);
-    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    border->setLineWidth(2);
-    outer->addWidget(border);
-    auto *layout = new QVBoxLayout(border);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(10);
+    QVBoxLayout *layout = borderedLayout(QMargins(16, 12, 16, 12));
+    QWidget *border = layout->parentWidget();
     auto *label = new QLabel(
         QStringLiteral("I'm Sorry, You didn't win this round. Hope you have better luck on the next one!"), border);
     label->setObjectName(QStringLiteral("Label1"));

@@ -18,15 +18,8 @@ YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
     setPalette(blue);
     setAutoFillBackground(true);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *border = new QFrame(this);
-    border->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    border->setLineWidth(2);
-    outer->addWidget(border);
-    auto *layout = new QVBoxLayout(border);
-    layout->setContentsMargins(18, 14, 18, 14);
-    layout->setSpacing(12);
+    QVBoxLayout *layout = borderedLayout(QMargins(18, 14, 18, 14));
+    QWidget *border = layout->parentWidget();
     auto *image = new QLabel(border);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(QPixmap(QStringLiteral(":/pictures/you_win.png")));

@@ -20,16 +20,6 @@
 
 namespace {
 
-QByteArray configBytes(std::initializer_list<qint16> values)
-{
-    QByteArray bytes;
-    for (qint16 v : values) {
-        bytes.append(char(v & 0xff));
-        bytes.append(char((v >> 8) & 0xff));
-    }
-    return bytes;
-}
-
 QAction *action(const GameFixture &f, const char *name)
 {
     return f.window->findChild<QAction *>(QString::fromLatin1(name));
@@ -117,7 +107,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         // Sound on, two players, timer on, scores kept, 30 seconds in mode 2.
-        writeBytes(SettingsFiles::ConfigFileName, configBytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
         f.start();
         QVERIFY(f.find<QRadioButton>(QStringLiteral("Option2"))->isChecked());
         QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
@@ -331,7 +321,7 @@ private Q_SLOTS:
         f.find<QRadioButton>(QStringLiteral("Option2"))->click();
         f.window->show();
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image5")), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), configBytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(readBytes(SettingsFiles::SoundFileName).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
     }
@@ -366,7 +356,7 @@ private Q_SLOTS:
     void timerDialogClampsAndStores()
     {
         GameFixture f;
-        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 0, 0, 0, 900, 0}));
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 0}));
         f.start();
         QCOMPARE(f.state.timerSeconds, 900);
         QString label;
@@ -378,7 +368,7 @@ private Q_SLOTS:
         action(f, "ZMSetupTimer")->trigger();
         QCOMPARE(label, QStringLiteral(" 600 Seconds"));
         QCOMPARE(f.state.timerSeconds, 600);  // stays after Cancel
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), configBytes({900, 0}));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 0}));
 
         f.onModal = [&](QDialog &dialog) {
             dialog.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(45);
@@ -390,7 +380,7 @@ private Q_SLOTS:
         QCOMPARE(label, QStringLiteral(" 45 Seconds"));
         QCOMPARE(f.state.timerSeconds, 45);
         QCOMPARE(f.state.timerResetMode, 3);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), configBytes({45, 3}));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
     }
 
     void helpAndAbout()

@@ -7,16 +7,6 @@
 
 namespace {
 
-QByteArray configBytes(std::initializer_list<qint16> values)
-{
-    QByteArray bytes;
-    for (qint16 v : values) {
-        bytes.append(char(v & 0xff));
-        bytes.append(char((v >> 8) & 0xff));
-    }
-    return bytes;
-}
-
 QByteArray soundRecord(const QByteArray &text)
 {
     return text + QByteArray(100 - text.size(), ' ');
@@ -62,7 +52,7 @@ private Q_SLOTS:
     void shortConfigIsCompletedRecordByRecord()
     {
         TempCwd cwd;
-        const QByteArray firstTwo = configBytes({1, 1, -7, 300});
+        const QByteArray firstTwo = int16Bytes({1, 1, -7, 300});
         writeBytes(SettingsFiles::ConfigFileName, firstTwo);
         GameState state;
         startUp(state);
@@ -75,7 +65,7 @@ private Q_SLOTS:
     {
         TempCwd cwd;
         // Record 3 holds 900 seconds: kept as it is until the timer dialog clamps it.
-        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
         GameState state;
         startUp(state);
         QCOMPARE(state.timerSeconds, 900);
@@ -131,7 +121,7 @@ private Q_SLOTS:
     void saveSetupWritesItsRecordsOnly()
     {
         TempCwd cwd;
-        const QByteArray before = configBytes({0, 0, 7, 7, 45, 2, 0, 0, 0, 0, 5, 3});
+        const QByteArray before = int16Bytes({0, 0, 7, 7, 45, 2, 0, 0, 0, 0, 5, 3});
         writeBytes(SettingsFiles::ConfigFileName, before);
         GameState state;
         startUp(state);
@@ -143,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(SettingsFiles::saveSetup(state));
         // Records 2, 3 and 6 keep their bytes; record 5 carries the timer flag too.
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName),
-                 configBytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
+                 int16Bytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
         // From an empty sound file: records 1 to 5 stay zero, record 6 is 100 blanks.
         QCOMPARE(readBytes(SettingsFiles::SoundFileName), QByteArray(500, '\0') + QByteArray(100, ' '));
 
@@ -178,12 +168,12 @@ private Q_SLOTS:
         QFETCH(qint16, stored);
         QFETCH(qint16, saved);
         TempCwd cwd;
-        writeBytes(SettingsFiles::ConfigFileName, configBytes({0, 0, 0, 0, 0, 0, stored, 0}));
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, stored, 0}));
         GameState state;
         startUp(state);
         state.showButtons = state.showButtons == 1 ? 0 : 1;  // as the main window's load does
         QVERIFY(SettingsFiles::saveSetup(state));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(12, 2), configBytes({saved}));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(12, 2), int16Bytes({saved}));
     }
 
     void timerRecordGoesToRecordThree()
@@ -194,7 +184,7 @@ private Q_SLOTS:
         state.timerSeconds = 45;
         state.timerResetMode = 2;
         QVERIFY(SettingsFiles::writeTimerRecord(state));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + configBytes({45, 2}) + QByteArray(12, '\0'));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + int16Bytes({45, 2}) + QByteArray(12, '\0'));
     }
 
     void unwritableFileIsReported()

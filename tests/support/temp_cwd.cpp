@@ -32,3 +32,13 @@ QString fixturePath(const QString &name)
 {
     return QStringLiteral(QUIBBETS_TEST_DATA "/") + name;
 }
+
+QByteArray int16Bytes(std::initializer_list<qint16> values)
+{
+    QByteArray bytes;
+    for (qint16 v : values) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char((v >> 8) & 0xff));
+    }
+    return bytes;
+}

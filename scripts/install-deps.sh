@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ccache
-  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libx11-dev xvfb xauth xdotool imagemagick poppler-utils
 )

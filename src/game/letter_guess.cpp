@@ -47,11 +47,6 @@ Outcome guessLetter(GameState &state, int i, int *revealed)
     return Outcome::Miss;
 }
 
-bool accepted(Outcome outcome)
-{
-    return outcome != Outcome::NoPhrase && outcome != Outcome::RoundOver;
-}
-
 bool isHit(Outcome outcome)
 {
     return outcome == Outcome::Hit || outcome == Outcome::Won;

@@ -22,8 +22,6 @@ inline constexpr int MaxMisses = 6;
 // Panels revealed are told by `revealed` when given.
 Outcome guessLetter(GameState &state, int i, int *revealed = nullptr);
 
-// True for the outcomes that got past the two refusals, so the turn timer runs.
-bool accepted(Outcome outcome);
 bool isHit(Outcome outcome);
 
 // Quibbets still standing: the number a win is recorded with (1 to 6).

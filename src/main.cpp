@@ -2,22 +2,51 @@
 #include "game/main_window.h"
 #include "game/splash_window.h"
 #include "platform/message_box_prompts.h"
+#include "platform/play_folder.h"
 #include "platform/process_help_launcher.h"
 #include "platform/plugin_sound_player.h"
 #include "platform/random_source.h"
 
 #include <QApplication>
+#include <QDir>
+
+namespace {
+// Moves into the folder the game plays in: the current one when started from
+// a terminal, the per-user one (made and seeded first) from the desktop menu.
+void enterPlayFolder(Prompts &prompts)
+{
+    const QString current = QDir::currentPath();
+    const QString folder = PlayFolder::choose(QCoreApplication::arguments(), current,
+                                              qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    if (folder == current)
+        return;
+    const QString error = PlayFolder::prepare(folder, PlayFolder::sampleFolders(QCoreApplication::applicationDirPath()));
+    if (QDir::setCurrent(folder)) {
+        if (!error.isEmpty())
+            prompts.message(nullptr, error);
+        return;
+    }
+    prompts.message(nullptr, twoLines(error.isEmpty() ? QStringLiteral("The folder %1 could not be opened.")
+                                                            .arg(QDir::toNativeSeparators(folder))
+                                                      : error,
+                                      QStringLiteral("The game keeps its files in %1 instead.")
+                                          .arg(QDir::toNativeSeparators(current))));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.Quibbets"));
 
     GameState state;
     MessageBoxPrompts prompts;
     PluginSoundPlayer sound;  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;
+
+    enterPlayFolder(prompts);
 
     SplashWindow splash;
     splash.show();

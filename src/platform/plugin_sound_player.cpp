@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#ifndef QUIBBETS_MODULES_FROM_BIN
+#define QUIBBETS_MODULES_FROM_BIN "../lib/quibbets"
+#endif
+
 PluginSoundPlayer::PluginSoundPlayer(QString modulePath) : m_modulePath(std::move(modulePath)) {}
 
 PluginSoundPlayer::~PluginSoundPlayer() = default;
@@ -10,8 +14,14 @@ PluginSoundPlayer::~PluginSoundPlayer() = default;
 void PluginSoundPlayer::load()
 {
     m_tried = true;
-    if (m_modulePath.isEmpty())
-        m_modulePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quibbets_sound"));
+    if (m_modulePath.isEmpty()) {
+        // Beside the program in the build tree; in the installed game, in its
+        // own folder under lib.
+        const QDir program(QCoreApplication::applicationDirPath());
+        const bool beside = !program.entryList({QStringLiteral("quibbets_sound.*")}, QDir::Files).isEmpty();
+        m_modulePath = beside ? program.filePath(QStringLiteral("quibbets_sound"))
+                              : QDir::cleanPath(program.filePath(QStringLiteral(QUIBBETS_MODULES_FROM_BIN "/quibbets_sound")));
+    }
     m_library.setFileName(m_modulePath);
     using Create = SoundPlayer *(*)();
     const auto create = reinterpret_cast<Create>(m_library.resolve("quibbetsCreateSoundPlayer"));

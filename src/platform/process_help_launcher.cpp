@@ -1,11 +1,16 @@
 #include "platform/process_help_launcher.h"
 
+#include "platform/help_window.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -14,7 +19,20 @@
 namespace {
 constexpr char HelpResource[] = ":/help/index.html";
 constexpr char HelpFileName[] = "quibbets-help.html";
+// A viewer that fails within this time could not show the page; one that ends
+// later was shown and closed again.
+constexpr int GiveUpMs = 20000;
 } // namespace
+
+ProcessHelpLauncher::ProcessHelpLauncher(QString viewer) : m_viewer(std::move(viewer)) {}
+
+ProcessHelpLauncher::~ProcessHelpLauncher()
+{
+    // Deleting a QProcess kills its program, and the page the player is
+    // reading should outlive the game: viewers still running are let go.
+    for (QProcess *process : m_running)
+        process->disconnect();
+}
 
 QString ProcessHelpLauncher::helpDirectory()
 {
@@ -46,10 +64,41 @@ bool ProcessHelpLauncher::showIndex()
     return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("quibbets.hlp")});
 #else
     const QString path = writeHelpPage(helpDirectory());
-    if (path.isEmpty())
-        return false;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    if (path.isEmpty()) {
+        showOwnWindow();
+        return true;
+    }
+    auto *process = new QProcess;
+    process->setProgram(m_viewer);
+    process->setArguments({path});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        showOwnWindow();
+        return true;
+    }
+    m_running.push_back(process);
+    const QDeadlineTimer giveUp(GiveUpMs);
+    QObject::connect(process, &QProcess::finished, process,
+                     [this, process, giveUp](int exitCode, QProcess::ExitStatus status) {
+                         m_running.erase(std::remove(m_running.begin(), m_running.end(), process), m_running.end());
+                         process->deleteLater();
+                         // xdg-open says so when it finds nothing to open the page with
+                         if ((status != QProcess::NormalExit || exitCode != 0) && !giveUp.hasExpired())
+                             showOwnWindow();
+                     });
+    return true;
 #endif
+}
+
+void ProcessHelpLauncher::showOwnWindow()
+{
+    if (!m_window)
+        m_window = std::make_unique<HelpWindow>();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void ProcessHelpLauncher::quit()
@@ -58,7 +107,9 @@ void ProcessHelpLauncher::quit()
     // Asks the help viewer to close; when it is not open, nothing happens.
     WinHelpW(GetActiveWindow(), L"", HELP_QUIT, 0);
 #else
-    // Off Windows the page opens in the user's own browser, which is not ours
-    // to close: nothing to do.
+    // A browser the page opened in is the user's own and not ours to close;
+    // our own help window is.
+    if (m_window)
+        m_window->close();
 #endif
 }

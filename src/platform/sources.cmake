@@ -22,3 +22,9 @@ list(APPEND QUIBBETS_UI_SOURCES
 list(APPEND QUIBBETS_SOUND_SOURCES
   src/platform/qt_sound_player.cpp
 )
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/platform/play_folder.cpp
+)
+list(APPEND QUIBBETS_UI_SOURCES
+  src/platform/help_window.cpp
+)

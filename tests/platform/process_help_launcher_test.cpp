@@ -1,11 +1,14 @@
 #include "platform/process_help_launcher.h"
 
+#include "platform/help_window.h"
 #include "temp_cwd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
 
 class TestProcessHelpLauncher : public QObject
 {
@@ -17,6 +20,9 @@ private Q_SLOTS:
     void replacesAnOlderPage();
     void reportsAFolderThatCannotBeMade();
     void helpGoesToAPerUserFolder();
+    void viewer_data();
+    void viewer();
+    void ownWindowShowsTheHelpPage();
 };
 
 void TestProcessHelpLauncher::writesTheBuiltInPage()
@@ -63,12 +69,81 @@ void TestProcessHelpLauncher::helpGoesToAPerUserFolder()
     QVERIFY(QDir(folder) != QDir::current());
 }
 
+namespace {
+// A stand-in for xdg-open: notes the file it was asked to open, then exits
+// with the given code.
+QString writeViewer(const TempCwd &cwd, int exitCode)
+{
+    const QString path = cwd.filePath(QStringLiteral("viewer"));
+    writeBytes(path, QByteArrayLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit ")
+                         + QByteArray::number(exitCode) + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+} // namespace
+
+void TestProcessHelpLauncher::viewer_data()
+{
+    QTest::addColumn<int>("viewerExitCode");  // -1: there is no viewer
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("viewer shows the page") << 0 << false;
+    QTest::newRow("viewer finds no browser") << 3 << true;
+    QTest::newRow("no viewer installed") << -1 << true;
+}
+
+void TestProcessHelpLauncher::viewer()
+{
+    QFETCH(int, viewerExitCode);
+    QFETCH(bool, ownWindow);
+    TempCwd cwd;
+    const QString program = viewerExitCode < 0 ? cwd.filePath(QStringLiteral("no-such-viewer"))
+                                               : writeViewer(cwd, viewerExitCode);
+    ProcessHelpLauncher launcher(program);
+    QVERIFY(launcher.showIndex());
+    QTRY_COMPARE(launcher.runningViewers(), 0);
+    if (viewerExitCode >= 0) {
+        const QString asked = QString::fromLocal8Bit(readBytes(QStringLiteral("asked")));
+        QCOMPARE(asked, QDir(ProcessHelpLauncher::helpDirectory()).filePath(QStringLiteral("quibbets-help.html")));
+        QVERIFY(readBytes(asked).contains("<html"));
+    }
+    QCOMPARE(launcher.ownWindow() && launcher.ownWindow()->isVisible(), ownWindow);
+
+    // the toolbar's exit closes our window; a viewer's window is not ours
+    launcher.quit();
+    QVERIFY(!launcher.ownWindow() || !launcher.ownWindow()->isVisible());
+}
+
+void TestProcessHelpLauncher::ownWindowShowsTheHelpPage()
+{
+    TempCwd cwd;
+    ProcessHelpLauncher launcher(cwd.filePath(QStringLiteral("no-such-viewer")));
+    QVERIFY(launcher.showIndex());
+    HelpWindow *window = launcher.ownWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quibbets help"));
+    const QString text = window->browser()->toPlainText();
+    QVERIFY2(text.contains(QLatin1String("How to play")), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QLatin1String("Keys")));
+    // the table of contents leads to its sections inside the window
+    window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/index.html#keys")));
+    QCOMPARE(window->browser()->source().fragment(), QStringLiteral("keys"));
+
+    // F1 again brings the same window back
+    window->close();
+    QVERIFY(launcher.showIndex());
+    QCOMPARE(launcher.ownWindow(), window);
+    QVERIFY(window->isVisible());
+}
+
 void TestProcessHelpLauncher::initTestCase()
 {
+    // the help page goes to a test cache, not the user's
+    QStandardPaths::setTestModeEnabled(true);
     // The resources are compiled into a static library, whose registration the
     // linker drops unless someone refers to it.
     Q_INIT_RESOURCE(resources);
 }
 
-QTEST_GUILESS_MAIN(TestProcessHelpLauncher)
+QTEST_MAIN(TestProcessHelpLauncher)
 #include "process_help_launcher_test.moc"

@@ -1,6 +1,7 @@
 // Draws the game's own pictures: the quibbet strip, the YOU WIN picture, the
-// toolbar icons and the window icon. Run by build_and_run.sh; the outputs are
-// committed under resources/, so the game itself never runs this.
+// toolbar icons, the window icon and the desktop menu's icons. Run by
+// build_and_run.sh; the outputs are committed under resources/, so the game
+// itself never runs this.
 //
 // Usage: make_art <resources directory>
 
@@ -421,12 +422,14 @@ QImage makeStrip()
     return toPalette(strip, kPalette);
 }
 
-QImage makeWindowIcon()
+// Drawn afresh at each size, so the desktop's menu icons stay sharp.
+QImage makeWindowIcon(int size = 64)
 {
-    QImage icon(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     // Bobble spans about x 13..81, y 11..111 of its cell.
     const double scale = 62.0 / 100.0;
     p.translate(32 - 47 * scale, 1 - 11 * scale);
@@ -737,6 +740,10 @@ int main(int argc, char **argv)
     bool ok = save(makeStrip(), out.filePath(QStringLiteral("pictures/quibbets.png")));
     ok = save(makeYouWin(), out.filePath(QStringLiteral("pictures/you_win.png"))) && ok;
     ok = save(makeWindowIcon(), out.filePath(QStringLiteral("icons/quibbets.png"))) && ok;
+    // The desktop menu's icon, one picture per size of the hicolor theme.
+    out.mkpath(QStringLiteral("icons/hicolor"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = save(makeWindowIcon(size), out.filePath(QStringLiteral("icons/hicolor/quibbets-%1.png").arg(size))) && ok;
     const struct {
         const char *name;
         QImage (*draw)();

@@ -1,0 +1,32 @@
+# Installing the game: `cmake --install build [--prefix DIR]`. The program finds
+# its sound module and sample catalogs relative to its own folder, so any
+# prefix works.
+include(GNUInstallDirs)
+
+set(QUIBBETS_APP_ID org.quibbets.Quibbets)
+set(QUIBBETS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quibbets)
+set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/quibbets/catalogs)
+set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
+file(RELATIVE_PATH modules_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_MODULE_DIR})
+file(RELATIVE_PATH samples_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_SAMPLES_DIR})
+set_property(SOURCE src/platform/plugin_sound_player.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
+set_property(SOURCE src/platform/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  QUIBBETS_SAMPLES_FROM_BIN="${samples_from_bin}")
+
+install(TARGETS quibbets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quibbets_sound LIBRARY DESTINATION ${QUIBBETS_MODULE_DIR})
+if(TARGET catalogs)
+  install(FILES ${QUIBBETS_CATALOG_FILES} DESTINATION ${QUIBBETS_SAMPLES_DIR})
+endif()
+install(FILES dist/${QUIBBETS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES dist/${QUIBBETS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES resources/icons/hicolor/quibbets-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${QUIBBETS_APP_ID}.png)
+endforeach()
+# The sounds and the help page are built into the program; the page is also
+# left where a reader of the documentation looks for it.
+install(FILES resources/help/index.html DESTINATION ${QUIBBETS_DOC_DIR} RENAME help.html)
+install(FILES README.md DESTINATION ${QUIBBETS_DOC_DIR})

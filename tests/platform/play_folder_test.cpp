@@ -1,0 +1,133 @@
+#include "platform/play_folder.h"
+
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QObject>
+#include <QTest>
+
+class TestPlayFolder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choose_data();
+    void choose();
+    void sampleFoldersBesideTheProgram();
+    void seedsANewFolder();
+    void keepsThePlayersCatalogs();
+    void seedsAFolderWithoutCatalogs();
+    void reportsAFolderThatCannotBeMade();
+};
+
+void TestPlayFolder::choose_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("xdgDataHome");
+    QTest::addColumn<QString>("expected");
+    const QString here = QStringLiteral("/home/pat/games");
+    QTest::newRow("terminal") << QStringList{QStringLiteral("quibbets")} << QStringLiteral("/data") << here;
+    QTest::newRow("other argument") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desk")}
+                                    << QStringLiteral("/data") << here;
+    QTest::newRow("program named like the option")
+        << QStringList{QStringLiteral("--desktop")} << QStringLiteral("/data") << here;
+    QTest::newRow("menu") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")}
+                          << QStringLiteral("/data") << QStringLiteral("/data/quibbets");
+    QTest::newRow("menu, trailing slash") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")}
+                                          << QStringLiteral("/data/") << QStringLiteral("/data/quibbets");
+    QTest::newRow("menu, no XDG_DATA_HOME")
+        << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")} << QString()
+        << QStringLiteral("/home/pat/.local/share/quibbets");
+    QTest::newRow("menu, relative XDG_DATA_HOME")
+        << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")} << QStringLiteral("data")
+        << QStringLiteral("/home/pat/.local/share/quibbets");
+}
+
+void TestPlayFolder::choose()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, xdgDataHome);
+    QFETCH(QString, expected);
+    QCOMPARE(PlayFolder::choose(arguments, QStringLiteral("/home/pat/games"), xdgDataHome, QStringLiteral("/home/pat")),
+             expected);
+}
+
+void TestPlayFolder::sampleFoldersBesideTheProgram()
+{
+    QCOMPARE(PlayFolder::sampleFolders(QStringLiteral("/opt/q/bin")),
+             (QStringList{QStringLiteral("/opt/q/bin/catalogs"), QStringLiteral("/opt/q/share/quibbets/catalogs")}));
+}
+
+namespace {
+// Two sample folders: the first without catalogs (as in an installed game,
+// where nothing lies beside the program), the second with two.
+QStringList makeSamples(const TempCwd &cwd)
+{
+    QDir().mkpath(QStringLiteral("build/catalogs"));
+    writeBytes(QStringLiteral("build/catalogs/notes.txt"), "not a catalog");
+    QDir().mkpath(QStringLiteral("share/catalogs"));
+    writeBytes(QStringLiteral("share/catalogs/WORLD.CAT"), QByteArray(27 * 9, 'w'));
+    writeBytes(QStringLiteral("share/catalogs/KITCHEN.CAT"), QByteArray(27 * 8, 'k'));
+    return {cwd.filePath(QStringLiteral("build/catalogs")), cwd.filePath(QStringLiteral("missing")),
+            cwd.filePath(QStringLiteral("share/catalogs"))};
+}
+} // namespace
+
+void TestPlayFolder::seedsANewFolder()
+{
+    TempCwd cwd;
+    const QStringList samples = makeSamples(cwd);
+    const QString folder = cwd.filePath(QStringLiteral("home/.local/share/quibbets"));
+    QCOMPARE(PlayFolder::prepare(folder, samples), QString());
+    const QDir play(folder);
+    QCOMPARE(play.entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("WORLD.CAT")}));
+    QCOMPARE(readBytes(play.filePath(QStringLiteral("WORLD.CAT"))), QByteArray(27 * 9, 'w'));
+    QCOMPARE(readBytes(play.filePath(QStringLiteral("KITCHEN.CAT"))), QByteArray(27 * 8, 'k'));
+
+    // the next start finds the catalogs there and copies nothing again
+    writeBytes(play.filePath(QStringLiteral("WORLD.CAT")), "edited");
+    QVERIFY(QFile::remove(play.filePath(QStringLiteral("KITCHEN.CAT"))));
+    QCOMPARE(PlayFolder::prepare(folder, samples), QString());
+    QCOMPARE(play.entryList(QDir::Files), QStringList{QStringLiteral("WORLD.CAT")});
+    QCOMPARE(readBytes(play.filePath(QStringLiteral("WORLD.CAT"))), QByteArray("edited"));
+}
+
+void TestPlayFolder::keepsThePlayersCatalogs()
+{
+    TempCwd cwd;
+    const QStringList samples = makeSamples(cwd);
+    QDir().mkpath(QStringLiteral("play"));
+    writeBytes(QStringLiteral("play/MINE.CAT"), "mine");
+    QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
+    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files), QStringList{QStringLiteral("MINE.CAT")});
+    QCOMPARE(readBytes(QStringLiteral("play/MINE.CAT")), QByteArray("mine"));
+}
+
+void TestPlayFolder::seedsAFolderWithoutCatalogs()
+{
+    TempCwd cwd;
+    const QStringList samples = makeSamples(cwd);
+    QDir().mkpath(QStringLiteral("play"));
+    const QByteArray settings = int16Bytes({1, 0, 0, 0, 120, 1});
+    writeBytes(QStringLiteral("play/Quibbet.CFG"), settings);
+    QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
+    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("Quibbet.CFG"), QStringLiteral("WORLD.CAT")}));
+    QCOMPARE(readBytes(QStringLiteral("play/Quibbet.CFG")), settings);
+}
+
+void TestPlayFolder::reportsAFolderThatCannotBeMade()
+{
+    TempCwd cwd;
+    writeBytes(QStringLiteral("blocked"), "a file where the folder should go");
+    const QString error = PlayFolder::prepare(cwd.filePath(QStringLiteral("blocked/quibbets")), makeSamples(cwd));
+    QVERIFY(error.contains(QLatin1String("blocked/quibbets")));
+    QCOMPARE(readBytes(QStringLiteral("blocked")), QByteArray("a file where the folder should go"));
+
+    writeBytes(QStringLiteral("plain"), "a file named like the folder");
+    QVERIFY(!PlayFolder::prepare(cwd.filePath(QStringLiteral("plain")), makeSamples(cwd)).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlayFolder)
+#include "play_folder_test.moc"

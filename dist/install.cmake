@@ -5,7 +5,9 @@ include(GNUInstallDirs)
 
 set(QUIBBETS_APP_ID org.quibbets.Quibbets)
 set(QUIBBETS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quibbets)
-set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/quibbets/catalogs)
+# Not share/quibbets: installed into ~/.local, that would be the player's own
+# folder, $XDG_DATA_HOME/quibbets.
+set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
 file(RELATIVE_PATH modules_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_MODULE_DIR})
 file(RELATIVE_PATH samples_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_SAMPLES_DIR})
@@ -19,7 +21,19 @@ install(TARGETS quibbets_sound LIBRARY DESTINATION ${QUIBBETS_MODULE_DIR})
 if(TARGET catalogs)
   install(FILES ${QUIBBETS_CATALOG_FILES} DESTINATION ${QUIBBETS_SAMPLES_DIR})
 endif()
-install(FILES dist/${QUIBBETS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the installed program by its full path: ~/.local/bin,
+# say, is not on every desktop session's PATH.
+install(CODE "
+  set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quibbets\")
+  if(program MATCHES \" \")
+    set(program \"\\\"\${program}\\\"\")
+  endif()
+  file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/dist/${QUIBBETS_APP_ID}.desktop\" entry)
+  string(REPLACE \"Exec=quibbets \" \"Exec=\${program} \" entry \"\${entry}\")
+  file(WRITE \"${CMAKE_CURRENT_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.desktop\" \"\${entry}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+    TYPE FILE FILES \"${CMAKE_CURRENT_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.desktop\")
+")
 install(FILES dist/${QUIBBETS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES resources/icons/hicolor/quibbets-${size}.png

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #ifndef QUIBBETS_SAMPLES_FROM_BIN
-#define QUIBBETS_SAMPLES_FROM_BIN "../share/quibbets/catalogs"
+#define QUIBBETS_SAMPLES_FROM_BIN "../share/games/quibbets/catalogs"
 #endif
 
 namespace {

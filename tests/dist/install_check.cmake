@@ -2,8 +2,10 @@
 # where the desktop looks for it, then starts the installed game as the menu
 # entry does and checks that it plays in its per-user folder, seeded with the
 # sample catalogs. Run by CTest with cmake -P.
-set(prefix ${WORK_DIR}/prefix)
-set(data_home ${WORK_DIR}/data)
+# As a player would: into ~/.local of a fresh home, without XDG_DATA_HOME set.
+set(home ${WORK_DIR}/home)
+set(prefix ${home}/.local)
+set(data_home ${home}/.local/share)
 set(start_dir ${WORK_DIR}/start)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${start_dir})
@@ -63,17 +65,26 @@ foreach(size 16 22 24 32 48 64 128 256)
   endif()
 endforeach()
 
-# the menu entry starts the installed program with --desktop
-file(STRINGS ${prefix}/${DATA_DIR}/applications/${APP_ID}.desktop exec_line REGEX "^Exec=")
-if(NOT exec_line STREQUAL "Exec=quibbets --desktop")
+# the menu entry starts the installed program with --desktop, and is valid
+set(entry ${prefix}/${DATA_DIR}/applications/${APP_ID}.desktop)
+file(STRINGS ${entry} exec_line REGEX "^Exec=")
+if(NOT exec_line STREQUAL "Exec=${prefix}/${BIN_DIR}/quibbets --desktop")
   list(APPEND problems "menu entry runs '${exec_line}'")
 endif()
+if(VALIDATE_DESKTOP)
+  execute_process(COMMAND ${VALIDATE_DESKTOP} ${entry} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    list(APPEND problems "installed menu entry: ${out}")
+  endif()
+endif()
 
-# Started as the menu entry starts it, the game plays in $XDG_DATA_HOME/quibbets.
+# Started by the menu entry's command, the game plays in $XDG_DATA_HOME/quibbets.
 # It runs until it is stopped, so it gets a few seconds to load.
-if(EXISTS ${prefix}/${BIN_DIR}/quibbets)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=${data_home}
-      timeout 8 ${prefix}/${BIN_DIR}/quibbets --desktop
+if(EXISTS ${prefix}/${BIN_DIR}/quibbets AND exec_line)
+  string(REGEX REPLACE "^Exec=" "" command "${exec_line}")
+  separate_arguments(command UNIX_COMMAND "${command}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME QT_QPA_PLATFORM=offscreen HOME=${home}
+      timeout 8 ${command}
     WORKING_DIRECTORY ${start_dir} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT rc EQUAL 124)
     list(APPEND problems "the installed game ended by itself (${rc}): ${err}")
@@ -85,6 +96,11 @@ if(EXISTS ${prefix}/${BIN_DIR}/quibbets)
   endforeach()
   if(NOT EXISTS ${data_home}/quibbets/Quibbet.CFG)
     list(APPEND problems "the game did not keep its settings in the per-user folder")
+  endif()
+  file(GLOB folders LIST_DIRECTORIES true ${data_home}/quibbets/*)
+  list(FILTER folders EXCLUDE REGEX "\\.(CAT|CFG)$")
+  if(folders)
+    list(APPEND problems "the per-user folder holds more than catalogs and settings: ${folders}")
   endif()
   file(GLOB left_behind ${start_dir}/*)
   if(left_behind)

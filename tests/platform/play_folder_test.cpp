@@ -55,7 +55,7 @@ void TestPlayFolder::choose()
 void TestPlayFolder::sampleFoldersBesideTheProgram()
 {
     QCOMPARE(PlayFolder::sampleFolders(QStringLiteral("/opt/q/bin")),
-             (QStringList{QStringLiteral("/opt/q/bin/catalogs"), QStringLiteral("/opt/q/share/quibbets/catalogs")}));
+             (QStringList{QStringLiteral("/opt/q/bin/catalogs"), QStringLiteral("/opt/q/share/games/quibbets/catalogs")}));
 }
 
 namespace {

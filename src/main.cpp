@@ -1,9 +1,10 @@
-#include "game/game_state.h"
-#include "game/main_window.h"
-#include "game/splash_window.h"
+#include "state/game_state.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
 #include "platform/message_box_prompts.h"
 #include "platform/play_folder.h"
 #include "platform/process_help_launcher.h"
+#include "platform/qt_printer.h"
 #include "platform/plugin_sound_player.h"
 #include "platform/random_source.h"
 
@@ -45,12 +46,13 @@ int main(int argc, char *argv[])
     PluginSoundPlayer sound;  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;
+    QtPrinter printer;
 
     enterPlayFolder(prompts);
 
     SplashWindow splash;
     splash.show();
-    MainWindow window(state, GameServices{prompts, sound, help, random, {}, {}});
+    MainWindow window(state, Services{prompts, sound, help, random, printer, {}, {}});
     window.load([&splash] { splash.close(); });
     window.show();
     return app.exec();

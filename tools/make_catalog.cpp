@@ -14,7 +14,7 @@
 // it only when complete, so a failed run leaves any old catalog as it was.
 
 #include "catalog/catalog_file.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 #include <QDir>
 #include <QFile>

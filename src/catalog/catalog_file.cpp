@@ -1,6 +1,6 @@
 #include "catalog/catalog_file.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/record_file.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "catalog/phrase_picker.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/random_source.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "catalog/styler_dialog.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/fixed_text.h"

@@ -1,6 +1,6 @@
 #include "game/letter_guess.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/phrase_board.h"
 
 namespace LetterGuess {

@@ -1,6 +1,6 @@
 #include "game/phrase_board.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "game/settings_files.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/record_file.h"
 
 #include <QFile>
@@ -79,10 +79,7 @@ bool readConfigModes(GameState &state)
 
 QString readSoundSettings(GameState &state)
 {
-    QString *const sounds[] = {&state.popSound, &state.clickSound, &state.winSound, &state.loseSound};
-    const QString defaults[] = {DefaultPopSound, DefaultClickSound, DefaultWinSound, DefaultLoseSound};
-    for (int i = 0; i < 4; ++i)
-        *sounds[i] = defaults[i];
+    state.sounds = SoundNames();
     QString picture;
     QFile file;
     if (!openRecordFile(file, SoundFileName))
@@ -97,7 +94,7 @@ QString readSoundSettings(GameState &state)
         if (!records.read(r, bytes) || bytes.count('\0') == bytes.size())
             continue;
         state.soundRecord.storeBytes(bytes);
-        *sounds[r - 1] = state.soundRecord.text();
+        state.sounds[AllGameSounds[r - 1]] = state.soundRecord.text();
     }
     if (records.read(6, bytes) && bytes.count('\0') != bytes.size()) {
         state.soundRecord.storeBytes(bytes);

@@ -14,11 +14,6 @@ inline const QString SoundFileName = QStringLiteral("Sound.CFG");
 inline constexpr int ConfigRecordLength = 4;
 inline constexpr int SoundRecordLength = 100;
 
-inline const QString DefaultPopSound = QStringLiteral("Pop.wav");
-inline const QString DefaultClickSound = QStringLiteral("Camclick.wav");
-inline const QString DefaultWinSound = QStringLiteral("OH-yeah.wav");
-inline const QString DefaultLoseSound = QStringLiteral("Uh-oh!.wav");
-
 // Reads and writes back records 1 to 6 so that a short file gains its
 // missing records as zeros while existing records keep their bytes.
 bool completeConfigFile(GameState &state);

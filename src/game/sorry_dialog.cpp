@@ -1,6 +1,6 @@
 #include "game/sorry_dialog.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/prompts.h"

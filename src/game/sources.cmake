@@ -1,17 +1,12 @@
 list(APPEND QUIBBETS_CORE_SOURCES
-  src/game/game_state.cpp
   src/game/letter_guess.cpp
   src/game/phrase_board.cpp
   src/game/settings_files.cpp
   src/game/turn_timer.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES
-  src/game/about_dialog.cpp
-  src/game/main_window.cpp
   src/game/result_dialog.cpp
   src/game/sorry_dialog.cpp
-  src/game/splash_window.cpp
   src/game/timer_dialog.cpp
-  src/game/tool_picture.cpp
   src/game/yippee_dialog.cpp
 )

@@ -1,6 +1,6 @@
 #include "game/turn_timer.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 void TurnTimer::resetTurnBar(int seconds)
 {

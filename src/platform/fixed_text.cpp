@@ -53,3 +53,15 @@ QString trimBlanks(const QString &text)
         --end;
     return text.mid(start, end - start);
 }
+
+QString trimStored(const QString &text)
+{
+    auto isBlank = [](QChar ch) { return ch.isNull() || ch.isSpace(); };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}

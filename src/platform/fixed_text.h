@@ -34,3 +34,6 @@ private:
 QByteArray fixedBytes(const QString &text, int length);
 // Trims blanks (only the blank character) from both ends.
 QString trimBlanks(const QString &text);
+// Trims what a stored or never-stored fixed text may carry around its words:
+// blanks, zero characters and other white space.
+QString trimStored(const QString &text);

@@ -1,5 +1,8 @@
 #include "platform/sound_lookup.h"
 
+#include "platform/fixed_text.h"
+#include "platform/game_sound.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,24 +20,12 @@ QString lastPart(const QString &name)
 // The default sound spelt as its resource, or an empty string.
 QString matchDefault(const QString &name)
 {
-    for (const QString &known : defaultSoundNames()) {
+    for (GameSound sound : AllGameSounds) {
+        const QString known = defaultSoundName(sound);
         if (name.compare(known, Qt::CaseInsensitive) == 0)
             return known;
     }
     return {};
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    // Never-written fixed texts hold zero characters, padded ones blanks.
-    auto isBlank = [](QChar ch) { return ch == QLatin1Char(' ') || ch.isNull() || ch.isSpace(); };
-    while (first < last && isBlank(text.at(first)))
-        ++first;
-    while (last > first && isBlank(text.at(last - 1)))
-        --last;
-    return text.mid(first, last - first);
 }
 
 QUrl localFile(const QString &name)
@@ -43,13 +34,6 @@ QUrl localFile(const QString &name)
 }
 
 } // namespace
-
-const QStringList &defaultSoundNames()
-{
-    static const QStringList names = {QStringLiteral("Pop.wav"), QStringLiteral("Camclick.wav"),
-                                      QStringLiteral("OH-yeah.wav"), QStringLiteral("Uh-oh!.wav")};
-    return names;
-}
 
 bool soundFileExists(const QString &name)
 {
@@ -63,7 +47,7 @@ QUrl builtInSoundUrl(const QString &defaultName)
 
 QUrl lookUpSound(const QString &storedName, const FileExistsFn &fileExists)
 {
-    const QString name = trimBlanks(storedName);
+    const QString name = trimStored(storedName);
     if (name.isEmpty())
         return builtInSoundUrl(QLatin1String(FallbackSoundName));
     if (fileExists(name))

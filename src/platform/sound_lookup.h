@@ -10,9 +10,6 @@
 // Multimedia so the rule can be checked without any audio.
 using FileExistsFn = std::function<bool(const QString &)>;
 
-// The four sounds the game ships, in the spelling of their built-in resources.
-const QStringList &defaultSoundNames();
-
 // The built-in sound played when the stored name is empty or its file is
 // missing and nothing better fits: the camera click, a neutral short sound.
 inline constexpr char FallbackSoundName[] = "Camclick.wav";

@@ -1,5 +1,6 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/fixed_text.cpp
+  src/platform/game_sound.cpp
   src/platform/record_file.cpp
   src/platform/random_source.cpp
 )
@@ -10,6 +11,8 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/platform/packed_image.cpp
   src/platform/panel3d.cpp
   src/platform/picture_strip.cpp
+  src/platform/qt_printer.cpp
+  src/platform/services.cpp
 )
 list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/sound_lookup.cpp

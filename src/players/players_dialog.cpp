@@ -1,9 +1,10 @@
 #include "players/players_dialog.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/centre_form.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
+#include "platform/services.h"
 #include "players/players_file.h"
 #include "players/score_file.h"
 #include "players/scores_dialog.h"
@@ -48,10 +49,10 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-PlayersDialog::PlayersDialog(GameState &state, Prompts &prompts, std::function<void()> keepScoreChanged,
+PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function<void()> keepScoreChanged,
                              QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_prompts(prompts), m_keepScoreChanged(std::move(keepScoreChanged)),
+      m_state(state), m_services(services), m_keepScoreChanged(std::move(keepScoreChanged)),
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Players"));
@@ -156,7 +157,7 @@ void PlayersDialog::confirm()
         || changeKey(two) != changeKey(m_text2->text());
     const bool counted = m_state.playerOneWins.value_or(0) > 0 || m_state.playerTwoWins.value_or(0) > 0;
     if (changed && counted
-        && m_prompts.askYesNo(this,
+        && m_services.prompts.askYesNo(this,
                               QStringLiteral("At least one of the names changed, Do you want to start a new round?"),
                               QStringLiteral("New Round?"), Prompts::Icon::Critical)) {
         newRound();
@@ -173,7 +174,7 @@ void PlayersDialog::newRound()
 void PlayersDialog::showScores()
 {
     ScoresDialog scores(m_state, m_mainWindow, this);
-    scores.exec();
+    m_services.runModal(scores);
 }
 
 bool PlayersDialog::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class Prompts;
+struct Services;
 struct GameState;
 
 // The Players dialog: names the two players (remembering every confirmed name
@@ -21,7 +22,7 @@ class PlayersDialog : public QDialog
 public:
     // keepScoreChanged runs each time "Keep Score" is clicked, after KeepScore
     // has been set, so the main window can mirror it at once.
-    PlayersDialog(GameState &state, Prompts &prompts, std::function<void()> keepScoreChanged,
+    PlayersDialog(GameState &state, Services &services, std::function<void()> keepScoreChanged,
                   QWidget *mainWindow, QWidget *parent = nullptr);
 
     QComboBox *combo1() const { return m_combo1; }
@@ -39,7 +40,7 @@ private:
     QPushButton *makeButton(const QString &caption, const QString &objectName);
 
     GameState &m_state;
-    Prompts &m_prompts;
+    Services &m_services;
     std::function<void()> m_keepScoreChanged;
     QWidget *m_mainWindow;
     QComboBox *m_combo1 = nullptr;

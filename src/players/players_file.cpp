@@ -1,6 +1,6 @@
 #include "players/players_file.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
 #include "players/score_file.h"

@@ -1,6 +1,6 @@
 #include "players/scores_dialog.h"
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/centre_form.h"
 #include "players/score_file.h"
 

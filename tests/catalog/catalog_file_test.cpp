@@ -1,5 +1,5 @@
 #include "catalog/catalog_file.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/fixed_text.h"
 
 #include "temp_cwd.h"

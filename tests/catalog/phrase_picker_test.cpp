@@ -1,6 +1,6 @@
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_picker.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/fixed_text.h"
 
 #include "fakes.h"

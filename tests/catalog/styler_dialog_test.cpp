@@ -1,6 +1,6 @@
 #include "catalog/catalog_file.h"
 #include "catalog/styler_dialog.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/fixed_text.h"
 
 #include "fake_prompts.h"

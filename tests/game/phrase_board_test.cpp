@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/letter_guess.h"
 #include "game/phrase_board.h"
 

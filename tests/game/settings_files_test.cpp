@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/settings_files.h"
 #include "temp_cwd.h"
 
@@ -43,10 +43,10 @@ private Q_SLOTS:
         QCOMPARE(state.twoPlayers, 0);
         QCOMPARE(state.timerOn, 0);
         QCOMPARE(state.keepScore, 0);
-        QCOMPARE(state.popSound, QStringLiteral("Pop.wav"));
-        QCOMPARE(state.clickSound, QStringLiteral("Camclick.wav"));
-        QCOMPARE(state.winSound, QStringLiteral("OH-yeah.wav"));
-        QCOMPARE(state.loseSound, QStringLiteral("Uh-oh!.wav"));
+        QCOMPARE(state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(state.sounds[GameSound::Click], QStringLiteral("Camclick.wav"));
+        QCOMPARE(state.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(state.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
     }
 
     void shortConfigIsCompletedRecordByRecord()
@@ -105,8 +105,8 @@ private Q_SLOTS:
         writeBytes(SettingsFiles::SoundFileName, file);
         GameState state;
         startUp(state);
-        QCOMPARE(state.popSound, pop);
-        QCOMPARE(state.loseSound, lose);
+        QCOMPARE(state.sounds[GameSound::Pop], pop);
+        QCOMPARE(state.sounds[GameSound::Lose], lose);
     }
 
     void pictureNameComesFromRecordSix()
@@ -140,8 +140,8 @@ private Q_SLOTS:
         // The next start still has the default sounds and the built-in pictures.
         GameState next;
         QVERIFY(SettingsFiles::readSoundSettings(next).isEmpty());
-        QCOMPARE(next.popSound, QStringLiteral("Pop.wav"));
-        QCOMPARE(next.winSound, QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(next.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(next.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
     }
 
     void saveSetupStoresThePictureFile()
@@ -196,7 +196,7 @@ private Q_SLOTS:
         GameState state;
         startUp(state);
         QCOMPARE(state.timerSeconds, 120);
-        QCOMPARE(state.popSound, QStringLiteral("Pop.wav"));
+        QCOMPARE(state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
         QVERIFY(!SettingsFiles::saveSetup(state));
         QVERIFY(!SettingsFiles::writeTimerRecord(state));
     }

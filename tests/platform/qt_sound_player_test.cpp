@@ -67,7 +67,8 @@ void TestQtSoundPlayer::manySoundsInARow()
 {
     TempCwd cwd;
     QtSoundPlayer player;
-    const QStringList names = defaultSoundNames();
+    const QStringList names = {QStringLiteral("Pop.wav"), QStringLiteral("Camclick.wav"),
+                               QStringLiteral("OH-yeah.wav"), QStringLiteral("Uh-oh!.wav")};
     for (int i = 0; i < 40; ++i) {
         player.play(names.at(i % names.size()));
         if (i % 7 == 0)

@@ -1,6 +1,6 @@
 #include "catalog/new_word_dialog.h"
 #include "fake_prompts.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "temp_cwd.h"
 
 #include <QApplication>

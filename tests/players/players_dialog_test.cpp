@@ -1,5 +1,5 @@
-#include "fake_prompts.h"
-#include "game/game_state.h"
+#include "test_services.h"
+#include "state/game_state.h"
 #include "players/players_dialog.h"
 #include "players/scores_dialog.h"
 #include "temp_cwd.h"
@@ -84,7 +84,7 @@ private:
 
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_state;
-    FakePrompts m_prompts;
+    std::unique_ptr<TestServices> m_fakes;
     QWidget m_mainWindow;
     int m_keepScoreCalls = 0;
 };
@@ -93,8 +93,7 @@ void PlayersDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
     m_state = GameState{};
-    m_prompts.clear();
-    m_prompts.answers.clear();
+    m_fakes = std::make_unique<TestServices>();
     m_keepScoreCalls = 0;
 }
 
@@ -105,7 +104,7 @@ void PlayersDialogTest::cleanup()
 
 std::unique_ptr<PlayersDialog> PlayersDialogTest::open()
 {
-    auto dialog = std::make_unique<PlayersDialog>(m_state, m_prompts, [this] { ++m_keepScoreCalls; },
+    auto dialog = std::make_unique<PlayersDialog>(m_state, m_fakes->services, [this] { ++m_keepScoreCalls; },
                                                   &m_mainWindow);
     dialog->show();
     return dialog;
@@ -124,7 +123,7 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
     QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
     QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_fakes->prompts.shown.isEmpty());
 }
 
 void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
@@ -210,15 +209,15 @@ void PlayersDialogTest::changedNamesAskForANewRound()
     m_state.playerTwoName = QStringLiteral("bob");
     m_state.playerOneWins = oneWins;
     m_state.playerTwoWins = twoWins;
-    m_prompts.answers = {answer};
+    m_fakes->prompts.answers = {answer};
     auto dialog = open();
     setField(dialog->combo1(), one);
     setField(dialog->combo2(), two);
     button(dialog.get(), "Command1")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_prompts.shown.size(), asked ? 1 : 0);
+    QCOMPARE(m_fakes->prompts.shown.size(), asked ? 1 : 0);
     if (asked) {
-        const FakePrompts::Shown &question = m_prompts.shown.first();
+        const FakePrompts::Shown &question = m_fakes->prompts.shown.first();
         QVERIFY(question.question);
         QCOMPARE(question.title, QStringLiteral("New Round?"));
         QCOMPARE(question.text, QStringLiteral("At least one of the names changed, Do you want to start a new round?"));
@@ -314,15 +313,14 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
     QString shownName;
     QString shownWins;
     bool wasScores = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *scores = qobject_cast<ScoresDialog *>(QApplication::activeModalWidget());
+    m_fakes->onModal = [&](QDialog &shown) {
+        auto *scores = qobject_cast<ScoresDialog *>(&shown);
         if (!scores)
             return;
         wasScores = true;
         shownName = scores->oneLabel()->text();
         shownWins = scores->oneWon()->text();
-        scores->accept();
-    });
+    };
     button(dialog.get(), "Command3")->click();
     QVERIFY(wasScores);
     QCOMPARE(shownName, QStringLiteral("Ann"));
@@ -339,7 +337,7 @@ void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
     dialog->confirm();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_fakes->prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(PlayersDialogTest)

@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "players/score_file.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fixed_text.h"
+#include "platform/game_sound.h"
 
 #include <QString>
 
@@ -80,10 +81,7 @@ struct GameState
     int timerSeconds = 0;
     int timerResetMode = 0;
     int showButtons = 0;
-    QString popSound;
-    QString clickSound;
-    QString winSound;
-    QString loseSound;
+    SoundNames sounds;
     QString pictureFile;
 
     // Catalog and phrase choice.

@@ -370,4 +370,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(RoundFlowTest)
-#include "round_flow_test.moc"
+#include "window_round_test.moc"

@@ -1,4 +1,4 @@
-#include "game/tool_picture.h"
+#include "app/tool_picture.h"
 
 #include "platform/packed_image.h"
 

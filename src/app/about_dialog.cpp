@@ -1,4 +1,4 @@
-#include "game/about_dialog.h"
+#include "app/about_dialog.h"
 
 #include "platform/centre_form.h"
 #include "platform/panel3d.h"

@@ -1,14 +1,14 @@
-#include "game/main_window.h"
+#include "app/main_window.h"
 
 #include "catalog/new_word_dialog.h"
 #include "catalog/styler_dialog.h"
-#include "game/about_dialog.h"
+#include "app/about_dialog.h"
 #include "game/letter_guess.h"
 #include "game/phrase_board.h"
 #include "game/settings_files.h"
 #include "game/sorry_dialog.h"
 #include "game/timer_dialog.h"
-#include "game/tool_picture.h"
+#include "app/tool_picture.h"
 #include "game/yippee_dialog.h"
 #include "players/players_dialog.h"
 #include "players/score_file.h"
@@ -82,7 +82,7 @@ const char *const HoverLeftProperty = "hoverLeft";
 
 } // namespace
 
-MainWindow::MainWindow(GameState &state, GameServices services, QWidget *parent)
+MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Quibbets"));
@@ -90,15 +90,7 @@ MainWindow::MainWindow(GameState &state, GameServices services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
     if (!m_services.runModal)
-        m_services.runModal = [](QDialog &dialog) {
-            // A dialog shown again (they are kept for the run) comes up on top
-            // of the one that opened it, window manager or not.
-            QTimer::singleShot(0, &dialog, [&dialog] {
-                dialog.raise();
-                dialog.activateWindow();
-            });
-            dialog.exec();
-        };
+        m_services.runModal = runDialogModally;
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
 
@@ -741,7 +733,7 @@ void MainWindow::guessLetter(int i)
         m_quibPic[m_state.missCount - 1]->setPixmap(QPixmap());
     }
     if (m_state.soundOn == 1)
-        playSoundFile(hit ? m_state.clickSound : m_state.popSound);
+        playSoundFile(m_state.sounds[hit ? GameSound::Click : GameSound::Pop]);
     if (TurnTimer::refillsAfter(hit, m_state.timerResetMode))
         refillTurnBar();
     if (outcome == LetterGuess::Outcome::Won)
@@ -755,7 +747,7 @@ void MainWindow::roundWon()
 {
     stopTurnTimer();
     if (m_state.soundOn == 1)
-        playSoundFile(m_state.winSound);
+        playSoundFile(m_state.sounds[GameSound::Win]);
     normalPointer();
     if (m_state.keepScore == 1) {
         // A score file that cannot be written leaves the score untouched; play goes on.
@@ -770,7 +762,7 @@ void MainWindow::roundLost()
 {
     stopTurnTimer();
     if (m_state.soundOn == 1)
-        playSoundFile(m_state.loseSound);
+        playSoundFile(m_state.sounds[GameSound::Lose]);
     normalPointer();
     m_services.runModal(sorry());
     turnOver();
@@ -833,7 +825,7 @@ SorryDialog &MainWindow::sorry()
 
 void MainWindow::showPlayers()
 {
-    PlayersDialog dialog(m_state, m_services.prompts, [this] { keepScoreChangedElsewhere(); }, this, this);
+    PlayersDialog dialog(m_state, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
     m_services.runModal(dialog);
 }
 

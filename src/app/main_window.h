@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "game/turn_timer.h"
 #include "platform/picture_strip.h"
+#include "platform/services.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -29,18 +30,6 @@ class NewWordDialog;
 class YippeeDialog;
 class SorryDialog;
 
-// What the main window needs from outside: the message boxes, the sound, the
-// help viewer, the random generator, a way to show a dialog modally and a way
-// to end the program. Tests hand in fakes.
-struct GameServices
-{
-    Prompts &prompts;
-    SoundPlayer &sound;
-    HelpLauncher &help;
-    RandomSource &random;
-    std::function<void(QDialog &)> runModal;  // default: exec()
-    std::function<void()> endProgram;          // default: leave the event loop
-};
 
 // The game's main window: toolbar, quibbets, turn-time bar, phrase board,
 // letter buttons, status line and menus, and the rounds played on them.
@@ -49,7 +38,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(GameState &state, GameServices services, QWidget *parent = nullptr);
+    MainWindow(GameState &state, Services services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The load steps, in order; a step that fails is skipped. `closeSplash`
@@ -126,7 +115,7 @@ private:
     SorryDialog &sorry();
 
     GameState &m_state;
-    GameServices m_services;
+    Services m_services;
     TurnTimer m_turnBar;
     QTimer m_timer1;
     bool m_ending = false;

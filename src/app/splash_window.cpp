@@ -1,4 +1,4 @@
-#include "game/splash_window.h"
+#include "app/splash_window.h"
 
 #include "platform/centre_form.h"
 

@@ -1,0 +1,7 @@
+# The main window and its wiring: it uses every subsystem, so it sits above them.
+list(APPEND QUIBBETS_UI_SOURCES
+  src/app/about_dialog.cpp
+  src/app/main_window.cpp
+  src/app/splash_window.cpp
+  src/app/tool_picture.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/state/game_state.cpp
+)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/printer.h"
+
+#include <QList>
+
+// Records each document; `printerReady` decides whether printing starts.
+class FakePrinter : public Printer
+{
+public:
+    bool printLines(const QStringList &lines) override
+    {
+        if (!printerReady)
+            return false;
+        printed.append(lines);
+        return true;
+    }
+    bool savePdf(const QStringList &lines, const QString &path) override
+    {
+        if (!pdfWritable)
+            return false;
+        savedPdfs.append({path, lines});
+        return true;
+    }
+
+    bool printerReady = true;
+    bool pdfWritable = true;
+    QList<QStringList> printed;
+    QList<QPair<QString, QStringList>> savedPdfs;
+};

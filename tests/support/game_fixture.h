@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "state/game_state.h"
+#include "temp_cwd.h"
+#include "test_services.h"
+
+#include <memory>
+
+// A main window in a fresh temporary directory, with every outside service
+// faked (see TestServices).
+struct GameFixture
+{
+    TempCwd cwd;
+    GameState state;
+    TestServices fakes;
+    FakePrompts &prompts = fakes.prompts;
+    FakeSoundPlayer &sound = fakes.sound;
+    FakeHelpLauncher &help = fakes.help;
+    ScriptedRandom &random = fakes.random;
+    FakePrinter &printer = fakes.printer;
+    QStringList &modals = fakes.modals;
+    std::function<void(QDialog &)> &onModal = fakes.onModal;
+    int &endRequests = fakes.endRequests;
+    std::unique_ptr<MainWindow> window;
+
+    void create() { window = std::make_unique<MainWindow>(state, fakes.services); }
+
+    void start()
+    {
+        create();
+        window->load();
+    }
+
+    template <typename T>
+    T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/fixed_text.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+// The records of the game's files as the game holds them; each file's own
+// reader and writer turn them into bytes.
+
+// The settings file record: two 16-bit integers.
+struct ConfigRecord
+{
+    qint16 first = 0;
+    qint16 second = 0;
+};
+
+// One record of the score file; the players file shares its size and name field.
+struct ScoreRecord
+{
+    FixedText name{25};
+    qint16 spare1 = 0;
+    qint16 gamesWon = 0;
+    std::array<qint16, 6> tally{};  // tally[k - 1] counts wins with k quibbets standing
+    qint16 spare2 = 0;
+    qint16 spare3 = 0;
+};
+
+// One record of a catalog file.
+struct CatalogRecord
+{
+    qint16 code = 0;
+    FixedText text{25};
+};

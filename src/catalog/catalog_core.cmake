@@ -1,5 +1,6 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/catalog/catalog_file.cpp
+  src/catalog/list_dat_file.cpp
   src/catalog/phrase_picker.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES

@@ -42,25 +42,12 @@ bool readRecord(const RecordFile &records, qint64 n, CatalogRecord &buffer)
     return true;
 }
 
-bool writeRecord(RecordFile &records, qint64 n, CatalogRecord &buffer, qint16 code, const QString &text)
-{
-    buffer.code = code;
-    buffer.text.store(text);
-    return records.write(n, recordBytes(buffer));
-}
 
 // Catalogs are only ever read here, so a missing file is not created.
 bool openForReading(QFile &file, const QString &path)
 {
     file.setFileName(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly);
-}
-
-bool finishWriting(QFile &file)
-{
-    const bool flushed = file.flush();
-    file.close();
-    return flushed && file.error() == QFileDevice::NoError;
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 } // namespace
@@ -125,76 +112,81 @@ bool readCategory(const QString &path, int category, qint64 firstRecord, Catalog
                   StoredTexts &phrases)
 {
     phrases.clear();
+    QFile file;
+    if (!openForReading(file, path))
+        return category < 1 || category > CategoryCount;
+    return readCategory(file, category, firstRecord, buffer, phrases);
+}
+
+bool readCategory(QIODevice &file, int category, qint64 firstRecord, CatalogRecord &buffer,
+                  StoredTexts &phrases)
+{
+    phrases.clear();
     if (category < 1 || category > CategoryCount)
         return true;  // no record carries the code of a category that does not exist
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!ensureOpen(file, QIODevice::ReadOnly))
         return false;
 
-    // One pass over the file into one buffer of its size. The records are
-    // walked piece by piece right behind the read, while the bytes just read
-    // are still in the processor's cache; a large catalog then costs little
-    // more than reading it.
-    constexpr qsizetype Piece = 64 * 1024;
-    const qsizetype size = file.size();
-    phrases.file.resize(size);
-    char *data = phrases.file.data();
-    const qint16 wanted = phraseCode(category);
+    // The records from the first one wanted in one read, walked in place.
     const qint64 first = std::max<qint64>(firstRecord, 1);
-    qsizetype got = 0;
-    qint64 r = first;
-    while (got < size) {
-        const qint64 n = file.read(data + got, std::min(Piece, size - got));
-        if (n < 0) {
-            phrases.clear();
-            return false;
-        }
-        if (n == 0)
-            break;  // the file shrank while being read
-        got += n;
-        const qint64 whole = got / RecordLength;  // a trailing partial record is never read
-        for (; r <= whole; ++r) {
-            const qsizetype at = (r - 1) * RecordLength;
-            if (qFromLittleEndian<qint16>(data + at) == wanted)
-                phrases.offsets.push_back(at + TextOffset);
-        }
+    if (!RecordFile(file, RecordLength).readFrom(first, phrases.file)) {
+        phrases.clear();
+        return false;
     }
-    phrases.file.truncate(got);
-    file.close();
+    const char *data = phrases.file.constData();
+    const qsizetype size = phrases.file.size();
+    const qint16 wanted = phraseCode(category);
+    for (qsizetype at = 0; at < size; at += RecordLength) {
+        if (qFromLittleEndian<qint16>(data + at) == wanted)
+            phrases.offsets.push_back(at + TextOffset);
+    }
 
     // The buffer holds the last record walked, as a record-by-record read leaves it.
-    const qint64 count = got / RecordLength;
-    if (count >= first)
-        takeRecord(buffer, data + (count - 1) * RecordLength);
+    if (size > 0)
+        takeRecord(buffer, data + size - RecordLength);
     return true;
 }
 
 bool writeHeader(const QString &path, CatalogRecord &buffer, const QString &title,
                  const std::array<QString, CategoryCount> &names)
 {
+    if (path.isEmpty())
+        return false;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadWrite))
+    return writeHeader(file, buffer, title, names);
+}
+
+bool writeHeader(QIODevice &file, CatalogRecord &buffer, const QString &title,
+                 const std::array<QString, CategoryCount> &names)
+{
+    if (!ensureOpen(file))
         return false;
     RecordFile records(file, RecordLength);
+    QByteArray header;
     for (int k = 1; k <= HeaderRecords; ++k) {
-        const QString &text = k == 1 ? title : names[k - 2];
-        if (!writeRecord(records, k, buffer, static_cast<qint16>(k), text))
-            return false;
+        buffer.code = static_cast<qint16>(k);
+        buffer.text.store(k == 1 ? title : names[k - 2]);
+        header += recordBytes(buffer);
     }
-    return finishWriting(file);
+    return records.writeRecords(1, header);
 }
 
 bool appendPhrase(const QString &path, CatalogRecord &buffer, int category, const QString &text)
 {
-    if (category < 1 || category > CategoryCount)
+    if (path.isEmpty() || category < 1 || category > CategoryCount)
         return false;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadWrite))
+    return appendPhrase(file, buffer, category, text);
+}
+
+bool appendPhrase(QIODevice &file, CatalogRecord &buffer, int category, const QString &text)
+{
+    if (category < 1 || category > CategoryCount || !ensureOpen(file))
         return false;
     RecordFile records(file, RecordLength);
-    if (!writeRecord(records, records.recordCount() + 1, buffer, phraseCode(category), text))
-        return false;
-    return finishWriting(file);
+    buffer.code = phraseCode(category);
+    buffer.text.store(text);
+    return records.write(records.recordCount() + 1, recordBytes(buffer));
 }
 
 } // namespace CatalogFile

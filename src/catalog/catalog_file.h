@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+class QIODevice;
 struct CatalogRecord;
 
 // Catalog files: 27-byte records, each a 16-bit code and a 25-character text.
@@ -68,13 +69,19 @@ bool readHeader(const QString &path, CatalogRecord &buffer, Header &header);
 // one go: a catalog may hold a great many phrases.
 bool readCategory(const QString &path, int category, qint64 firstRecord, CatalogRecord &buffer,
                   StoredTexts &phrases);
+bool readCategory(QIODevice &file, int category, qint64 firstRecord, CatalogRecord &buffer,
+                  StoredTexts &phrases);
 
 // Records 1 to 7 with codes 1 to 7; later records stay as they are. Creates
-// the file when it does not exist.
+// the file when it does not exist. The seven records are written in one
+// piece, all or nothing.
 bool writeHeader(const QString &path, CatalogRecord &buffer, const QString &title,
                  const std::array<QString, CategoryCount> &names);
+bool writeHeader(QIODevice &file, CatalogRecord &buffer, const QString &title,
+                 const std::array<QString, CategoryCount> &names);
 
-// One phrase of category c behind the last whole record.
+// One phrase of category c behind the last whole record, whole or not at all.
 bool appendPhrase(const QString &path, CatalogRecord &buffer, int category, const QString &text);
+bool appendPhrase(QIODevice &file, CatalogRecord &buffer, int category, const QString &text);
 
 } // namespace CatalogFile

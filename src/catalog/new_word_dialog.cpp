@@ -1,14 +1,13 @@
 #include "catalog/new_word_dialog.h"
 
+#include "catalog/list_dat_file.h"
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
-#include "platform/record_file.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr int PhraseLimit = 25;
-const QString TypedPhraseFileName = QStringLiteral("List.Dat");
-constexpr int TypedPhraseRecordLength = 25;
 
 struct Category
 {
@@ -165,13 +162,7 @@ void NewWordDialog::confirm()
 
     // Only a copy of the last typed phrase that nothing reads back: a file
     // that cannot be written does not hold up the game.
-    m_state.textRecord.store(typed);
-    QFile file;
-    if (openRecordFile(file, TypedPhraseFileName)) {
-        RecordFile records(file, TypedPhraseRecordLength);
-        records.write(1, m_state.textRecord.bytes());
-    }
-    file.close();
+    ListDatFile::writeTypedPhrase(m_state.textRecord, typed);
 
     m_state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
     if (m_layOutPhrase)

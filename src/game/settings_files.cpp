@@ -9,35 +9,54 @@ namespace SettingsFiles {
 
 namespace {
 
-bool readConfig(GameState &state, RecordFile &records, int n)
+bool readConfig(ConfigRecord &buffer, RecordFile &records, int n)
 {
     QByteArray bytes;
     if (!records.read(n, bytes))
         return false;
-    state.configRecord.first = int16At(bytes, 0);
-    state.configRecord.second = int16At(bytes, 2);
+    buffer.first = int16At(bytes, 0);
+    buffer.second = int16At(bytes, 2);
     return true;
+}
+
+bool readConfig(GameState &state, RecordFile &records, int n)
+{
+    return readConfig(state.configRecord, records, n);
+}
+
+bool writeConfig(const ConfigRecord &buffer, RecordFile &records, int n)
+{
+    QByteArray bytes(ConfigRecordLength, '\0');
+    putInt16(bytes, 0, buffer.first);
+    putInt16(bytes, 2, buffer.second);
+    return records.write(n, bytes);
 }
 
 bool writeConfig(GameState &state, RecordFile &records, int n)
 {
-    QByteArray bytes(ConfigRecordLength, '\0');
-    putInt16(bytes, 0, state.configRecord.first);
-    putInt16(bytes, 2, state.configRecord.second);
-    return records.write(n, bytes);
+    return writeConfig(state.configRecord, records, n);
 }
 
 } // namespace
 
 bool completeConfigFile(GameState &state)
 {
-    QFile file;
-    if (!openRecordFile(file, ConfigFileName))
+    QFile file(ConfigFileName);
+    return completeConfig(file, state.configRecord);
+}
+
+bool completeConfig(QIODevice &config, ConfigRecord &buffer)
+{
+    if (!ensureOpen(config))
         return false;
-    RecordFile records(file, ConfigRecordLength);
+    RecordFile records(config, ConfigRecordLength);
     bool ok = true;
-    for (int r = 1; r <= 6; ++r)
-        ok = readConfig(state, records, r) && writeConfig(state, records, r) && ok;
+    const qint64 whole = records.recordCount();
+    for (int r = 1; r <= 6; ++r) {
+        // A record already whole is only read: writing its own bytes back
+        // gains nothing and could only lose them.
+        ok = readConfig(buffer, records, r) && (r <= whole || writeConfig(buffer, records, r)) && ok;
+    }
     return ok;
 }
 
@@ -113,41 +132,47 @@ void applyTimerDefaults(GameState &state)
 
 bool saveSetup(GameState &state)
 {
+    QFile config(ConfigFileName);
+    QFile sound(SoundFileName);
+    return saveSetup(state, config, sound);
+}
+
+bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound)
+{
     bool ok = false;
-    {
-        QFile file;
-        if (openRecordFile(file, ConfigFileName)) {
-            RecordFile records(file, ConfigRecordLength);
-            state.configRecord.first = static_cast<qint16>(state.soundOn);
-            state.configRecord.second = static_cast<qint16>(state.twoPlayers);
-            ok = writeConfig(state, records, 1);
-            state.configRecord.first = static_cast<qint16>(state.showButtons);
-            state.configRecord.second = static_cast<qint16>(state.timerOn);
-            ok = writeConfig(state, records, 4) && ok;
-            // Record 5 keeps the second integer as record 4 left the buffer: TimerOn.
-            state.configRecord.first = static_cast<qint16>(state.keepScore);
-            ok = writeConfig(state, records, 5) && ok;
-            ok = file.flush() && ok;
-        }
+    if (ensureOpen(config)) {
+        RecordFile records(config, ConfigRecordLength);
+        state.configRecord.first = static_cast<qint16>(state.soundOn);
+        state.configRecord.second = static_cast<qint16>(state.twoPlayers);
+        ok = writeConfig(state, records, 1);
+        state.configRecord.first = static_cast<qint16>(state.showButtons);
+        state.configRecord.second = static_cast<qint16>(state.timerOn);
+        ok = writeConfig(state, records, 4) && ok;
+        // Record 5 keeps the second integer as record 4 left the buffer: TimerOn.
+        state.configRecord.first = static_cast<qint16>(state.keepScore);
+        ok = writeConfig(state, records, 5) && ok;
     }
-    QFile file;
-    if (!openRecordFile(file, SoundFileName))
+    if (!ensureOpen(sound))
         return false;
-    RecordFile records(file, SoundRecordLength);
+    RecordFile records(sound, SoundRecordLength);
     state.soundRecord.store(state.pictureFile);
-    ok = records.write(6, state.soundRecord.bytes()) && ok;
-    return file.flush() && ok;
+    return records.write(6, state.soundRecord.bytes()) && ok;
 }
 
 bool writeTimerRecord(GameState &state)
 {
-    QFile file;
-    if (!openRecordFile(file, ConfigFileName))
+    QFile config(ConfigFileName);
+    return writeTimerRecord(config, state.configRecord, state.timerSeconds, state.timerResetMode);
+}
+
+bool writeTimerRecord(QIODevice &config, ConfigRecord &buffer, int seconds, int resetMode)
+{
+    if (!ensureOpen(config))
         return false;
-    RecordFile records(file, ConfigRecordLength);
-    state.configRecord.first = static_cast<qint16>(state.timerSeconds);
-    state.configRecord.second = static_cast<qint16>(state.timerResetMode);
-    return writeConfig(state, records, 3) && file.flush();
+    RecordFile records(config, ConfigRecordLength);
+    buffer.first = static_cast<qint16>(seconds);
+    buffer.second = static_cast<qint16>(resetMode);
+    return writeConfig(buffer, records, 3);
 }
 
 } // namespace SettingsFiles

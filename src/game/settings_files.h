@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+struct ConfigRecord;
 struct GameState;
 
 // The two settings files in the current directory: "Quibbet.CFG" (six records
@@ -17,6 +19,7 @@ inline constexpr int SoundRecordLength = 100;
 // Reads and writes back records 1 to 6 so that a short file gains its
 // missing records as zeros while existing records keep their bytes.
 bool completeConfigFile(GameState &state);
+bool completeConfig(QIODevice &config, ConfigRecord &buffer);
 
 // Records 3 to 6: TimerSeconds, TimerResetMode, ShowButtons, TimerOn,
 // KeepScore and CategoryNumber, as stored.
@@ -34,10 +37,13 @@ QString readSoundSettings(GameState &state);
 void applyTimerDefaults(GameState &state);
 
 // Save Setup: records 1, 4 and 5 of "Quibbet.CFG" and record 6 of "Sound.CFG".
-// False when a file could not be written; what was written stays.
+// False when a file could not be written; each record is written whole or
+// not at all, and the records written before a failure stay.
 bool saveSetup(GameState &state);
+bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound);
 
 // The timer dialog's record 3: TimerSeconds and TimerResetMode.
 bool writeTimerRecord(GameState &state);
+bool writeTimerRecord(QIODevice &config, ConfigRecord &buffer, int seconds, int resetMode);
 
 } // namespace SettingsFiles

@@ -1,7 +1,10 @@
 #include "platform/record_file.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
+
+#include <algorithm>
 
 RecordFile::RecordFile(QIODevice &device, int recordLength)
     : m_device(device), m_recordLength(recordLength)
@@ -23,40 +26,135 @@ bool RecordFile::read(qint64 n, QByteArray &record) const
         return true;
     if (!m_device.seek(at))
         return false;
-    const qint64 got = m_device.read(record.data(), m_recordLength);
-    if (got < 0)
+    qint64 got = 0;
+    while (got < m_recordLength) {
+        const qint64 part = m_device.read(record.data() + got, m_recordLength - got);
+        if (part < 0)
+            return false;
+        if (part == 0)
+            break;  // a trailing partial record: the rest stays zero
+        got += part;
+    }
+    return true;
+}
+
+bool RecordFile::readFrom(qint64 first, QByteArray &bytes) const
+{
+    bytes.resize(0);
+    if (first < 1 || !m_device.isReadable())
         return false;
+    const qint64 at = (first - 1) * m_recordLength;
+    const qint64 end = recordCount() * m_recordLength;
+    if (at >= end)
+        return true;
+    if (!m_device.seek(at))
+        return false;
+    bytes.resize(end - at);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 part = m_device.read(bytes.data() + got, bytes.size() - got);
+        if (part < 0) {
+            bytes.resize(0);
+            return false;
+        }
+        if (part == 0)
+            break;  // the device shrank while being read
+        got += part;
+    }
+    bytes.truncate(got - got % m_recordLength);
     return true;
 }
 
 bool RecordFile::write(qint64 n, const QByteArray &record)
 {
-    if (n < 1 || !m_device.isWritable())
+    return writeRecords(n, record.left(m_recordLength));
+}
+
+bool RecordFile::writeRecords(qint64 first, const QByteArray &records)
+{
+    if (first < 1 || !m_device.isWritable())
         return false;
-    QByteArray bytes = record.left(m_recordLength);
-    if (bytes.size() < m_recordLength)
-        bytes.append(QByteArray(m_recordLength - bytes.size(), '\0'));
-    const qint64 at = (n - 1) * m_recordLength;
-    const qint64 size = m_device.size();
-    if (at > size) {
-        // Fill the gap ourselves: what a seek past the end leaves is unspecified.
-        if (!m_device.seek(size))
+    const qint64 whole = std::max<qint64>(1, (records.size() + m_recordLength - 1) / m_recordLength);
+    QByteArray bytes = records;
+    bytes.append(QByteArray(whole * m_recordLength - records.size(), '\0'));
+
+    // The size before this write, taken while the device is known to be in
+    // step with the disk: nothing below writes before the gap it measures.
+    if (!flush())
+        return false;
+    const qint64 sizeBefore = m_device.size();
+    const qint64 at = (first - 1) * m_recordLength;
+    qint64 from = at;
+    if (at > sizeBefore) {
+        // Fill the gap ourselves, in the same write as the records: what a
+        // seek past the end leaves is unspecified.
+        bytes.prepend(QByteArray(at - sizeBefore, '\0'));
+        from = sizeBefore;
+    }
+
+    // What this write overwrites, to put back should it fail half way.
+    QByteArray previous;
+    const qint64 overlap = std::min<qint64>(from + bytes.size(), sizeBefore) - from;
+    if (overlap > 0) {
+        if (!m_device.isReadable() || !m_device.seek(from))
             return false;
-        const QByteArray gap(at - size, '\0');
-        if (m_device.write(gap) != gap.size())
+        previous = m_device.read(overlap);
+        if (previous.size() != overlap)
             return false;
     }
-    if (!m_device.seek(at))
+
+    if (!m_device.seek(from)) {
+        restore(from, {}, sizeBefore);
         return false;
-    return m_device.write(bytes) == bytes.size();
+    }
+    if (m_device.write(bytes) != bytes.size() || !flush()) {
+        restore(from, previous, sizeBefore);
+        return false;
+    }
+    return true;
+}
+
+bool RecordFile::flush()
+{
+    auto *file = qobject_cast<QFileDevice *>(&m_device);
+    if (!file)
+        return true;
+    if (!file->flush())
+        return false;
+    return file->error() == QFileDevice::NoError;
+}
+
+void RecordFile::restore(qint64 at, const QByteArray &previous, qint64 sizeBefore)
+{
+    auto *file = qobject_cast<QFileDevice *>(&m_device);
+    if (file)
+        file->unsetError();
+    if (!previous.isEmpty() && m_device.seek(at))
+        m_device.write(previous);
+    flush();
+    if (file && file->size() > sizeBefore)
+        file->resize(sizeBefore);
+    if (file)
+        file->unsetError();
 }
 
 bool openRecordFile(QFile &file, const QString &name)
 {
+    // Unbuffered: a write that fails must not linger in a buffer to be
+    // tried again behind the bytes that restore what it overwrote.
     file.setFileName(name);
-    if (file.open(QIODevice::ReadWrite))
+    if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    return file.open(QIODevice::ReadOnly);
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode)
+{
+    if (device.isOpen())
+        return (device.openMode() & mode) == mode;
+    if (qobject_cast<QFileDevice *>(&device))
+        mode |= QIODevice::Unbuffered;
+    return device.open(mode);
 }
 
 qint16 int16At(const QByteArray &record, int offset)

@@ -10,6 +10,12 @@ class QIODevice;
 // that was never written reads as zero bytes; writing beyond the end extends
 // the device, filling any gap with zero bytes. A trailing partial record is
 // never counted.
+//
+// Every write goes to the device in one piece and is flushed at once, so a
+// failure shows in the call that caused it. A failed write leaves the device
+// as it was: the bytes it overwrote are written back and a device it had
+// extended is cut back to its size from before (as far as the device lets
+// itself be restored; on a full disk overwriting existing bytes still works).
 class RecordFile
 {
 public:
@@ -19,12 +25,26 @@ public:
     qint64 recordCount() const;
 
     // Reads record n (from 1). False when the device cannot be read; a record
-    // beyond the end is not an error and yields zero bytes.
+    // beyond the end is not an error and yields zero bytes, and so does the
+    // missing part of a trailing partial record.
     bool read(qint64 n, QByteArray &record) const;
+
+    // Reads the whole records from `first` to the last one into `bytes`
+    // (resized to fit; its memory is reused). A trailing partial record is
+    // left out. False when the device cannot be read.
+    bool readFrom(qint64 first, QByteArray &bytes) const;
+
     // Writes record n (from 1); the bytes are cut or zero-padded to the length.
     bool write(qint64 n, const QByteArray &record);
 
+    // Writes consecutive records from `first`, the bytes zero-padded to whole
+    // records, all or nothing.
+    bool writeRecords(qint64 first, const QByteArray &records);
+
 private:
+    bool flush();
+    void restore(qint64 at, const QByteArray &previous, qint64 sizeBefore);
+
     QIODevice &m_device;
     int m_recordLength;
 };
@@ -32,6 +52,9 @@ private:
 // Opens a file by name for reading and writing, creating it empty when it
 // does not exist, as every record file of the game is opened.
 bool openRecordFile(QFile &file, const QString &name);
+
+// Opens a device for reading and writing unless it is open already.
+bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode = QIODevice::ReadWrite);
 
 // Little-endian signed 16-bit integers inside a record.
 qint16 int16At(const QByteArray &record, int offset);

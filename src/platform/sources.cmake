@@ -2,6 +2,7 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/fixed_text.cpp
   src/platform/game_sound.cpp
   src/platform/record_file.cpp
+  src/platform/replace_file.cpp
   src/platform/random_source.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES

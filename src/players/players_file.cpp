@@ -9,49 +9,59 @@
 
 namespace {
 
-bool readAllRecords(QFile &file, QByteArray &all, qint64 &count)
+bool openPlayers(QIODevice &file)
 {
-    count = file.size() / PlayerRecordLength;
-    all = file.readAll();
-    return all.size() >= count * PlayerRecordLength;
+    // As every record file: created when missing, read even when read-only.
+    return (file.isOpen() && file.isReadable()) || ensureOpen(file) || ensureOpen(file, QIODevice::ReadOnly);
 }
 
 } // namespace
 
 bool readPlayerNames(GameState &state, QStringList &names)
 {
+    QFile file(PlayersFileName);
+    return readPlayerNames(file, state.scoreRecord.name, names);
+}
+
+bool readPlayerNames(QIODevice &file, FixedText &nameBuffer, QStringList &names)
+{
     names.clear();
-    QFile file;
     QByteArray all;
-    qint64 count = 0;
-    if (!openRecordFile(file, PlayersFileName) || !readAllRecords(file, all, count))
+    if (!openPlayers(file) || !RecordFile(file, PlayerRecordLength).readFrom(1, all))
         return false;
-    for (qint64 i = 0; i < count; ++i) {
-        state.scoreRecord.name.storeBytes(all.mid(i * PlayerRecordLength, ScoreField::NameLength));
-        names.append(state.scoreRecord.name.text());
+    for (qsizetype at = 0; at < all.size(); at += PlayerRecordLength) {
+        nameBuffer.storeBytes(all.mid(at, ScoreField::NameLength));
+        names.append(nameBuffer.text());
     }
     return true;
 }
 
 bool rememberPlayers(GameState &state, const QStringList &names)
 {
-    QFile file;
+    QFile file(PlayersFileName);
+    return rememberPlayers(file, state.scoreRecord, names);
+}
+
+bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &names)
+{
     QByteArray all;
-    qint64 count = 0;
-    if (!openRecordFile(file, PlayersFileName) || !readAllRecords(file, all, count))
+    if (!openPlayers(file))
         return false;
+    RecordFile records(file, PlayerRecordLength);
+    if (!records.readFrom(1, all))
+        return false;
+    qint64 count = all.size() / PlayerRecordLength;
     QStringList keys;
     for (qint64 i = 0; i < count; ++i)
         keys.append(nameKey(QString::fromLatin1(all.mid(i * PlayerRecordLength, ScoreField::NameLength))));
 
-    RecordFile records(file, PlayerRecordLength);
     for (const QString &name : names) {
         const QString key = nameKey(name);
         if (keys.contains(key) || trimBlanks(name).isEmpty())
             continue;
-        state.scoreRecord = ScoreRecord{};
-        state.scoreRecord.name.store(name);
-        if (!records.write(count + 1, encodeScoreRecord(state.scoreRecord)))
+        buffer = ScoreRecord{};
+        buffer.name.store(name);
+        if (!records.write(count + 1, encodeScoreRecord(buffer)))
             return false;
         ++count;
         keys.append(key);

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+class FixedText;
 struct GameState;
+struct ScoreRecord;
 
 // The players file: the remembered player names, one 45-byte record each, in
 // the order they were first confirmed. Only the first 25 bytes are read; new
@@ -16,8 +19,11 @@ inline constexpr int PlayerRecordLength = 45;
 // order. Creates an empty file when there is none. False when the file cannot
 // be opened or read.
 bool readPlayerNames(GameState &state, QStringList &names);
+bool readPlayerNames(QIODevice &file, FixedText &nameBuffer, QStringList &names);
 
 // Remembers each name in turn unless a record with the same nameKey is already
 // there (a name stored for an earlier entry of the list counts) or it is
-// blank. False when the file cannot be opened, read or written.
+// blank. False when the file cannot be opened, read or written; each name is
+// written whole or not at all, and the names written before a failure stay.
 bool rememberPlayers(GameState &state, const QStringList &names);
+bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &names);

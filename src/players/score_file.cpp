@@ -71,32 +71,42 @@ QByteArray encodeScoreRecord(const ScoreRecord &record)
 
 bool recordWin(GameState &state, const QString &name, int standingCount)
 {
-    QFile file;
-    if (!openRecordFile(file, ScoreFileName) || !file.isWritable())
+    QFile file(ScoreFileName);
+    return recordWin(file, state.scoreRecord, name, standingCount);
+}
+
+bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int standingCount)
+{
+    if (!ensureOpen(file))
         return false;
     RecordFile records(file, ScoreRecordLength);
-    const qint64 count = records.recordCount();
-    const QByteArray all = file.readAll();
-    if (all.size() < count * ScoreRecordLength)
+    QByteArray all;
+    if (!records.readFrom(1, all))
         return false;
+    const qint64 count = all.size() / ScoreRecordLength;
 
     const bool countsTally = standingCount >= 1 && standingCount <= 6;
     const QString key = nameKey(name);
-    ScoreRecord &record = state.scoreRecord;
-    bool found = false;
     // Every record of the name is updated, not only the first.
+    std::vector<qint64> written;
     for (qint64 i = 1; i <= count; ++i) {
-        decodeScoreRecord(all.mid((i - 1) * ScoreRecordLength, ScoreRecordLength), record);
+        const QByteArray old = all.mid((i - 1) * ScoreRecordLength, ScoreRecordLength);
+        decodeScoreRecord(old, record);
         if (nameKey(record.name.text()) != key)
             continue;
-        found = true;
         bump(record.gamesWon);
         if (countsTally)
             bump(record.tally[standingCount - 1]);
-        if (!records.write(i, encodeScoreRecord(record)))
+        if (!records.write(i, encodeScoreRecord(record))) {
+            // Put back the records already counted, so that no win counts
+            // for some of the player's records and not for others.
+            for (const qint64 w : written)
+                records.write(w, all.mid((w - 1) * ScoreRecordLength, ScoreRecordLength));
             return false;
+        }
+        written.push_back(i);
     }
-    if (found)
+    if (!written.empty())
         return true;
 
     // A new player. Written behind the last whole record, so it replaces the
@@ -158,13 +168,18 @@ std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
 
 bool readTopScores(std::vector<TopScore> &rows)
 {
+    QFile file(ScoreFileName);
+    return readTopScores(file, rows);
+}
+
+bool readTopScores(QIODevice &file, std::vector<TopScore> &rows)
+{
     rows.clear();
-    QFile file;
-    if (!openRecordFile(file, ScoreFileName))
+    // Opened for writing too where it can be, so a missing file is created.
+    if (!file.isOpen() && !ensureOpen(file) && !ensureOpen(file, QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
-    const QByteArray all = file.readAll();
-    if (all.size() < size)
+    QByteArray all;
+    if (!RecordFile(file, ScoreRecordLength).readFrom(1, all))
         return false;
     rows = topScores(all);
     return true;

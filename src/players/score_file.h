@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QIODevice;
 struct GameState;
 struct ScoreRecord;
 
@@ -43,7 +44,10 @@ QByteArray encodeScoreRecord(const ScoreRecord &record);
 // appends a new record for a new name. standingCount (1 to 6) picks the tally
 // counted; any other value counts none. Counters stop at 32767. False when the
 // file cannot be opened, read or written; the caller goes on without a message.
+// All or nothing: when a write fails, the records already updated are written
+// back as they were.
 bool recordWin(GameState &state, const QString &name, int standingCount);
+bool recordWin(QIODevice &file, ScoreRecord &buffer, const QString &name, int standingCount);
 
 // One row of the top-five table.
 struct TopScore
@@ -67,3 +71,4 @@ std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows = TopScore
 // Reads the score file (creating it empty when missing) and builds the table.
 // False, with no rows, when the file cannot be opened or read.
 bool readTopScores(std::vector<TopScore> &rows);
+bool readTopScores(QIODevice &file, std::vector<TopScore> &rows);

@@ -3,6 +3,7 @@
 #include "platform/fixed_text.h"
 
 #include "temp_cwd.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void writeHeaderKeepsThePhrases();
     void appendGoesBehindTheLastWholeRecord();
     void failuresAreReported();
+    void failedWritesKeepWholeRecords_data();
+    void failedWritesKeepWholeRecords();
 };
 
 void CatalogFileTest::readCategory_data()
@@ -215,6 +218,36 @@ void CatalogFileTest::failuresAreReported()
     QVERIFY(!CatalogFile::appendPhrase("X.CAT", buffer, 0, "P"));
     QVERIFY(!CatalogFile::appendPhrase("X.CAT", buffer, 7, "P"));
     QCOMPARE(QFileInfo("X.CAT").size(), 189);
+}
+
+void CatalogFileTest::failedWritesKeepWholeRecords_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QByteArray>("original");
+    QByteArray header;
+    for (int k = 1; k <= 7; ++k)
+        header += record(static_cast<qint16>(k), QStringLiteral("Old %1").arg(k));
+    const QByteArray phrases = record(8, "Robin") + record(9, "Oak");
+    QTest::newRow("header into a new file") << "header" << QByteArray();
+    QTest::newRow("header over a catalog") << "header" << header + phrases;
+    QTest::newRow("header over a short file") << "header" << header.left(60);
+    QTest::newRow("append to a catalog") << "append" << header + phrases;
+    QTest::newRow("append over a partial tail") << "append" << header + phrases + QByteArray(11, 'x');
+}
+
+void CatalogFileTest::failedWritesKeepWholeRecords()
+{
+    QFETCH(QString, writer);
+    QFETCH(QByteArray, original);
+    TempCwd cwd;
+    CatalogRecord buffer;
+    // The header is all or nothing: seven records in one piece.
+    const int length = writer == u"header" ? 7 * CatalogFile::RecordLength : CatalogFile::RecordLength;
+    checkWriteFailures(QStringLiteral("F.CAT"), original, length, [&](QIODevice &device) {
+                           if (writer == u"header")
+                               return CatalogFile::writeHeader(device, buffer, "New title", SixNames);
+                           return CatalogFile::appendPhrase(device, buffer, 3, "Appended");
+                       });
 }
 
 QTEST_GUILESS_MAIN(CatalogFileTest)

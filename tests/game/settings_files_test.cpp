@@ -1,8 +1,10 @@
 #include "state/game_state.h"
 #include "game/settings_files.h"
 #include "temp_cwd.h"
+#include "write_failures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -187,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + int16Bytes({45, 2}) + QByteArray(12, '\0'));
     }
 
-    void unwritableFileIsReported()
+    void unopenableFilesGiveTheDefaults()
     {
         TempCwd cwd;
         // A directory in the way makes both files impossible to open.
@@ -199,6 +201,57 @@ private Q_SLOTS:
         QCOMPARE(state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
         QVERIFY(!SettingsFiles::saveSetup(state));
         QVERIFY(!SettingsFiles::writeTimerRecord(state));
+    }
+
+    void failedWritesKeepWholeRecords_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("original");
+        const QByteArray full = int16Bytes({1, 1, 9, 9, 60, 2, 1, 1, 1, 0, 3, 4});
+        QTest::newRow("completion of a short file") << "complete" << SettingsFiles::ConfigFileName
+                                                    << int16Bytes({1, 1, -7, 300}) + QByteArray("\x05", 1);
+        QTest::newRow("completion of an empty file") << "complete" << SettingsFiles::ConfigFileName << QByteArray();
+        QTest::newRow("save setup over every record") << "save" << SettingsFiles::ConfigFileName << full;
+        QTest::newRow("save setup into a short file") << "save" << SettingsFiles::ConfigFileName << full.left(6);
+        QTest::newRow("save setup's picture record")
+            << "save picture" << SettingsFiles::SoundFileName << soundRecord("Pop.wav") + soundRecord("Click.wav");
+        QTest::newRow("timer dialog over every record") << "timer" << SettingsFiles::ConfigFileName << full;
+        QTest::newRow("timer dialog into an empty file") << "timer" << SettingsFiles::ConfigFileName << QByteArray();
+    }
+
+    void failedWritesKeepWholeRecords()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, original);
+        TempCwd cwd;
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        writeBytes(SettingsFiles::SoundFileName, QByteArray());
+        GameState state;
+        state.soundOn = 0;
+        state.twoPlayers = 1;
+        state.showButtons = 0;
+        state.timerOn = 1;
+        state.keepScore = 1;
+        state.timerSeconds = 45;
+        state.timerResetMode = 2;
+        state.pictureFile = QStringLiteral("Strip.bmp");
+        const int length = file == SettingsFiles::ConfigFileName ? SettingsFiles::ConfigRecordLength
+                                                                 : SettingsFiles::SoundRecordLength;
+        checkWriteFailures(file, original, length, [&](QIODevice &device) {
+            if (writer == u"complete")
+                return SettingsFiles::completeConfig(device, state.configRecord);
+            if (writer == u"timer")
+                return SettingsFiles::writeTimerRecord(device, state.configRecord, state.timerSeconds,
+                                                       state.timerResetMode);
+            if (writer == u"save") {
+                QFile sound(SettingsFiles::SoundFileName);
+                return SettingsFiles::saveSetup(state, device, sound);
+            }
+            QFile config(SettingsFiles::ConfigFileName);
+            return SettingsFiles::saveSetup(state, config, device);
+        });
     }
 };
 

@@ -2,11 +2,11 @@
 #include "players/score_file.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -53,10 +53,12 @@ private Q_SLOTS:
     void countersStopAt32767();
     void blankNameIsAPlayerToo();
     void newRecordReplacesAPartialTail();
-    void unwritableFileRecordsNothing();
+    void unopenableFileRecordsNothing();
+    void failedWinsKeepWholeRecords_data();
+    void failedWinsKeepWholeRecords();
     void topFive_data();
     void topFive();
-    void topFiveOfALargeFileMatchesAFullSort();
+    void topFiveOfALargeFile();
     void readingCreatesAnEmptyFile();
 };
 
@@ -175,7 +177,7 @@ void ScoreFileTest::newRecordReplacesAPartialTail()
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + scoreOf("Bea", 1).bytes());
 }
 
-void ScoreFileTest::unwritableFileRecordsNothing()
+void ScoreFileTest::unopenableFileRecordsNothing()
 {
     TempCwd cwd;
     // A directory of that name can be neither opened nor written.
@@ -185,6 +187,33 @@ void ScoreFileTest::unwritableFileRecordsNothing()
     std::vector<TopScore> rows{{QStringLiteral("stale"), 1}};
     QVERIFY(!readTopScores(rows));
     QVERIFY(rows.empty());
+}
+
+void ScoreFileTest::failedWinsKeepWholeRecords_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("name");
+    QByteArray many;
+    for (int i = 0; i < 48; ++i)
+        many += scoreOf(QByteArray("Player ") + QByteArray::number(i), static_cast<qint16>(i)).bytes();
+    QTest::newRow("first win into an empty file") << QByteArray() << "Ann";
+    QTest::newRow("one record among others")
+        << records({scoreOf("Ann", 3), scoreOf("Bob", 1), scoreOf("Cy", 7)}) << "bob";
+    QTest::newRow("the player's three records, counted together or not at all")
+        << records({scoreOf("Ann", 3), scoreOf("Bob", 1), scoreOf("ANN", 5), scoreOf("Cy", 7), scoreOf(" ann", 1)})
+        << "Ann";
+    QTest::newRow("a new player behind 48 others") << many << "Newcomer";
+    QTest::newRow("a new player over a partial tail") << many + scoreOf("Zed", 9).bytes().left(20) << "Newcomer";
+}
+
+void ScoreFileTest::failedWinsKeepWholeRecords()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, name);
+    TempCwd cwd;
+    ScoreRecord buffer;
+    checkWriteFailures(QStringLiteral("HighScor.Dat"), original, ScoreRecordLength,
+                       [&](QIODevice &device) { return recordWin(device, buffer, name, 2); });
 }
 
 void ScoreFileTest::topFive_data()
@@ -223,24 +252,25 @@ void ScoreFileTest::topFive()
         QCOMPARE(row.name.size(), 25);  // padding kept, as stored
 }
 
-void ScoreFileTest::topFiveOfALargeFileMatchesAFullSort()
+void ScoreFileTest::topFiveOfALargeFile()
 {
-    // Few counts and names in mixed case, so ties are everywhere.
-    QRandomGenerator random(7);
+    // Three thousand low counts in mixed-case names, and six high ones placed
+    // among them: ties ranked by name without regard to case, and of two equal
+    // entries the one later in the file first.
     const QList<QByteArray> names{"ann", "Ann", "bob", "BOB", "carl", "Dee", "_ed", "zed", "  Al"};
     QByteArray file;
-    QStringList entries;
     for (int i = 0; i < 3000; ++i) {
-        const QByteArray name = names.at(random.bounded(names.size()));
-        const auto won = static_cast<qint16>(random.bounded(40) * (random.bounded(50) == 0 ? 800 : 1));
+        QByteArray name = names.at(i % names.size());
+        qint16 won = static_cast<qint16>(i % 31);
+        if (i == 10) { name = "BOB"; won = 900; }
+        if (i == 50) { name = "Dee"; won = 799; }
+        if (i == 100) { name = "zed"; won = 800; }
+        if (i == 1500) { name = "_ed"; won = 800; }
+        if (i == 2000) { name = "Ann"; won = 800; }
+        if (i == 2500) { name = "ann"; won = 800; }
         file += scoreOf(name, won).bytes();
-        entries.append(scoreEntry(won, name.leftJustified(25)));
     }
-    std::stable_sort(entries.begin(), entries.end(), scoreEntryLess);
-    QStringList expected;
-    for (qsizetype i = entries.size() - 1; i >= entries.size() - 5; --i)
-        expected.append(entries.at(i).mid(10).trimmed() + u':' + QString::number(entries.at(i).left(9).toInt()));
-    QCOMPARE(shown(topScores(file)), expected);
+    QCOMPARE(shown(topScores(file)), (QStringList{"BOB:900", "zed:800", "ann:800", "Ann:800", "_ed:800"}));
 }
 
 void ScoreFileTest::readingCreatesAnEmptyFile()

@@ -1,0 +1,24 @@
+#include "catalog/list_dat_file.h"
+
+#include "platform/fixed_text.h"
+#include "platform/record_file.h"
+
+#include <QFile>
+
+namespace ListDatFile {
+
+bool writeTypedPhrase(FixedText &buffer, const QString &typed)
+{
+    QFile file(FileName);
+    return writeTypedPhrase(file, buffer, typed);
+}
+
+bool writeTypedPhrase(QIODevice &file, FixedText &buffer, const QString &typed)
+{
+    buffer.store(typed);
+    if (!ensureOpen(file))
+        return false;
+    return RecordFile(file, RecordLength).write(1, buffer.bytes());
+}
+
+} // namespace ListDatFile

@@ -1,0 +1,58 @@
+#include "catalog/list_dat_file.h"
+#include "platform/fixed_text.h"
+#include "temp_cwd.h"
+#include "write_failures.h"
+
+#include <QTest>
+
+class ListDatFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedPhraseIsRecordOne_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("new file, padded") << QByteArray() << " Two words" << QByteArray(" Two words").leftJustified(25);
+        QTest::newRow("cut to 25") << QByteArray() << "A phrase far too long for the board"
+                                   << QByteArray("A phrase far too long for");
+        QTest::newRow("only record one is replaced")
+            << QByteArray(30, 'o') << "New" << QByteArray("New").leftJustified(25) + QByteArray(5, 'o');
+    }
+
+    void typedPhraseIsRecordOne()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, expected);
+        TempCwd cwd;
+        if (!original.isEmpty())
+            writeBytes(ListDatFile::FileName, original);
+        FixedText buffer(25);
+        QVERIFY(ListDatFile::writeTypedPhrase(buffer, typed));
+        QCOMPARE(readBytes(ListDatFile::FileName), expected);
+        QCOMPARE(buffer.bytes(), expected.left(25));
+    }
+
+    void failedWritesKeepTheRecordWhole_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("an earlier phrase") << QByteArray("Earlier phrase").leftJustified(25);
+    }
+
+    void failedWritesKeepTheRecordWhole()
+    {
+        QFETCH(QByteArray, original);
+        TempCwd cwd;
+        FixedText buffer(25);
+        checkWriteFailures(ListDatFile::FileName, original, ListDatFile::RecordLength, [&](QIODevice &device) {
+            return ListDatFile::writeTypedPhrase(device, buffer, QStringLiteral("Typed"));
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(ListDatFileTest)
+#include "list_dat_file_test.moc"

@@ -1,0 +1,92 @@
+#include "platform/fixed_text.h"
+
+#include <QTest>
+
+class FixedTextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void neverStoredIsAllZero()
+    {
+        FixedText text(5);
+        QCOMPARE(text.bytes(), QByteArray(5, '\0'));
+        QVERIFY(text.holdsNothing());
+        QCOMPARE(text.trimmed(), QString(5, QChar(0)));
+        QCOMPARE(trimStored(text.text()), QString());
+        text.store(QStringLiteral("ab"));
+        text.clear();
+        QCOMPARE(text.bytes(), QByteArray(5, '\0'));
+        QVERIFY(!(text == FixedText(4)));
+        QVERIFY(text == FixedText(5));
+    }
+
+    void store_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("nothing");
+        QTest::newRow("padded with blanks") << "ab" << QByteArray("ab   ") << false;
+        QTest::newRow("exactly five") << "abcde" << QByteArray("abcde") << false;
+        QTest::newRow("cut to five") << "abcdefg" << QByteArray("abcde") << false;
+        QTest::newRow("empty is five blanks") << "" << QByteArray("     ") << true;
+        QTest::newRow("leading blanks kept") << "  x" << QByteArray("  x  ") << false;
+        QTest::newRow("control character sorts below a blank") << "\tx" << QByteArray("\tx   ") << true;
+        QTest::newRow("Latin-1 one byte each") << QString::fromLatin1("caf\xe9") << QByteArray("caf\xe9 ") << false;
+    }
+
+    void store()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, nothing);
+        FixedText text(5);
+        text.store(stored);
+        QCOMPARE(text.bytes(), bytes);
+        QCOMPARE(text.length(), 5);
+        QCOMPARE(text.holdsNothing(), nothing);
+        QCOMPARE(fixedBytes(stored, 5), bytes);
+    }
+
+    void storeBytes_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("short padded with blanks") << QByteArray("ab") << QByteArray("ab   ");
+        QTest::newRow("long cut") << QByteArray("abcdefgh") << QByteArray("abcde");
+        QTest::newRow("zeros kept as read") << QByteArray("a\0\0\0\0", 5) << QByteArray("a\0\0\0\0", 5);
+    }
+
+    void storeBytes()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, bytes);
+        FixedText text(5);
+        text.storeBytes(given);
+        QCOMPARE(text.bytes(), bytes);
+    }
+
+    void trimming_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("blanks");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("blanks both ends") << "  a b  " << "a b" << "a b";
+        QTest::newRow("tab is no blank") << "\ta " << "\ta" << "a";
+        QTest::newRow("zeros") << QStringLiteral("a") + QString(2, QChar(0)) << QStringLiteral("a") + QString(2, QChar(0))
+                               << "a";
+        QTest::newRow("all blanks") << "   " << "" << "";
+    }
+
+    void trimming()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, blanks);
+        QFETCH(QString, stored);
+        QCOMPARE(trimBlanks(text), blanks);
+        QCOMPARE(trimStored(text), stored);
+    }
+};
+
+QTEST_GUILESS_MAIN(FixedTextTest)
+#include "fixed_text_test.moc"

@@ -1,0 +1,84 @@
+#include "state/game_state.h"
+#include "game/settings_files.h"
+#include "players/players_file.h"
+#include "players/score_file.h"
+#include "score_bytes.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+// The record files on a real full disk: a 64 KB tmpfs mounted over a
+// temporary folder and filled up. Needs root and mount, so it runs only when
+// QUIBBETS_FULL_DISK=1 is set; otherwise it is skipped.
+class FullDiskTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("QUIBBETS_FULL_DISK") != u"1")
+            QSKIP("set QUIBBETS_FULL_DISK=1 (as root) to run on a real full disk");
+    }
+
+    void writesOnAFullDiskKeepTheFiles()
+    {
+        TempCwd cwd;
+        QVERIFY(QDir().mkdir(QStringLiteral("full")));
+        const QString mountPoint = cwd.filePath(QStringLiteral("full"));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+            QSKIP("cannot mount a tmpfs here");
+        QDir::setCurrent(mountPoint);
+
+        QByteArray players;
+        for (int i = 1; i <= 91; ++i)
+            players += scoreOf(QByteArray("Player ") + QByteArray::number(i), 0).bytes();
+        QByteArray scores;
+        for (int i = 1; i <= 90; ++i)
+            scores += scoreOf(QByteArray("Winner ") + QByteArray::number(i), static_cast<qint16>(i)).bytes();
+        const QByteArray config = int16Bytes({1, 1, 0, 0, 90, 2});
+        writeBytes(PlayersFileName, players);
+        writeBytes(ScoreFileName, scores);
+        writeBytes(SettingsFiles::ConfigFileName, config);
+        {
+            QFile filler(QStringLiteral("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(1024, 'f');
+            while (filler.write(block) > 0) {}
+        }
+
+        GameState state;
+        state.timerSeconds = 45;
+        const bool remembered = rememberPlayers(state, {QStringLiteral("New One"), QStringLiteral("New Two")});
+        const bool won = recordWin(state, QStringLiteral("Newcomer"), 1);
+        const bool completed = SettingsFiles::completeConfigFile(state);
+        const bool saved = SettingsFiles::saveSetup(state);
+        const QByteArray playersAfter = readBytes(PlayersFileName);
+        const QByteArray scoresAfter = readBytes(ScoreFileName);
+        const QByteArray configAfter = readBytes(SettingsFiles::ConfigFileName);
+        qInfo("players %s (%lld bytes), win %s (%lld bytes), completion %s, save setup %s (%lld bytes)",
+              remembered ? "written" : "refused", qint64(playersAfter.size()), won ? "written" : "refused",
+              qint64(scoresAfter.size()), completed ? "written" : "refused", saved ? "written" : "refused",
+              qint64(configAfter.size()));
+
+        QDir::setCurrent(cwd.path());
+        QProcess::execute(QStringLiteral("umount"), {mountPoint});
+
+        // Each file keeps what it had; what a writer reports written is there whole.
+        QCOMPARE(playersAfter.left(players.size()), players);
+        QCOMPARE(playersAfter.size() == players.size(), !remembered);
+        QCOMPARE(scoresAfter.left(scores.size()), scores);
+        ScoreBytes newcomer = scoreOf("Newcomer", 1);
+        newcomer.tally[0] = 1;
+        QCOMPARE(scoresAfter, won ? scores + newcomer.bytes() : scores);
+        // Save Setup's record 1 is old or new, records 2 and 3 stay.
+        QVERIFY(configAfter.left(4) == config.left(4) || configAfter.left(4) == int16Bytes({0, 0}));
+        QCOMPARE(configAfter.mid(4, 8), config.mid(4, 8));
+    }
+};
+
+QTEST_GUILESS_MAIN(FullDiskTest)
+#include "full_disk_test.moc"

@@ -139,24 +139,32 @@ bool saveSetup(GameState &state)
 
 bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound)
 {
-    bool ok = false;
-    if (ensureOpen(config)) {
-        RecordFile records(config, ConfigRecordLength);
-        state.configRecord.first = static_cast<qint16>(state.soundOn);
-        state.configRecord.second = static_cast<qint16>(state.twoPlayers);
-        ok = writeConfig(state, records, 1);
-        state.configRecord.first = static_cast<qint16>(state.showButtons);
-        state.configRecord.second = static_cast<qint16>(state.timerOn);
-        ok = writeConfig(state, records, 4) && ok;
-        // Record 5 keeps the second integer as record 4 left the buffer: TimerOn.
-        state.configRecord.first = static_cast<qint16>(state.keepScore);
-        ok = writeConfig(state, records, 5) && ok;
-    }
+    // Stops at the first failure: a later write past a record that could not
+    // be written would fill that record's place with zeros.
+    if (!ensureOpen(config))
+        return false;
+    RecordFile records(config, ConfigRecordLength);
+    state.configRecord.first = static_cast<qint16>(state.soundOn);
+    state.configRecord.second = static_cast<qint16>(state.twoPlayers);
+    if (!writeConfig(state, records, 1))
+        return false;
+    // Records 4 and 5 go out together. Record 5 keeps the second integer as
+    // record 4 left the buffer: TimerOn.
+    QByteArray fourAndFive(2 * ConfigRecordLength, '\0');
+    state.configRecord.first = static_cast<qint16>(state.showButtons);
+    state.configRecord.second = static_cast<qint16>(state.timerOn);
+    putInt16(fourAndFive, 0, state.configRecord.first);
+    putInt16(fourAndFive, 2, state.configRecord.second);
+    state.configRecord.first = static_cast<qint16>(state.keepScore);
+    putInt16(fourAndFive, 4, state.configRecord.first);
+    putInt16(fourAndFive, 6, state.configRecord.second);
+    if (!records.writeRecords(4, fourAndFive))
+        return false;
     if (!ensureOpen(sound))
         return false;
-    RecordFile records(sound, SoundRecordLength);
+    RecordFile soundRecords(sound, SoundRecordLength);
     state.soundRecord.store(state.pictureFile);
-    return records.write(6, state.soundRecord.bytes()) && ok;
+    return soundRecords.write(6, state.soundRecord.bytes());
 }
 
 bool writeTimerRecord(GameState &state)

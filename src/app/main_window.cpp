@@ -5,6 +5,7 @@
 #include "app/about_dialog.h"
 #include "game/letter_guess.h"
 #include "game/phrase_board.h"
+#include "game/round_flow.h"
 #include "game/settings_files.h"
 #include "game/sorry_dialog.h"
 #include "game/timer_dialog.h"
@@ -83,7 +84,8 @@ const char *const HoverLeftProperty = "hoverLeft";
 } // namespace
 
 MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(std::move(services))
+    : QMainWindow(parent), m_state(state), m_services(std::move(services)),
+      m_flow(state, m_services.sound, recordWin)
 {
     setObjectName(QStringLiteral("Quibbets"));
     // No close button: the game is left through its Exit commands only.
@@ -94,7 +96,7 @@ MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
 
-    m_holdPicture = PictureStrip(packedImage(QStringLiteral("pictures/quibbets")));
+    m_builtInPictures = PictureStrip(packedImage(QStringLiteral("pictures/quibbets")));
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("ClientArea"));
@@ -438,12 +440,12 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     m_hoverHelp->hide();
     SettingsFiles::completeConfigFile(m_state);
     stopTurnTimer();
-    m_picClip1 = m_holdPicture;
-    setQuibbetsFrom(m_picClip1);
+    m_roundPictures = m_builtInPictures;
+    setQuibbetsFrom(m_roundPictures);
     SettingsFiles::readConfigSettings(m_state);
     const QString picture = SettingsFiles::readSoundSettings(m_state);
-    if (!picture.isEmpty() && m_picClip2.load(picture))
-        setQuibbetsFrom(m_picClip2);
+    if (!picture.isEmpty() && m_chosenPictures.load(picture))
+        setQuibbetsFrom(m_chosenPictures);
     SettingsFiles::applyTimerDefaults(m_state);
     m_state.showButtons = m_state.showButtons == 1 ? 0 : 1;
     setWindowTitle(QStringLiteral("QUIBBETS phrase game"));
@@ -594,19 +596,19 @@ void MainWindow::onTwoPlayersMenu()
 
 void MainWindow::drawTurnBar()
 {
-    m_progressBar1->setMaximum(m_turnBar.maximum());
-    m_progressBar1->setValue(m_turnBar.value());
+    m_progressBar1->setMaximum(m_flow.bar().maximum());
+    m_progressBar1->setValue(m_flow.bar().value());
 }
 
 void MainWindow::resetTurnBar()
 {
-    m_turnBar.resetTurnBar(m_state.timerSeconds);
+    m_flow.bar().resetTurnBar(m_state.timerSeconds);
     drawTurnBar();
 }
 
 void MainWindow::refillTurnBar()
 {
-    m_turnBar.refillTurnBar(m_state.timerSeconds);
+    m_flow.bar().refillTurnBar(m_state.timerSeconds);
     drawTurnBar();
 }
 
@@ -623,14 +625,21 @@ void MainWindow::stopTurnTimer()
 
 void MainWindow::turnTick()
 {
-    const bool ranOut = m_turnBar.tick(m_state);
+    const RoundStep step = m_flow.tick();
     drawTurnBar();
-    if (!ranOut)
+    if (step.event != RoundEvent::LostOnTime)
         return;
-    // Lost on time: no sound, and the same player keeps the turn.
     normalPointer();
-    stopTurnTimer();
+    applyTimer(step);
     m_services.runModal(sorry());
+}
+
+void MainWindow::applyTimer(const RoundStep &step)
+{
+    if (step.timer == TimerChange::Runs)
+        startTurnTimer();
+    else if (step.timer == TimerChange::Stops)
+        stopTurnTimer();
 }
 
 // ---- The board ----
@@ -664,7 +673,7 @@ void MainWindow::layOutPhrase()
     stopTurnTimer();
     resetTurnBar();
     PhraseBoard::layOutPhrase(m_state);
-    setQuibbetsFrom(m_picClip1);
+    setQuibbetsFrom(m_roundPictures);
     drawBoard();
     m_panel3D1->setCaption(QLatin1Char(' ') + m_state.catalogTitle.text());
     m_panel3D5->setCaption(QLatin1Char(' ') + m_state.categoryCaption.text());
@@ -696,87 +705,49 @@ void MainWindow::nextPhrase()
 
 // ---- Guessing ----
 
-void MainWindow::playSoundFile(const QString &name)
-{
-    m_services.sound.play(trimBlanks(name));
-}
-
 void MainWindow::guessLetter(int i)
 {
     busyPointer();
-    int revealed = 0;
-    const LetterGuess::Outcome outcome = LetterGuess::guessLetter(m_state, i, &revealed);
-    switch (outcome) {
-    case LetterGuess::Outcome::NoPhrase:
+    const RoundStep step = m_flow.guess(i);
+    if (step.event == RoundEvent::Refused) {
         normalPointer();
-        m_services.prompts.message(this, QStringLiteral("There is no phrase to guess."));
+        m_services.prompts.message(this, step.refusal);
         return;
-    case LetterGuess::Outcome::RoundOver:
-        normalPointer();
-        m_services.prompts.message(this, QStringLiteral("This phrase is over, try another"));
-        return;
-    default:
-        break;
     }
-    startTurnTimer();
+    applyTimer(step);
     m_letBut[i]->setDeadLook();
-    if (outcome == LetterGuess::Outcome::AlreadyTried) {
+    if (step.event == RoundEvent::AlreadyTried) {
         normalPointer();
         return;
     }
-    const bool hit = LetterGuess::isHit(outcome);
-    if (hit) {
+    if (step.poppedQuibbet >= 0) {
+        // A popped quibbet keeps its place and shows nothing.
+        m_quibPic[step.poppedQuibbet]->setPixmap(QPixmap());
+    } else {
         for (int k = 0; k < BoardSize; ++k)
             m_phrLet[k]->setCaption(m_state.panels[k].caption);
-    } else {
-        // A popped quibbet keeps its place and shows nothing.
-        m_quibPic[m_state.missCount - 1]->setPixmap(QPixmap());
     }
-    if (m_state.soundOn == 1)
-        playSoundFile(m_state.sounds[hit ? GameSound::Click : GameSound::Pop]);
-    if (TurnTimer::refillsAfter(hit, m_state.timerResetMode))
-        refillTurnBar();
-    if (outcome == LetterGuess::Outcome::Won)
-        roundWon();
-    else if (outcome == LetterGuess::Outcome::Lost)
-        roundLost();
+    if (step.barRefilled)
+        drawTurnBar();
     normalPointer();
-}
-
-void MainWindow::roundWon()
-{
-    stopTurnTimer();
-    if (m_state.soundOn == 1)
-        playSoundFile(m_state.sounds[GameSound::Win]);
-    normalPointer();
-    if (m_state.keepScore == 1) {
-        // A score file that cannot be written leaves the score untouched; play goes on.
-        recordWin(m_state, m_state.currentPlayerName(), LetterGuess::standingCount(m_state));
+    if (step.event == RoundEvent::Won) {
+        showTurn();
+        m_services.runModal(yippee());
+    } else if (step.event == RoundEvent::Lost) {
+        m_services.runModal(sorry());
+        m_flow.endTurn();
+        showTurn();
     }
-    LetterGuess::countWin(m_state);
-    turnOver();
-    m_services.runModal(yippee());
-}
-
-void MainWindow::roundLost()
-{
-    stopTurnTimer();
-    if (m_state.soundOn == 1)
-        playSoundFile(m_state.sounds[GameSound::Lose]);
     normalPointer();
-    m_services.runModal(sorry());
-    turnOver();
 }
 
-void MainWindow::turnOver()
+void MainWindow::showTurn()
 {
     // Two players take turns; a lone player stays player one on the status line.
-    if (m_state.twoPlayers == 1) {
-        LetterGuess::passTurn(m_state);
+    if (m_state.twoPlayers == 1)
         showPlayerCap();
-    } else {
+    else
         m_playerCap->setText(m_state.playerOneName);
-    }
 }
 
 // ---- Dialogs ----

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "game/turn_timer.h"
+#include "game/round_flow.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
 
@@ -58,7 +58,6 @@ public:
     void stopTurnTimer();
     void turnTick();
     bool turnTimerRunning() const { return m_timer1.isActive(); }
-    const TurnTimer &turnBar() const { return m_turnBar; }
 
     // Dialogs.
     void showPlayers();
@@ -67,9 +66,6 @@ public:
     void showAbout();
     void showHelpIndex();
 
-    // The quibbet pictures in use and the strips behind them.
-    const PictureStrip &currentStrip() const { return m_picClip1; }
-    const PictureStrip &builtInStrip() const { return m_holdPicture; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,11 +96,9 @@ private:
     void onTwoPlayersMenu();
     void keepScoreChangedElsewhere();
 
-    void roundWon();
-    void roundLost();
-    void playSoundFile(const QString &name);
+    void applyTimer(const RoundStep &step);
     void showPlayerCap();
-    void turnOver();
+    void showTurn();
     bool nextFromResult();
     void exitByMenu();
     void exitByToolbar();
@@ -116,13 +110,13 @@ private:
 
     GameState &m_state;
     Services m_services;
-    TurnTimer m_turnBar;
+    RoundFlow m_flow;
     QTimer m_timer1;
     bool m_ending = false;
 
-    PictureStrip m_holdPicture;
-    PictureStrip m_picClip1;
-    PictureStrip m_picClip2;
+    PictureStrip m_builtInPictures;  // drawn into the game
+    PictureStrip m_roundPictures;    // what each new phrase redraws the quibbets from
+    PictureStrip m_chosenPictures;   // the player's stored picture file, shown at start-up
 
     QFrame *m_frame2 = nullptr;
     QFrame *m_frame6 = nullptr;

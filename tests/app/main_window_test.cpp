@@ -1,7 +1,9 @@
 #include "game_fixture.h"
 
 #include "game/settings_files.h"
+#include "platform/packed_image.h"
 #include "platform/panel3d.h"
+#include "platform/picture_strip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,12 @@
 #include <QTest>
 
 namespace {
+
+// The quibbets drawn into the game itself.
+PictureStrip builtInStrip()
+{
+    return PictureStrip(packedImage(QStringLiteral("pictures/quibbets")));
+}
 
 QAction *action(const GameFixture &f, const char *name)
 {
@@ -98,7 +106,7 @@ private Q_SLOTS:
         for (int k = 0; k < QuibbetCount; ++k) {
             const QPixmap shown = f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k))->pixmap();
             QCOMPARE(shown.size(), QSize(94, 122));
-            QCOMPARE(shown.toImage(), f.window->builtInStrip().cell(k).toImage());
+            QCOMPARE(shown.toImage(), builtInStrip().cell(k).toImage());
         }
         QVERIFY(f.modals.isEmpty());
     }
@@ -135,8 +143,9 @@ private Q_SLOTS:
         const QImage cell = f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
         QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
-        // The strip a new phrase redraws from is still the built-in one.
-        QCOMPARE(f.window->currentStrip().picture(), f.window->builtInStrip().picture());
+        // A new phrase still redraws the quibbets from the built-in strip.
+        f.window->layOutPhrase();
+        QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage(), builtInStrip().cell(3).toImage());
     }
 
     void brokenPictureStripKeepsTheBuiltIn()
@@ -229,9 +238,10 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
+        f.window->show();
         action(f, "ZMShowButs")->trigger();
         QVERIFY(action(f, "ZMShowButs")->isChecked());
-        QVERIFY(f.find<QFrame>(QStringLiteral("Frame2"))->isVisible() || !f.window->isVisible());
+        QVERIFY(f.find<QFrame>(QStringLiteral("Frame2"))->isVisible());
         QCOMPARE(f.state.showButtons, 1);
     }
 

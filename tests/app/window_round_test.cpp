@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -45,6 +46,11 @@ QString boardText(const GameFixture &f)
         s += panel->isHidden() ? QChar(u'.') : panel->caption().isEmpty() ? QChar(u'_') : panel->caption().at(0);
     }
     return s;
+}
+
+QProgressBar *turnBar(const GameFixture &f)
+{
+    return f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
 }
 
 int liveLetters(const GameFixture &f)
@@ -151,14 +157,16 @@ private Q_SLOTS:
         f.window->nextPhrase();
         f.onModal = [&](QDialog &dialog) {
             QCOMPARE(dialog.objectName(), QStringLiteral("Sorry"));
+            dialog.show();  // as a modal run would
             QCOMPARE(f.sound.played.last(), QStringLiteral("Uh-oh!.wav"));
             QCOMPARE(f.sound.played.count(QStringLiteral("Pop.wav")), 6);
             click(dialog, "Command2");
             click(dialog, "Command2");
             QCOMPARE(f.prompts.texts(), (QStringList{QStringLiteral("Abc"), QStringLiteral("Abc")}));
             QCOMPARE(f.prompts.shown.last().title, QStringLiteral("Phrase"));
-            QVERIFY(dialog.isVisible() || !dialog.isHidden() || true);
+            QVERIFY(dialog.isVisible());  // showing the phrase leaves the result up
             click(dialog, "Command1");
+            QVERIFY(!dialog.isVisible());
         };
         typeKeys(f.window.get(), "ZYXWVU");
         QCOMPARE(f.modals.last(), QStringLiteral("Sorry"));
@@ -224,9 +232,9 @@ private Q_SLOTS:
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
         f.window->turnTick();  // not counting before the first letter in real play
-        QCOMPARE(f.window->turnBar().value(), 2);
+        QCOMPARE(turnBar(f)->value(), 2);
         f.window->layOutPhrase();
-        QCOMPARE(f.window->turnBar().value(), 3);
+        QCOMPARE(turnBar(f)->value(), 3);
         QTest::keyClick(f.window.get(), 's');
         QVERIFY(f.window->turnTimerRunning());
         f.sound.played.clear();
@@ -269,10 +277,10 @@ private Q_SLOTS:
         f.window->turnTick();
         f.window->turnTick();
         QTest::keyClick(f.window.get(), 'h');
-        QCOMPARE(f.window->turnBar().value(), afterHit);
+        QCOMPARE(turnBar(f)->value(), afterHit);
         f.window->turnTick();
         QTest::keyClick(f.window.get(), 'z');
-        QCOMPARE(f.window->turnBar().value(), afterMiss);
+        QCOMPARE(turnBar(f)->value(), afterMiss);
     }
 
     void winIsRecordedWithTheQuibbetsStanding()

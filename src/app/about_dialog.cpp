@@ -23,7 +23,7 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
     name->setCaption(QStringLiteral("QUIBBETS phrase game"));
     name->setBevels(Panel3D::Raised, Panel3D::Inset);
     name->setBevelWidth(2);
-    name->setCaptionStyle(2);
+    name->setCaptionStyle(Panel3D::CaptionStyle::RaisedHeavy);
     name->setCaptionColor(QColor(0, 0, 128));
     QFont serif(QStringLiteral("Serif"));
     serif.setStyleHint(QFont::Serif);
@@ -47,5 +47,5 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(sizeHint());
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
 }

@@ -3,7 +3,7 @@
 #include "catalog/new_word_dialog.h"
 #include "catalog/styler_dialog.h"
 #include "app/about_dialog.h"
-#include "game/letter_guess.h"
+#include "game/board_view.h"
 #include "game/phrase_board.h"
 #include "game/round_flow.h"
 #include "game/settings_files.h"
@@ -21,6 +21,7 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,17 +36,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// The window is laid out in twips, 15 to a pixel.
-int px(int twips)
-{
-    return roundHalfEven(twips / 15.0);
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
 
 constexpr int ClientWidth = 631;   // 9465 twips
 constexpr int ClientHeight = 428;  // 6420 twips
@@ -72,11 +62,6 @@ const ToolItem ToolItems[] = {
     {5, "icons/save_setup", 7770, " Save Setup ", 7462, {7794, 270}, {7764, 240}},
     {6, "icons/exit_game", 8640, " Exit Game ", 8085, {8670, 270}, {8640, 240}},
 };
-
-QPoint pxPoint(QPoint twips)
-{
-    return {px(twips.x()), px(twips.y())};
-}
 
 const char *const HoverTextProperty = "hoverText";
 const char *const HoverLeftProperty = "hoverLeft";
@@ -110,9 +95,9 @@ MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     buildStatusLine(m_central);
     buildMenus();
 
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &MainWindow::turnTick);
+    m_turnTimer.setObjectName(QStringLiteral("Timer1"));
+    m_turnTimer.setInterval(1000);
+    connect(&m_turnTimer, &QTimer::timeout, this, &MainWindow::turnTick);
 
     qApp->installEventFilter(this);
 }
@@ -121,30 +106,33 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildToolbar(QWidget *central)
 {
-    m_frame2 = new QFrame(central);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_frame2->setGeometry(twipRect(60, -30, 9315, 855));
-    m_frame2->setMouseTracking(true);
-    m_frame2->installEventFilter(this);
+    m_toolbarFrame = new QFrame(central);
+    m_toolbarFrame->setObjectName(QStringLiteral("Frame2"));
+    m_toolbarFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_toolbarFrame->setGeometry(twipRect(60, -30, 9315, 855));
+    m_toolbarFrame->setMouseTracking(true);
+    m_toolbarFrame->installEventFilter(this);
 
     for (const ToolItem &item : ToolItems) {
         auto *image = new ToolPicture(QString::fromLatin1(item.icon), pxPoint(item.pressed), pxPoint(item.released),
-                                      m_frame2);
+                                      m_toolbarFrame);
         image->setObjectName(QStringLiteral("Image%1").arg(item.index));
         image->move(px(item.left), px(240));
         watchHover(image, QString::fromLatin1(item.hover), item.labelLeft);
-        m_image[item.index] = image;
+        m_toolPictures[item.index] = image;
     }
-    connect(m_image[4], &ToolPicture::clicked, this, &MainWindow::nextPhrase);
-    connect(m_image[2], &ToolPicture::clicked, this, &MainWindow::showTimerSetup);
-    connect(m_image[8], &ToolPicture::clicked, this, &MainWindow::showPlayers);
-    connect(m_image[5], &ToolPicture::clicked, this, &MainWindow::saveSetup);
-    connect(m_image[6], &ToolPicture::clicked, this, &MainWindow::exitByToolbar);
+    connect(m_toolPictures[4], &ToolPicture::clicked, this, &MainWindow::nextPhrase);
+    connect(m_toolPictures[2], &ToolPicture::clicked, this, &MainWindow::showTimerSetup);
+    connect(m_toolPictures[8], &ToolPicture::clicked, this, &MainWindow::showPlayers);
+    connect(m_toolPictures[5], &ToolPicture::clicked, this, &MainWindow::saveSetup);
+    connect(m_toolPictures[6], &ToolPicture::clicked, this, &MainWindow::exitByToolbar);
+    connect(m_toolPictures[1], &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
+    connect(m_toolPictures[7], &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
+    connect(m_toolPictures[3], &ToolPicture::clicked, this, &MainWindow::showWordLists);
     // Sounds, pictures and the phrase list editor are not part of the game yet.
     for (int i : {1, 7, 3}) {
-        m_image[i]->setEnabled(false);
-        m_image[i]->setToolTip(QStringLiteral("Not available yet"));
+        m_toolPictures[i]->setEnabled(false);
+        m_toolPictures[i]->setToolTip(QStringLiteral("Not available yet"));
     }
 
     QFont small = font();
@@ -156,26 +144,26 @@ void MainWindow::buildToolbar(QWidget *central)
         watchHover(w, QString::fromLatin1(hover), labelLeft);
     };
     // The options are a little wider than their places in twips, so "2 Players" is not clipped.
-    m_option1 = new QRadioButton(QStringLiteral("1Player"), m_frame2);
-    place(m_option1, "Option1", twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
-    m_option2 = new QRadioButton(QStringLiteral("2 Players"), m_frame2);
-    place(m_option2, "Option2", twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ", 5237);
-    m_check3 = new QCheckBox(QStringLiteral("Keep Score"), m_frame2);
-    place(m_check3, "Check3", twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
-    m_check1 = new QCheckBox(QStringLiteral("Sound"), m_frame2);
-    place(m_check1, "Check1", twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
-    m_check2 = new QCheckBox(QStringLiteral("Timer"), m_frame2);
-    place(m_check2, "Check2", twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
-    for (QWidget *w : {static_cast<QWidget *>(m_option1), static_cast<QWidget *>(m_option2),
-                       static_cast<QWidget *>(m_check1), static_cast<QWidget *>(m_check2),
-                       static_cast<QWidget *>(m_check3)})
+    m_onePlayerOption = new QRadioButton(QStringLiteral("1Player"), m_toolbarFrame);
+    place(m_onePlayerOption, "Option1", twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
+    m_twoPlayersOption = new QRadioButton(QStringLiteral("2 Players"), m_toolbarFrame);
+    place(m_twoPlayersOption, "Option2", twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ", 5237);
+    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), m_toolbarFrame);
+    place(m_keepScoreBox, "Check3", twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
+    m_soundBox = new QCheckBox(QStringLiteral("Sound"), m_toolbarFrame);
+    place(m_soundBox, "Check1", twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
+    m_timerBox = new QCheckBox(QStringLiteral("Timer"), m_toolbarFrame);
+    place(m_timerBox, "Check2", twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
+    for (QWidget *w : {static_cast<QWidget *>(m_onePlayerOption), static_cast<QWidget *>(m_twoPlayersOption),
+                       static_cast<QWidget *>(m_soundBox), static_cast<QWidget *>(m_timerBox),
+                       static_cast<QWidget *>(m_keepScoreBox)})
         w->setFocusPolicy(Qt::NoFocus);
     // Neither option is selected until the load restores the mode.
-    connect(m_option1, &QRadioButton::toggled, this, &MainWindow::onOption1);
-    connect(m_option2, &QRadioButton::toggled, this, &MainWindow::onOption2);
-    connect(m_check1, &QCheckBox::toggled, this, &MainWindow::onCheck1);
-    connect(m_check2, &QCheckBox::toggled, this, &MainWindow::onCheck2);
-    connect(m_check3, &QCheckBox::toggled, this, &MainWindow::onCheck3);
+    connect(m_onePlayerOption, &QRadioButton::toggled, this, &MainWindow::onOnePlayerOption);
+    connect(m_twoPlayersOption, &QRadioButton::toggled, this, &MainWindow::onTwoPlayersOption);
+    connect(m_soundBox, &QCheckBox::toggled, this, &MainWindow::onSoundBox);
+    connect(m_timerBox, &QCheckBox::toggled, this, &MainWindow::onTimerBox);
+    connect(m_keepScoreBox, &QCheckBox::toggled, this, &MainWindow::onKeepScoreBox);
 
     m_hoverHelp = new QLabel(central);
     m_hoverHelp->setObjectName(QStringLiteral("HoverHelp"));
@@ -193,65 +181,22 @@ void MainWindow::buildToolbar(QWidget *central)
 
 void MainWindow::buildBoard(QWidget *central)
 {
-    for (int k = 0; k < QuibbetCount; ++k) {
-        auto *pic = new QLabel(central);
-        pic->setObjectName(QStringLiteral("QuibPic%1").arg(k));
-        pic->setGeometry(twipRect(180 + 1530 * k, 1200, 1455, 1875));
-        pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pic->setAlignment(Qt::AlignCenter);
-        m_quibPic[k] = pic;
-    }
+    m_board = new BoardView(m_state, central);
+    connect(m_board, &BoardView::letterClicked, this, &MainWindow::guessLetter);
 
-    m_progressBar1 = new QProgressBar(central);
-    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar1->setGeometry(twipRect(210, 3330, 9075, 225));
-    m_progressBar1->setTextVisible(false);
-    m_progressBar1->setMinimum(0);
-
-    QFont boardFont = font();
-    boardFont.setBold(true);
-    boardFont.setPixelSize(16);
-    // Board tiles: light faces, so the hidden phrase reads as a row of blanks.
-    QPalette tile = palette();
-    tile.setColor(QPalette::Button, QColor(255, 253, 240));
-    tile.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    for (int k = 0; k < BoardSize; ++k) {
-        auto *panel = new Panel3D(central);
-        panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
-        panel->setGeometry(twipRect(240 + 360 * k, 3780, 375, 375));
-        panel->setPalette(tile);
-        panel->setBevels(Panel3D::Raised, Panel3D::None);
-        panel->setCaptionColor(tile.color(QPalette::ButtonText));
-        panel->setFont(boardFont);
-        panel->hide();
-        m_phrLet[k] = panel;
-    }
-
-    QFont letterFont(QStringLiteral("Serif"));
-    letterFont.setStyleHint(QFont::Serif);
-    letterFont.setPointSize(18);
-    letterFont.setBold(true);
-    for (int i = 1; i <= LetterCount; ++i) {
-        const int column = i <= 13 ? i : i - 13;
-        auto *button = new Panel3D(central);
-        button->setObjectName(QStringLiteral("LetBut%1").arg(i));
-        button->setGeometry(twipRect(120 + 720 * (column - 1), i <= 13 ? 4380 : 5040, 615, 555));
-        button->setBevelWidth(2);
-        button->setFont(letterFont);
-        button->setCaption(QString(QChar(char16_t(64 + i))));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setLiveLook();
-        connect(button, &Panel3D::clicked, this, [this, i] { guessLetter(i); });
-        m_letBut[i] = button;
-    }
+    m_turnBar = new QProgressBar(central);
+    m_turnBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_turnBar->setGeometry(twipRect(210, 3330, 9075, 225));
+    m_turnBar->setTextVisible(false);
+    m_turnBar->setMinimum(0);
 }
 
 void MainWindow::buildStatusLine(QWidget *central)
 {
-    m_frame6 = new QFrame(central);
-    m_frame6->setObjectName(QStringLiteral("Frame6"));
-    m_frame6->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_frame6->setGeometry(twipRect(90, 5700, 9225, 645));
+    m_statusFrame = new QFrame(central);
+    m_statusFrame->setObjectName(QStringLiteral("Frame6"));
+    m_statusFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_statusFrame->setGeometry(twipRect(90, 5700, 9225, 645));
 
     struct Part
     {
@@ -263,7 +208,7 @@ void MainWindow::buildStatusLine(QWidget *central)
     const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
                           {"Frame4", 6240, 2895, "Category:"}};
     for (int p = 0; p < 3; ++p) {
-        auto *frame = new QFrame(m_frame6);
+        auto *frame = new QFrame(m_statusFrame);
         frame->setObjectName(QString::fromLatin1(parts[p].frame));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
@@ -280,7 +225,7 @@ void MainWindow::buildStatusLine(QWidget *central)
             panel->setBevels(Panel3D::Inset, Panel3D::None);
             panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
-            (p == 0 ? m_panel3D1 : m_panel3D5) = panel;
+            (p == 0 ? m_catalogCaption : m_categoryCaption) = panel;
             value = panel;
         }
         value->setGeometry(66, 4, frame->width() - 70, frame->height() - 8);
@@ -315,6 +260,9 @@ void MainWindow::buildMenus()
     QAction *zmSetupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), "ZMSetupTimer");
     connect(zmSetupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     QAction *zmAdd = named(options->addAction(QStringLiteral("&Word Lists")), "ZMAdd");
+    connect(zmSetupSound, &QAction::triggered, this, &MainWindow::showSoundSetup);
+    connect(zmChangePic, &QAction::triggered, this, &MainWindow::showPictureSetup);
+    connect(zmAdd, &QAction::triggered, this, &MainWindow::showWordLists);
     // Sounds, pictures and the phrase list editor are not part of the game yet.
     for (QAction *later : {zmSetupSound, zmChangePic, zmAdd})
         later->setEnabled(false);
@@ -401,12 +349,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == m_frame2 || watched == m_central) {
+        if (watched == m_toolbarFrame || watched == m_central) {
             // Only the bare frame or window: a move over a control that the
             // control leaves unhandled reaches its parent too.
             auto *area = static_cast<QWidget *>(watched);
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            if (!area->childAt(at))
+            QWidget *under = area->childAt(at);
+            if (!under || under == m_board)
                 m_hoverHelp->hide();
         } else {
             const QVariant text = watched->property(HoverTextProperty);
@@ -436,38 +385,38 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     m_state.designWidth = design.width() * 15;
     m_state.designHeight = design.height() * 15;
     m_state.loadDone = false;
-    centreForm(this, nullptr, 2);
+    centreForm(this, nullptr, CentreOn::Screen);
     m_hoverHelp->hide();
     SettingsFiles::completeConfigFile(m_state);
     stopTurnTimer();
     m_roundPictures = m_builtInPictures;
-    setQuibbetsFrom(m_roundPictures);
+    m_board->setPictures(m_roundPictures);
     SettingsFiles::readConfigSettings(m_state);
     const QString picture = SettingsFiles::readSoundSettings(m_state);
     if (!picture.isEmpty() && m_chosenPictures.load(picture))
-        setQuibbetsFrom(m_chosenPictures);
+        m_board->setPictures(m_chosenPictures);
     SettingsFiles::applyTimerDefaults(m_state);
     m_state.showButtons = m_state.showButtons == 1 ? 0 : 1;
     setWindowTitle(QStringLiteral("QUIBBETS phrase game"));
     SettingsFiles::readConfigModes(m_state);
 
-    m_progressBar1->setVisible(m_state.timerOn == 1);
+    m_turnBar->setVisible(m_state.timerOn == 1);
     if (m_state.timerOn == 1 || m_state.timerOn == 0)
         m_zmTimerOn->setChecked(m_state.timerOn == 1);
     if (m_state.twoPlayers == 1)
-        m_option2->setChecked(true);
+        m_twoPlayersOption->setChecked(true);
     else if (m_state.twoPlayers == 0)
-        m_option1->setChecked(true);
+        m_onePlayerOption->setChecked(true);
 
     m_zmKeepScore->setChecked(m_state.keepScore != 0);
-    m_check3->setChecked(m_state.keepScore == 1);
-    m_check2->setChecked(m_state.timerOn == 1);
+    m_keepScoreBox->setChecked(m_state.keepScore == 1);
+    m_timerBox->setChecked(m_state.timerOn == 1);
     m_zmTimerOn->setChecked(m_state.timerOn != 0);
-    m_check1->setChecked(m_state.soundOn == 1);
+    m_soundBox->setChecked(m_state.soundOn == 1);
     m_zmSoundOn->setChecked(m_state.soundOn != 0);
     m_state.loadDone = true;
     PhraseBoard::deadenLetters(m_state);
-    drawBoard();
+    m_board->refresh();
     if (closeSplash)
         closeSplash();
 }
@@ -475,10 +424,10 @@ void MainWindow::load(const std::function<void()> &closeSplash)
 void MainWindow::saveSetup()
 {
     busyPointer();
-    m_state.twoPlayers = m_option2->isChecked() ? 1 : 0;
-    if (!m_check1->isChecked())
+    m_state.twoPlayers = m_twoPlayersOption->isChecked() ? 1 : 0;
+    if (!m_soundBox->isChecked())
         m_state.soundOn = 0;
-    if (!m_check2->isChecked())
+    if (!m_timerBox->isChecked())
         m_state.timerOn = 0;
     const bool saved = SettingsFiles::saveSetup(m_state);
     normalPointer();
@@ -504,7 +453,7 @@ void MainWindow::exitByToolbar()
 
 // ---- Mirrors of the settings ----
 
-void MainWindow::onCheck1(bool checked)
+void MainWindow::onSoundBox(bool checked)
 {
     m_state.soundOn = checked ? 1 : 0;
     m_zmSoundOn->setChecked(m_state.soundOn != 0);
@@ -528,10 +477,10 @@ void MainWindow::switchFromMenu(int &variable, QAction *mark, QCheckBox *box)
 
 void MainWindow::onSoundMenu()
 {
-    switchFromMenu(m_state.soundOn, m_zmSoundOn, m_check1);
+    switchFromMenu(m_state.soundOn, m_zmSoundOn, m_soundBox);
 }
 
-void MainWindow::onCheck3(bool checked)
+void MainWindow::onKeepScoreBox(bool checked)
 {
     m_state.keepScore = checked ? 1 : 0;
     m_zmKeepScore->setChecked(m_state.keepScore != 0);
@@ -539,31 +488,31 @@ void MainWindow::onCheck3(bool checked)
 
 void MainWindow::onKeepScoreMenu()
 {
-    switchFromMenu(m_state.keepScore, m_zmKeepScore, m_check3);
+    switchFromMenu(m_state.keepScore, m_zmKeepScore, m_keepScoreBox);
 }
 
 void MainWindow::keepScoreChangedElsewhere()
 {
-    m_check3->setChecked(m_state.keepScore == 1);
+    m_keepScoreBox->setChecked(m_state.keepScore == 1);
     m_zmKeepScore->setChecked(m_state.keepScore == 1);
 }
 
-void MainWindow::onCheck2(bool checked)
+void MainWindow::onTimerBox(bool checked)
 {
     m_state.timerOn = checked ? 1 : 0;
     resetTurnBar();
-    m_progressBar1->setVisible(checked);
+    m_turnBar->setVisible(checked);
     m_zmTimerOn->setChecked(m_state.timerOn != 0);
 }
 
 void MainWindow::onTimerMenu()
 {
-    switchFromMenu(m_state.timerOn, m_zmTimerOn, m_check2);
+    switchFromMenu(m_state.timerOn, m_zmTimerOn, m_timerBox);
     refillTurnBar();
-    m_progressBar1->setVisible(m_state.timerOn == 1);
+    m_turnBar->setVisible(m_state.timerOn == 1);
 }
 
-void MainWindow::onOption1(bool checked)
+void MainWindow::onOnePlayerOption(bool checked)
 {
     if (!checked)
         return;
@@ -573,7 +522,7 @@ void MainWindow::onOption1(bool checked)
         showPlayers();
 }
 
-void MainWindow::onOption2(bool checked)
+void MainWindow::onTwoPlayersOption(bool checked)
 {
     if (!checked)
         return;
@@ -587,17 +536,17 @@ void MainWindow::onTwoPlayersMenu()
 {
     m_zmTwoPlayers->setChecked(m_state.twoPlayers != 0);
     if (m_state.twoPlayers != 0)
-        m_option1->setChecked(true);
+        m_onePlayerOption->setChecked(true);
     else
-        m_option2->setChecked(true);
+        m_twoPlayersOption->setChecked(true);
 }
 
 // ---- Turn timer ----
 
 void MainWindow::drawTurnBar()
 {
-    m_progressBar1->setMaximum(m_flow.bar().maximum());
-    m_progressBar1->setValue(m_flow.bar().value());
+    m_turnBar->setMaximum(m_flow.bar().maximum());
+    m_turnBar->setValue(m_flow.bar().value());
 }
 
 void MainWindow::resetTurnBar()
@@ -614,13 +563,13 @@ void MainWindow::refillTurnBar()
 
 void MainWindow::startTurnTimer()
 {
-    if (!m_timer1.isActive())
-        m_timer1.start();
+    if (!m_turnTimer.isActive())
+        m_turnTimer.start();
 }
 
 void MainWindow::stopTurnTimer()
 {
-    m_timer1.stop();
+    m_turnTimer.stop();
 }
 
 void MainWindow::turnTick()
@@ -644,39 +593,14 @@ void MainWindow::applyTimer(const RoundStep &step)
 
 // ---- The board ----
 
-void MainWindow::setQuibbetsFrom(const PictureStrip &strip)
-{
-    for (int k = 0; k < QuibbetCount; ++k)
-        m_quibPic[k]->setPixmap(strip.cell(k));
-}
-
-void MainWindow::drawLetter(int i)
-{
-    if (m_state.lettersTried[i] == 1)
-        m_letBut[i]->setDeadLook();
-    else
-        m_letBut[i]->setLiveLook();
-}
-
-void MainWindow::drawBoard()
-{
-    for (int k = 0; k < BoardSize; ++k) {
-        m_phrLet[k]->setCaption(m_state.panels[k].caption);
-        m_phrLet[k]->setVisible(m_state.panels[k].visible);
-    }
-    for (int i = 1; i <= LetterCount; ++i)
-        drawLetter(i);
-}
-
 void MainWindow::layOutPhrase()
 {
     stopTurnTimer();
     resetTurnBar();
     PhraseBoard::layOutPhrase(m_state);
-    setQuibbetsFrom(m_roundPictures);
-    drawBoard();
-    m_panel3D1->setCaption(QLatin1Char(' ') + m_state.catalogTitle.text());
-    m_panel3D5->setCaption(QLatin1Char(' ') + m_state.categoryCaption.text());
+    m_board->setPictures(m_roundPictures);
+    m_catalogCaption->setCaption(QLatin1Char(' ') + m_state.catalogTitle.text());
+    m_categoryCaption->setCaption(QLatin1Char(' ') + m_state.categoryCaption.text());
 }
 
 void MainWindow::showPlayerCap()
@@ -715,17 +639,10 @@ void MainWindow::guessLetter(int i)
         return;
     }
     applyTimer(step);
-    m_letBut[i]->setDeadLook();
+    m_board->refresh();
     if (step.event == RoundEvent::AlreadyTried) {
         normalPointer();
         return;
-    }
-    if (step.poppedQuibbet >= 0) {
-        // A popped quibbet keeps its place and shows nothing.
-        m_quibPic[step.poppedQuibbet]->setPixmap(QPixmap());
-    } else {
-        for (int k = 0; k < BoardSize; ++k)
-            m_phrLet[k]->setCaption(m_state.panels[k].caption);
     }
     if (step.barRefilled)
         drawTurnBar();
@@ -813,6 +730,14 @@ void MainWindow::showTimerSetup()
     m_services.runModal(dialog);
     normalPointer();
 }
+
+// Change Sounds, Change Pictures and Word Lists: their entries stay
+// disabled until their dialogs join the game.
+void MainWindow::showSoundSetup() {}
+
+void MainWindow::showPictureSetup() {}
+
+void MainWindow::showWordLists() {}
 
 void MainWindow::showAbout()
 {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class BoardView;
 class HelpLauncher;
 class Panel3D;
 class Prompts;
@@ -57,12 +58,15 @@ public:
     void startTurnTimer();
     void stopTurnTimer();
     void turnTick();
-    bool turnTimerRunning() const { return m_timer1.isActive(); }
+    bool turnTimerRunning() const { return m_turnTimer.isActive(); }
 
     // Dialogs.
     void showPlayers();
     void showScores();
     void showTimerSetup();
+    void showSoundSetup();
+    void showPictureSetup();
+    void showWordLists();
     void showAbout();
     void showHelpIndex();
 
@@ -79,16 +83,13 @@ private:
     void watchHover(QWidget *widget, const QString &text, int labelLeftTwips);
     void showHoverHelp(const QString &text, int left);
 
-    void setQuibbetsFrom(const PictureStrip &strip);
-    void drawBoard();
-    void drawLetter(int i);
     void drawTurnBar();
 
-    void onCheck1(bool checked);
-    void onCheck2(bool checked);
-    void onCheck3(bool checked);
-    void onOption1(bool checked);
-    void onOption2(bool checked);
+    void onSoundBox(bool checked);
+    void onTimerBox(bool checked);
+    void onKeepScoreBox(bool checked);
+    void onOnePlayerOption(bool checked);
+    void onTwoPlayersOption(bool checked);
     void switchFromMenu(int &variable, QAction *mark, QCheckBox *box);
     void onSoundMenu();
     void onTimerMenu();
@@ -111,29 +112,27 @@ private:
     GameState &m_state;
     Services m_services;
     RoundFlow m_flow;
-    QTimer m_timer1;
+    QTimer m_turnTimer;
     bool m_ending = false;
 
     PictureStrip m_builtInPictures;  // drawn into the game
     PictureStrip m_roundPictures;    // what each new phrase redraws the quibbets from
     PictureStrip m_chosenPictures;   // the player's stored picture file, shown at start-up
 
-    QFrame *m_frame2 = nullptr;
-    QFrame *m_frame6 = nullptr;
+    QFrame *m_toolbarFrame = nullptr;
+    QFrame *m_statusFrame = nullptr;
     QWidget *m_central = nullptr;
     QLabel *m_hoverHelp = nullptr;
-    std::array<ToolPicture *, 9> m_image{};  // Image1 to Image8
-    QRadioButton *m_option1 = nullptr;
-    QRadioButton *m_option2 = nullptr;
-    QCheckBox *m_check1 = nullptr;
-    QCheckBox *m_check2 = nullptr;
-    QCheckBox *m_check3 = nullptr;
-    std::array<QLabel *, QuibbetCount> m_quibPic{};
-    QProgressBar *m_progressBar1 = nullptr;
-    std::array<Panel3D *, BoardSize> m_phrLet{};
-    std::array<Panel3D *, LetterCount + 1> m_letBut{};  // 1 to 26
-    Panel3D *m_panel3D1 = nullptr;
-    Panel3D *m_panel3D5 = nullptr;
+    std::array<ToolPicture *, 9> m_toolPictures{};  // Image1 to Image8
+    QRadioButton *m_onePlayerOption = nullptr;
+    QRadioButton *m_twoPlayersOption = nullptr;
+    QCheckBox *m_soundBox = nullptr;
+    QCheckBox *m_timerBox = nullptr;
+    QCheckBox *m_keepScoreBox = nullptr;
+    BoardView *m_board = nullptr;
+    QProgressBar *m_turnBar = nullptr;
+    Panel3D *m_catalogCaption = nullptr;
+    Panel3D *m_categoryCaption = nullptr;
     QLabel *m_playerCap = nullptr;
 
     QAction *m_zmHelp = nullptr;

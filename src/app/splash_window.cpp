@@ -10,7 +10,7 @@ SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessW
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setFixedSize(198, 56);  // 2970 x 840 twips
-    centreForm(this, nullptr, 2);
+    centreForm(this, nullptr, CentreOn::Screen);
 }
 
 QString SplashWindow::text()

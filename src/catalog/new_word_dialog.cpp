@@ -128,7 +128,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     m_text2->installEventFilter(this);
 
     adjustSize();
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
     m_options[0]->setChecked(true);
     m_text2->clear();
     m_text2->setFocus();

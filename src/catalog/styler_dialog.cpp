@@ -25,7 +25,7 @@ StylerDialog::StylerDialog(GameState &state, Prompts &prompts, RandomSource &ran
     busyPointer();
     buildControls();
     adjustSize();
-    centreForm(this, m_mainWindow, 1);
+    centreForm(this, m_mainWindow, CentreOn::MainWindow);
 
     m_options[0]->setChecked(true);
 

@@ -37,7 +37,7 @@ SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool(
     setFixedSize(sizeHint());
 
     busyPointer();
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
     normalPointer();
 }
 

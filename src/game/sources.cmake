@@ -6,6 +6,7 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/game/turn_timer.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES
+  src/game/board_view.cpp
   src/game/result_dialog.cpp
   src/game/sorry_dialog.cpp
   src/game/timer_dialog.cpp

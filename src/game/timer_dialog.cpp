@@ -72,7 +72,7 @@ TimerDialog::TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_label1->setText(secondsText(value)); });
 
     setFixedSize(sizeHint());
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
     // Keeping the stored time in range stays even when the dialog is cancelled.
     m_state.timerSeconds = qBound(MinSeconds, m_state.timerSeconds, MaxSeconds);
     m_slider1->setValue(m_state.timerSeconds);

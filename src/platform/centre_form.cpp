@@ -20,13 +20,13 @@ int centredOffset(double outer, double inner, double origin)
     return roundHalfEven((outer - inner) / 2.0 + origin);
 }
 
-void centreForm(QWidget *form, const QWidget *mainWindow, int mode)
+void centreForm(QWidget *form, const QWidget *mainWindow, CentreOn where)
 {
     if (!form)
         return;
     const QSize size = form->frameGeometry().size();
     QRect outer;
-    if (mode == 1 && mainWindow) {
+    if (where == CentreOn::MainWindow && mainWindow) {
         outer = mainWindow->frameGeometry();
     } else {
         const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();

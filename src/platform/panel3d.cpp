@@ -29,7 +29,7 @@ void Panel3D::setBevelWidth(int width)
     update();
 }
 
-void Panel3D::setCaptionStyle(int style)
+void Panel3D::setCaptionStyle(CaptionStyle style)
 {
     m_captionStyle = style;
     update();
@@ -51,7 +51,7 @@ void Panel3D::setLiveLook()
 {
     m_bevelOuter = Raised;
     m_bevelInner = Raised;
-    m_captionStyle = 2;
+    m_captionStyle = CaptionStyle::RaisedHeavy;
     m_captionColor = palette().color(QPalette::ButtonText);
     update();
 }
@@ -60,14 +60,14 @@ void Panel3D::setDeadLook()
 {
     m_bevelOuter = Inset;
     m_bevelInner = Inset;
-    m_captionStyle = 4;
+    m_captionStyle = CaptionStyle::InsetHeavy;
     m_captionColor = palette().color(QPalette::Button);
     update();
 }
 
 bool Panel3D::isLiveLook() const
 {
-    return m_bevelOuter == Raised && m_bevelInner == Raised && m_captionStyle == 2;
+    return m_bevelOuter == Raised && m_bevelInner == Raised && m_captionStyle == CaptionStyle::RaisedHeavy;
 }
 
 void Panel3D::drawBevel(QPainter &painter, QRect &rect, int bevel) const
@@ -104,10 +104,11 @@ void Panel3D::paintEvent(QPaintEvent *)
     painter.setFont(font());
     const QRect text = r.adjusted(2, 0, -2, 0);
     const int flags = int(m_alignment) | Qt::TextSingleLine;
-    if (m_captionStyle != 0) {
+    if (m_captionStyle != CaptionStyle::Flat) {
         // The 3-D caption: a light and a dark copy, offset, behind the face.
-        const bool raised = m_captionStyle <= 2;
-        const int depth = (m_captionStyle == 2 || m_captionStyle == 4) ? 2 : 1;
+        const bool raised = m_captionStyle == CaptionStyle::RaisedLight || m_captionStyle == CaptionStyle::RaisedHeavy;
+        const int depth =
+            (m_captionStyle == CaptionStyle::RaisedHeavy || m_captionStyle == CaptionStyle::InsetHeavy) ? 2 : 1;
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
         painter.setPen(raised ? light : dark);

@@ -11,7 +11,8 @@ class Panel3D : public QWidget
 
 public:
     enum Bevel { None = 0, Inset = 1, Raised = 2 };
-    // Caption styles: 0 flat, 1 raised light, 2 raised heavy, 3 inset light, 4 inset heavy.
+    // How the caption stands out of the face.
+    enum class CaptionStyle { Flat, RaisedLight, RaisedHeavy, InsetLight, InsetHeavy };
     explicit Panel3D(QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
@@ -20,8 +21,8 @@ public:
     int bevelInner() const { return m_bevelInner; }
     void setBevels(int outer, int inner);
     void setBevelWidth(int width);
-    int captionStyle() const { return m_captionStyle; }
-    void setCaptionStyle(int style);
+    CaptionStyle captionStyle() const { return m_captionStyle; }
+    void setCaptionStyle(CaptionStyle style);
     QColor captionColor() const { return m_captionColor; }
     void setCaptionColor(const QColor &color);
     void setAlignment(Qt::Alignment alignment);
@@ -48,7 +49,7 @@ private:
     int m_bevelOuter = Raised;
     int m_bevelInner = None;
     int m_bevelWidth = 1;
-    int m_captionStyle = 0;
+    CaptionStyle m_captionStyle = CaptionStyle::Flat;
     QColor m_captionColor;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_down = false;

@@ -124,7 +124,7 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
     }
 
     adjustSize();
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
 }
 
 QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &objectName)

@@ -112,5 +112,5 @@ ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *paren
     }
 
     adjustSize();
-    centreForm(this, mainWindow, 1);
+    centreForm(this, mainWindow, CentreOn::MainWindow);
 }

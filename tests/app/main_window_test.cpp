@@ -73,8 +73,11 @@ private Q_SLOTS:
         f.start();
         QWidget *widget = f.find<QWidget>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), rect);
-        QVERIFY(f.find<QWidget>(QStringLiteral("ClientArea"))->rect().contains(QRect(QPoint(0, 0), QSize(631, 428))));
+        // Placed in the client area's pixels, whichever part of the window holds it.
+        auto *client = f.find<QWidget>(QStringLiteral("ClientArea"));
+        const QPoint at = widget == client ? widget->pos() : widget->mapTo(client, QPoint(0, 0));
+        QCOMPARE(QRect(at, widget->size()), rect);
+        QVERIFY(client->rect().contains(QRect(QPoint(0, 0), QSize(631, 428))));
     }
 
     void firstStartShowsAWindowAtRest()

@@ -1,0 +1,100 @@
+#include "game/board_view.h"
+
+#include "platform/panel3d.h"
+#include "platform/picture_strip.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+
+namespace {
+
+// From the quibbets' top edge to the letter buttons' bottom edge, across the
+// whole client area.
+constexpr int TopTwips = 1200;
+constexpr int BottomTwips = 5595;
+constexpr int WidthTwips = 9465;
+
+} // namespace
+
+QPoint BoardView::origin()
+{
+    return {0, px(TopTwips)};
+}
+
+BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clientArea), m_state(state)
+{
+    setObjectName(QStringLiteral("Board"));
+    setGeometry(QRect(origin(), QPoint(px(WidthTwips) - 1, px(BottomTwips) - 1)));
+    setMouseTracking(true);
+    // Children are placed by their twip rectangles on the client area.
+    auto place = [](QWidget *w, QRect clientRect) { w->setGeometry(clientRect.translated(-origin())); };
+
+    for (int k = 0; k < QuibbetCount; ++k) {
+        auto *pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("QuibPic%1").arg(k));
+        place(pic, twipRect(180 + 1530 * k, 1200, 1455, 1875));
+        pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pic->setAlignment(Qt::AlignCenter);
+        m_quibbets[k] = pic;
+    }
+
+    QFont boardFont = font();
+    boardFont.setBold(true);
+    boardFont.setPixelSize(16);
+    // Board tiles: light faces, so the hidden phrase reads as a row of blanks.
+    QPalette tile = palette();
+    tile.setColor(QPalette::Button, QColor(255, 253, 240));
+    tile.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    for (int k = 0; k < BoardSize; ++k) {
+        auto *panel = new Panel3D(this);
+        panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
+        place(panel, twipRect(240 + 360 * k, 3780, 375, 375));
+        panel->setPalette(tile);
+        panel->setBevels(Panel3D::Raised, Panel3D::None);
+        panel->setCaptionColor(tile.color(QPalette::ButtonText));
+        panel->setFont(boardFont);
+        panel->hide();
+        m_panels[k] = panel;
+    }
+
+    QFont letterFont(QStringLiteral("Serif"));
+    letterFont.setStyleHint(QFont::Serif);
+    letterFont.setPointSize(18);
+    letterFont.setBold(true);
+    for (int i = 1; i <= LetterCount; ++i) {
+        const int column = i <= 13 ? i : i - 13;
+        auto *button = new Panel3D(this);
+        button->setObjectName(QStringLiteral("LetBut%1").arg(i));
+        place(button, twipRect(120 + 720 * (column - 1), i <= 13 ? 4380 : 5040, 615, 555));
+        button->setBevelWidth(2);
+        button->setFont(letterFont);
+        button->setCaption(QString(QChar(char16_t(64 + i))));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setLiveLook();
+        connect(button, &Panel3D::clicked, this, [this, i] { Q_EMIT letterClicked(i); });
+        m_letters[i] = button;
+    }
+}
+
+void BoardView::setPictures(const PictureStrip &strip)
+{
+    for (int k = 0; k < QuibbetCount; ++k)
+        m_cells[k] = strip.cell(k);
+    refresh();
+}
+
+void BoardView::refresh()
+{
+    for (int k = 0; k < QuibbetCount; ++k)
+        m_quibbets[k]->setPixmap(k < m_state.missCount ? QPixmap() : m_cells[k]);
+    for (int k = 0; k < BoardSize; ++k) {
+        m_panels[k]->setCaption(m_state.panels[k].caption);
+        m_panels[k]->setVisible(m_state.panels[k].visible);
+    }
+    for (int i = 1; i <= LetterCount; ++i) {
+        if (m_state.lettersTried[i] == 1)
+            m_letters[i]->setDeadLook();
+        else
+            m_letters[i]->setLiveLook();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state/game_state.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class PictureStrip;
+class Panel3D;
+class QLabel;
+
+// The part of the main window a round is played on: the six quibbets, the
+// phrase board's 25 panels and the 26 letter buttons. Everything on it is
+// drawn from the game state by refresh(); the turn-time bar between the
+// quibbets and the board belongs to the window.
+class BoardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Placed on the main window's client area, whose twip layout it keeps.
+    BoardView(const GameState &state, QWidget *clientArea);
+
+    // The pictures the quibbets are drawn from from now on.
+    void setPictures(const PictureStrip &strip);
+
+    // Redraws the panels, the letters and the quibbets from the state: a
+    // popped quibbet keeps its place and shows nothing.
+    void refresh();
+
+Q_SIGNALS:
+    void letterClicked(int letter);  // 1 = A ... 26 = Z
+
+private:
+    // The view's own top-left corner, in the client area's pixels.
+    static QPoint origin();
+
+    const GameState &m_state;
+    std::array<QPixmap, QuibbetCount> m_cells{};
+    std::array<QLabel *, QuibbetCount> m_quibbets{};
+    std::array<Panel3D *, BoardSize> m_panels{};
+    std::array<Panel3D *, LetterCount + 1> m_letters{};  // 1 to 26
+};

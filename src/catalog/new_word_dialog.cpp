@@ -84,13 +84,13 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
-    m_text2 = new QLineEdit(phraseFrame);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    QFont phraseFont = m_text2->font();
+    m_phraseBox = new QLineEdit(phraseFrame);
+    m_phraseBox->setObjectName(QStringLiteral("Text2"));
+    QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
-    m_text2->setFont(phraseFont);
-    m_text2->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLimit, u'W')) * 3 / 4);
-    (new QVBoxLayout(phraseFrame))->addWidget(m_text2);
+    m_phraseBox->setFont(phraseFont);
+    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLimit, u'W')) * 3 / 4);
+    (new QVBoxLayout(phraseFrame))->addWidget(m_phraseBox);
 
     auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
     auto *group = new QButtonGroup(this);
@@ -99,15 +99,15 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
         m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         group->addButton(m_options[i], static_cast<int>(i + 1));
     }
-    m_text3 = new QLineEdit(categoryFrame);
-    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_otherCategoryBox = new QLineEdit(categoryFrame);
+    m_otherCategoryBox->setObjectName(QStringLiteral("Text3"));
     auto *categoryGrid = new QGridLayout(categoryFrame);
     for (int row = 0; row < 3; ++row) {
         categoryGrid->addWidget(m_options[static_cast<size_t>(row)], row, 0);
         categoryGrid->addWidget(m_options[static_cast<size_t>(row + 3)], row, 1);
     }
     categoryGrid->addWidget(m_options[6], 3, 0, 1, 2, Qt::AlignHCenter);
-    categoryGrid->addWidget(m_text3, 4, 0, 1, 2);
+    categoryGrid->addWidget(m_otherCategoryBox, 4, 0, 1, 2);
 
     QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"), border);
     QPushButton *okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"), border);
@@ -124,35 +124,35 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     connect(okButton, &QPushButton::clicked, this, &NewWordDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &NewWordDialog::cancel);
     // Any change of the typed category, the program's own included, picks "Other".
-    connect(m_text3, &QLineEdit::textChanged, this, [this] { m_options[6]->setChecked(true); });
-    m_text2->installEventFilter(this);
+    connect(m_otherCategoryBox, &QLineEdit::textChanged, this, [this] { m_options[6]->setChecked(true); });
+    m_phraseBox->installEventFilter(this);
 
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
     m_options[0]->setChecked(true);
-    m_text2->clear();
-    m_text2->setFocus();
+    m_phraseBox->clear();
+    m_phraseBox->setFocus();
     normalPointer();
 }
 
 void NewWordDialog::clearBoxes()
 {
-    m_text2->clear();
-    m_text3->clear();
+    m_phraseBox->clear();
+    m_otherCategoryBox->clear();
 }
 
 QString NewWordDialog::checkedCategory() const
 {
     for (size_t i = 0; i < Categories.size(); ++i) {
         if (m_options[i]->isChecked())
-            return Categories[i].stored ? QString::fromLatin1(Categories[i].stored) : m_text3->text();
+            return Categories[i].stored ? QString::fromLatin1(Categories[i].stored) : m_otherCategoryBox->text();
     }
     return {};
 }
 
 void NewWordDialog::confirm()
 {
-    const QString typed = m_text2->text();
+    const QString typed = m_phraseBox->text();
     if (trimBlanks(typed).isEmpty()) {
         m_prompts.message(this, QStringLiteral("Enter a phrase"));
         return;
@@ -167,7 +167,7 @@ void NewWordDialog::confirm()
     m_state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
     if (m_layOutPhrase)
         m_layOutPhrase();
-    m_text2->setFocus();
+    m_phraseBox->setFocus();
     hide();
 }
 
@@ -178,21 +178,21 @@ void NewWordDialog::cancel()
 
 void NewWordDialog::phraseKey()
 {
-    if (m_text2->text().size() <= PhraseLimit)
+    if (m_phraseBox->text().size() <= PhraseLimit)
         return;
     m_prompts.beep();
     m_prompts.message(this, twoLines(QStringLiteral("Your Phrase is over the 25 character maxmimum."),
                                      QStringLiteral("Remember blank spaces count as a character.")));
     // The caret goes to the end, so the key lands after the 25 characters kept.
-    m_text2->setText(m_text2->text().left(PhraseLimit));
+    m_phraseBox->setText(m_phraseBox->text().left(PhraseLimit));
 }
 
 bool NewWordDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_text2)
+    if (watched != m_phraseBox)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick) {
-        m_text2->clear();
+        m_phraseBox->clear();
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -30,8 +30,6 @@ public:
     void confirm();  // "&OK"
     void cancel();   // "&Cancel"
 
-    QLineEdit *phraseBox() const { return m_text2; }
-    QLineEdit *otherBox() const { return m_text3; }
     // Option k, from 1 to 7.
     QRadioButton *option(int k) const { return m_options.at(static_cast<size_t>(k - 1)); }
 
@@ -45,7 +43,7 @@ private:
     GameState &m_state;
     Prompts &m_prompts;
     std::function<void()> m_layOutPhrase;
-    QLineEdit *m_text2 = nullptr;
-    QLineEdit *m_text3 = nullptr;
+    QLineEdit *m_phraseBox = nullptr;
+    QLineEdit *m_otherCategoryBox = nullptr;
     std::array<QRadioButton *, 7> m_options{};
 };

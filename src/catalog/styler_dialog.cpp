@@ -30,21 +30,21 @@ StylerDialog::StylerDialog(GameState &state, Prompts &prompts, RandomSource &ran
     m_options[0]->setChecked(true);
 
     m_directory = QDir::currentPath();
-    m_file1 = CatalogFile::listCatalogs(m_directory, m_state.catalogRecord);
-    for (const CatalogFile::Listing &listing : m_file1) {
+    m_catalogs = CatalogFile::listCatalogs(m_directory, m_state.catalogRecord);
+    for (const CatalogFile::Listing &listing : m_catalogs) {
         // A file that cannot be read keeps its place, shown by its name.
-        m_list2->addItem(listing.readable ? listing.title : listing.fileName);
+        m_catalogList->addItem(listing.readable ? listing.title : listing.fileName);
     }
 
-    if (m_state.catalogIndex >= 0 && m_state.catalogIndex < m_list2->count())
-        m_list2->setCurrentRow(m_state.catalogIndex);
+    if (m_state.catalogIndex >= 0 && m_state.catalogIndex < m_catalogList->count())
+        m_catalogList->setCurrentRow(m_state.catalogIndex);
 
     if (m_state.categoryOption >= 1 && m_state.categoryOption <= CatalogFile::CategoryCount)
         m_options[m_state.categoryOption - 1]->setChecked(true);
 
     CatalogFile::Header header;
     if (CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header)) {
-        m_label1 = trimBlanks(header.title);
+        m_catalogTitle = trimBlanks(header.title);
         for (int k = 0; k < CatalogFile::CategoryCount; ++k)
             m_options[k]->setText(trimBlanks(header.names[k]));
     }
@@ -57,24 +57,24 @@ void StylerDialog::buildControls()
     setWindowTitle(QStringLiteral("Select Style"));
     setModal(true);
 
-    m_list2 = new QListWidget;
-    m_list2->setObjectName(QStringLiteral("List2"));
-    m_list2->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_catalogList = new QListWidget;
+    m_catalogList->setObjectName(QStringLiteral("List2"));
+    m_catalogList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Both halves are wide enough for 25 characters and keep their width
     // whatever the captions of the catalog chosen, so the dialog never jumps.
-    const QFontMetrics metrics(m_list2->font());
+    const QFontMetrics metrics(m_catalogList->font());
     const int halfWidth = metrics.horizontalAdvance(QString(CatalogFile::TextLength, QLatin1Char('n'))) + 56;
 
-    m_frame1 = new QGroupBox(QStringLiteral("Catalog File"));
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFixedWidth(halfWidth);
-    auto *catalogLayout = new QVBoxLayout(m_frame1);
-    catalogLayout->addWidget(m_list2);
+    m_catalogFrame = new QGroupBox(QStringLiteral("Catalog File"));
+    m_catalogFrame->setObjectName(QStringLiteral("Frame1"));
+    m_catalogFrame->setFixedWidth(halfWidth);
+    auto *catalogLayout = new QVBoxLayout(m_catalogFrame);
+    catalogLayout->addWidget(m_catalogList);
 
-    m_frame2 = new QGroupBox(QStringLiteral("Categorie"));
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setFixedWidth(halfWidth);
-    auto *categoryLayout = new QVBoxLayout(m_frame2);
+    m_categoryFrame = new QGroupBox(QStringLiteral("Categorie"));
+    m_categoryFrame->setObjectName(QStringLiteral("Frame2"));
+    m_categoryFrame->setFixedWidth(halfWidth);
+    auto *categoryLayout = new QVBoxLayout(m_categoryFrame);
     for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
         auto *option = new QRadioButton;
         option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
@@ -83,49 +83,49 @@ void StylerDialog::buildControls()
     }
     categoryLayout->addStretch();
 
-    m_command2 = new QPushButton(QStringLiteral("&Cancel"));
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command1 = new QPushButton(QStringLiteral("&Ok"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_okButton = new QPushButton(QStringLiteral("&Ok"));
+    m_okButton->setObjectName(QStringLiteral("Command1"));
 
     auto *frames = new QHBoxLayout;
-    frames->addWidget(m_frame1);
-    frames->addWidget(m_frame2);
+    frames->addWidget(m_catalogFrame);
+    frames->addWidget(m_categoryFrame);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_command2);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
-    buttons->addWidget(m_command1);
+    buttons->addWidget(m_okButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_list2, &QListWidget::currentRowChanged, this, &StylerDialog::catalogSelected);
+    connect(m_catalogList, &QListWidget::currentRowChanged, this, &StylerDialog::catalogSelected);
     // A click on the entry already selected chooses that catalog again, which
     // matters when the phrase list editor has pointed CatalogPath elsewhere.
-    connect(m_list2, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { catalogSelected(m_list2->row(item)); });
-    connect(m_command1, &QPushButton::clicked, this, [this] {
+    connect(m_catalogList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { catalogSelected(m_catalogList->row(item)); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
         pickPhrase();
         if (m_layOutPhrase)
             m_layOutPhrase();
     });
-    connect(m_command2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void StylerDialog::catalogSelected(int row)
 {
-    if (row < 0 || row >= static_cast<int>(m_file1.size()))
+    if (row < 0 || row >= static_cast<int>(m_catalogs.size()))
         return;
     const QString directory = trimBlanks(m_directory);
-    const QString name = trimBlanks(m_file1[row].fileName);
+    const QString name = trimBlanks(m_catalogs[row].fileName);
     m_state.catalogPath = directory.endsWith(QLatin1Char('/')) ? directory + name
                                                                : directory + QLatin1Char('/') + name;
     CatalogFile::Header header;
     if (!CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header))
         return;
-    m_label1 = header.title;
+    m_catalogTitle = header.title;
     for (int k = 0; k < CatalogFile::CategoryCount; ++k)
         m_options[k]->setText(header.names[k]);
 }
@@ -143,7 +143,7 @@ void StylerDialog::pickPhrase()
 {
     busyPointer();
     m_random.seedFromClock();
-    m_list1.clear();
+    m_picker.clear();
 
     const int option = checkedOption();
     if (option != 0) {
@@ -151,8 +151,8 @@ void StylerDialog::pickPhrase()
         m_state.categoryCaption.store(m_options[option - 1]->text());
     }
 
-    m_list1.readCategory(m_state.catalogPath, m_state.categoryNumber, m_state.catalogRecord);
-    if (m_list1.count() == 0) {
+    m_picker.readCategory(m_state.catalogPath, m_state.categoryNumber, m_state.catalogRecord);
+    if (m_picker.count() == 0) {
         normalPointer();
         m_prompts.message(isVisible() ? static_cast<QWidget *>(this) : m_mainWindow,
                           twoLines(QStringLiteral("There are no entries in this list"),
@@ -160,11 +160,11 @@ void StylerDialog::pickPhrase()
         return;
     }
 
-    m_list1.draw(m_state, m_random);
-    m_state.catalogTitle.store(m_label1);
+    m_picker.draw(m_state, m_random);
+    m_state.catalogTitle.store(m_catalogTitle);
     if (option != 0)
         m_state.categoryOption = option;
-    m_state.catalogIndex = m_list2->currentRow();
+    m_state.catalogIndex = m_catalogList->currentRow();
     normalPointer();
     hide();
 }

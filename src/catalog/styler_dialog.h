@@ -34,9 +34,6 @@ public:
     // and hides the dialog; on an empty category it only says so.
     void pickPhrase();
 
-    // The title of the current catalog as this dialog holds it.
-    QString catalogLabel() const { return m_label1; }
-
 private:
     void buildControls();
     void catalogSelected(int row);
@@ -48,17 +45,17 @@ private:
     std::function<void()> m_layOutPhrase;
     QWidget *m_mainWindow;
 
-    QGroupBox *m_frame1 = nullptr;
-    QGroupBox *m_frame2 = nullptr;
-    QListWidget *m_list2 = nullptr;
+    QGroupBox *m_catalogFrame = nullptr;
+    QGroupBox *m_categoryFrame = nullptr;
+    QListWidget *m_catalogList = nullptr;
     std::array<QRadioButton *, CatalogFile::CategoryCount> m_options{};
-    QPushButton *m_command1 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 
     // The catalog files of the directory current at creation; entry i of
     // the list belongs to file i. Read once per run.
     QString m_directory;
-    std::vector<CatalogFile::Listing> m_file1;
-    QString m_label1;
-    PhrasePicker m_list1;
+    std::vector<CatalogFile::Listing> m_catalogs;
+    QString m_catalogTitle;  // the selected catalog's title, for the status line
+    PhrasePicker m_picker;   // the phrases of the checked category
 };

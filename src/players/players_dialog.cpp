@@ -66,32 +66,26 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
     });
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
-    m_combo1 = makeNameField(QStringLiteral("Combo1"), names, frame1);
-    (new QVBoxLayout(frame1))->addWidget(m_combo1);
+    m_playerOneField = makeNameField(QStringLiteral("Combo1"), names, frame1);
+    (new QVBoxLayout(frame1))->addWidget(m_playerOneField);
     auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
-    m_combo2 = makeNameField(QStringLiteral("Combo2"), names, frame2);
-    (new QVBoxLayout(frame2))->addWidget(m_combo2);
+    m_playerTwoField = makeNameField(QStringLiteral("Combo2"), names, frame2);
+    (new QVBoxLayout(frame2))->addWidget(m_playerTwoField);
 
     auto *frame3 = new QGroupBox(this);
-    m_check1 = new QCheckBox(QStringLiteral("Keep Score"), frame3);
-    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), frame3);
+    m_keepScoreBox->setObjectName(QStringLiteral("Check1"));
     QPushButton *scores = makeButton(QStringLiteral("High &Scores"), QStringLiteral("Command3"));
     QPushButton *round = makeButton(QStringLiteral("&New Round"), QStringLiteral("Command4"));
     QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"));
     QPushButton *ok = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"));
     auto *buttons = new QGridLayout(frame3);
-    buttons->addWidget(m_check1, 0, 0, 1, 2, Qt::AlignHCenter);
+    buttons->addWidget(m_keepScoreBox, 0, 0, 1, 2, Qt::AlignHCenter);
     buttons->addWidget(scores, 1, 0);
     buttons->addWidget(round, 1, 1);
     buttons->addWidget(cancel, 2, 0);
     buttons->addWidget(ok, 2, 1);
 
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->hide();
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
@@ -101,18 +95,18 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
 
     // Setting the box to the value KeepScore already has would change nothing
     // through the click handler, so it is connected afterwards.
-    m_check1->setChecked(m_state.keepScore == 1);
-    connect(m_check1, &QCheckBox::toggled, this, &PlayersDialog::keepScoreClicked);
+    m_keepScoreBox->setChecked(m_state.keepScore == 1);
+    connect(m_keepScoreBox, &QCheckBox::toggled, this, &PlayersDialog::keepScoreClicked);
     connect(scores, &QPushButton::clicked, this, &PlayersDialog::showScores);
     connect(round, &QPushButton::clicked, this, &PlayersDialog::newRound);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &PlayersDialog::confirm);
 
-    m_combo1->setEditText(m_state.playerOneName);
-    m_combo2->setEditText(m_state.playerTwoName);
-    m_text1->setText(trimBlanks(m_combo1->currentText()));
-    m_text2->setText(trimBlanks(m_combo2->currentText()));
-    for (QComboBox *combo : {m_combo1, m_combo2}) {
+    m_playerOneField->setEditText(m_state.playerOneName);
+    m_playerTwoField->setEditText(m_state.playerTwoName);
+    m_openedOne = trimBlanks(m_playerOneField->currentText());
+    m_openedTwo = trimBlanks(m_playerTwoField->currentText());
+    for (QComboBox *combo : {m_playerOneField, m_playerTwoField}) {
         if (trimBlanks(combo->currentText()).isEmpty() && combo->count() > 0) {
             combo->setCurrentIndex(0);
             combo->setEditText(combo->itemText(0));
@@ -139,22 +133,22 @@ QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &ob
 
 void PlayersDialog::keepScoreClicked()
 {
-    m_state.keepScore = m_check1->isChecked() ? 1 : 0;
+    m_state.keepScore = m_keepScoreBox->isChecked() ? 1 : 0;
     if (m_keepScoreChanged)
         m_keepScoreChanged();
 }
 
 void PlayersDialog::confirm()
 {
-    const QString one = m_combo1->currentText();
-    const QString two = m_combo2->currentText();
+    const QString one = m_playerOneField->currentText();
+    const QString two = m_playerTwoField->currentText();
     m_state.playerOneName = one;
     m_state.playerTwoName = two;
     // A players file that cannot be written keeps the names for this run only.
     rememberPlayers(m_state, {one, two});
 
-    const bool changed = changeKey(one) != changeKey(m_text1->text())
-        || changeKey(two) != changeKey(m_text2->text());
+    const bool changed = changeKey(one) != changeKey(m_openedOne)
+        || changeKey(two) != changeKey(m_openedTwo);
     const bool counted = m_state.playerOneWins.value_or(0) > 0 || m_state.playerTwoWins.value_or(0) > 0;
     if (changed && counted
         && m_services.prompts.askYesNo(this,
@@ -183,12 +177,12 @@ bool PlayersDialog::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     QComboBox *self = nullptr;
     QComboBox *other = nullptr;
-    if (watched == m_combo1 || watched == m_combo1->lineEdit()) {
-        self = m_combo1;
-        other = m_combo2;
-    } else if (watched == m_combo2 || watched == m_combo2->lineEdit()) {
-        self = m_combo2;
-        other = m_combo1;
+    if (watched == m_playerOneField || watched == m_playerOneField->lineEdit()) {
+        self = m_playerOneField;
+        other = m_playerTwoField;
+    } else if (watched == m_playerTwoField || watched == m_playerTwoField->lineEdit()) {
+        self = m_playerTwoField;
+        other = m_playerOneField;
     } else {
         return QDialog::eventFilter(watched, event);
     }

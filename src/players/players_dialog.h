@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class Prompts;
 struct Services;
@@ -25,8 +24,6 @@ public:
     PlayersDialog(GameState &state, Services &services, std::function<void()> keepScoreChanged,
                   QWidget *mainWindow, QWidget *parent = nullptr);
 
-    QComboBox *combo1() const { return m_combo1; }
-    QComboBox *combo2() const { return m_combo2; }
 
     void confirm();   // "&OK"
     void newRound();  // "&New Round"
@@ -43,9 +40,9 @@ private:
     Services &m_services;
     std::function<void()> m_keepScoreChanged;
     QWidget *m_mainWindow;
-    QComboBox *m_combo1 = nullptr;
-    QComboBox *m_combo2 = nullptr;
-    QCheckBox *m_check1 = nullptr;
-    QLineEdit *m_text1 = nullptr;  // the names as they were when the dialog opened
-    QLineEdit *m_text2 = nullptr;
+    QComboBox *m_playerOneField = nullptr;
+    QComboBox *m_playerTwoField = nullptr;
+    QCheckBox *m_keepScoreBox = nullptr;
+    QString m_openedOne;  // the names as they were when the dialog opened, trimmed
+    QString m_openedTwo;
 };

@@ -54,15 +54,15 @@ ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *paren
     auto *wonHeading = new QLabel(QStringLiteral("Games Won:"), round);
     wonHeading->setAlignment(Qt::AlignCenter);
     roundGrid->addWidget(wonHeading, 0, 1);
-    m_oneLabel = makeValue(QStringLiteral("OneLabel"), Qt::AlignLeft, round);
-    m_oneWon = makeValue(QStringLiteral("OneWon"), Qt::AlignHCenter, round);
-    m_twoLabel = makeValue(QStringLiteral("TwoLabel"), Qt::AlignLeft, round);
-    m_twoWon = makeValue(QStringLiteral("TwoWon"), Qt::AlignHCenter, round);
-    m_oneLabel->setMinimumWidth(nameWidth);
-    roundGrid->addWidget(m_oneLabel, 1, 0);
-    roundGrid->addWidget(m_oneWon, 1, 1);
-    roundGrid->addWidget(m_twoLabel, 2, 0);
-    roundGrid->addWidget(m_twoWon, 2, 1);
+    m_playerOneName = makeValue(QStringLiteral("OneLabel"), Qt::AlignLeft, round);
+    m_playerOneWon = makeValue(QStringLiteral("OneWon"), Qt::AlignHCenter, round);
+    m_playerTwoName = makeValue(QStringLiteral("TwoLabel"), Qt::AlignLeft, round);
+    m_playerTwoWon = makeValue(QStringLiteral("TwoWon"), Qt::AlignHCenter, round);
+    m_playerOneName->setMinimumWidth(nameWidth);
+    roundGrid->addWidget(m_playerOneName, 1, 0);
+    roundGrid->addWidget(m_playerOneWon, 1, 1);
+    roundGrid->addWidget(m_playerTwoName, 2, 0);
+    roundGrid->addWidget(m_playerTwoWon, 2, 1);
     roundGrid->setColumnStretch(0, 1);
 
     auto *top = new QGroupBox(QStringLiteral("Top number of games won:"), this);
@@ -98,10 +98,10 @@ ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *paren
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_oneLabel->setText(state.playerOneName);
-    m_twoLabel->setText(state.playerTwoName);
-    m_oneWon->setText(countText(state.playerOneWins));
-    m_twoWon->setText(countText(state.playerTwoWins));
+    m_playerOneName->setText(state.playerOneName);
+    m_playerTwoName->setText(state.playerTwoName);
+    m_playerOneWon->setText(countText(state.playerOneWins));
+    m_playerTwoWon->setText(countText(state.playerTwoWins));
 
     // A score file that cannot be read leaves the table empty.
     std::vector<TopScore> rows;

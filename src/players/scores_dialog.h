@@ -17,20 +17,16 @@ class ScoresDialog : public QDialog
 public:
     ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *parent = nullptr);
 
-    QLabel *oneLabel() const { return m_oneLabel; }
-    QLabel *oneWon() const { return m_oneWon; }
-    QLabel *twoLabel() const { return m_twoLabel; }
-    QLabel *twoWon() const { return m_twoWon; }
     // Row r of the table, from 0.
     QLabel *rowNumber(int r) const { return m_rowNumbers.at(static_cast<size_t>(r)); }
     QLabel *topName(int r) const { return m_topNames.at(static_cast<size_t>(r)); }
     QLabel *topCount(int r) const { return m_topCounts.at(static_cast<size_t>(r)); }
 
 private:
-    QLabel *m_oneLabel = nullptr;
-    QLabel *m_oneWon = nullptr;
-    QLabel *m_twoLabel = nullptr;
-    QLabel *m_twoWon = nullptr;
+    QLabel *m_playerOneName = nullptr;
+    QLabel *m_playerOneWon = nullptr;
+    QLabel *m_playerTwoName = nullptr;
+    QLabel *m_playerTwoWon = nullptr;
     std::array<QLabel *, 5> m_rowNumbers{};
     std::array<QLabel *, 5> m_topNames{};
     std::array<QLabel *, 5> m_topCounts{};

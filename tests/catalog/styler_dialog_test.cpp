@@ -131,7 +131,6 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     // After creation the captions and the title are trimmed.
     QCOMPARE(option(1)->text(), QStringLiteral("Fruit"));
     QCOMPARE(option(3)->text(), QStringLiteral("Nothing here"));
-    QCOMPARE(dialog.catalogLabel(), QStringLiteral("Food"));
     QVERIFY(button("Command1") && button("Command2"));
     QCOMPARE(button("Command1")->text(), QStringLiteral("&Ok"));
     QCOMPARE(button("Command2")->text(), QStringLiteral("&Cancel"));

@@ -35,7 +35,9 @@ private Q_SLOTS:
     void cancelChangesNothing();
 
 private:
-    void typeInPhrase(const QString &text) { QTest::keyClicks(m_dialog->phraseBox(), text); }
+    void typeInPhrase(const QString &text) { QTest::keyClicks(phraseBox(), text); }
+    QLineEdit *phraseBox() const { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text2")); }
+    QLineEdit *otherBox() const { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text3")); }
 
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_state;
@@ -72,8 +74,8 @@ void NewWordDialogTest::createdEmptyWithFirstCategory()
     QCOMPARE(m_dialog->objectName(), QStringLiteral("NewWord"));
     QVERIFY(m_dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(m_dialog->option(1)->isChecked());
-    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
-    QCOMPARE(m_dialog->phraseBox()->font().pointSize(), 12);
+    QVERIFY(phraseBox()->text().isEmpty());
+    QCOMPARE(phraseBox()->font().pointSize(), 12);
     QCOMPARE(m_dialog->option(6)->text(), QStringLiteral("Potpourie"));
 }
 
@@ -82,46 +84,46 @@ void NewWordDialogTest::warnsAtTheKeyAfterThe26thCharacter()
     const QString limit = QStringLiteral("abcdefghijklmnopqrstuvwxy");
     typeInPhrase(limit);
     typeInPhrase(QStringLiteral("z"));
-    QCOMPARE(m_dialog->phraseBox()->text(), limit + u'z');
+    QCOMPARE(phraseBox()->text(), limit + u'z');
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(m_prompts.beeps, 0);
 
     QString whileShown;
-    m_prompts.onMessage = [&] { whileShown = m_dialog->phraseBox()->text(); };
+    m_prompts.onMessage = [&] { whileShown = phraseBox()->text(); };
     typeInPhrase(QStringLiteral("!"));
     QCOMPARE(m_prompts.beeps, 1);
     QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Your Phrase is over the 25 character maxmimum.\r"
                                                            "Remember blank spaces count as a character.")});
     QCOMPARE(whileShown, limit + u'z');  // cut only once the message is closed
     // Cut to 25, then the key itself is applied.
-    QCOMPARE(m_dialog->phraseBox()->text(), limit + u'!');
+    QCOMPARE(phraseBox()->text(), limit + u'!');
 }
 
 void NewWordDialogTest::enterRunsOkBeforeTheWarning()
 {
-    m_dialog->phraseBox()->setText(QStringLiteral(" Twenty six characters long"));
-    QCOMPARE(m_dialog->phraseBox()->text().size(), 27);
+    phraseBox()->setText(QStringLiteral(" Twenty six characters long"));
+    QCOMPARE(phraseBox()->text().size(), 27);
     int layOutsWhenWarned = -1;
     m_prompts.onMessage = [&] { layOutsWhenWarned = m_layOuts; };
-    QTest::keyClick(m_dialog->phraseBox(), Qt::Key_Return);
+    QTest::keyClick(phraseBox(), Qt::Key_Return);
     QCOMPARE(layOutsWhenWarned, 1);
     QCOMPARE(m_prompts.beeps, 1);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Twenty six characters lon"));
-    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral(" Twenty six characters lo"));
+    QCOMPARE(phraseBox()->text(), QStringLiteral(" Twenty six characters lo"));
 }
 
 void NewWordDialogTest::enterAcceptsAShortPhrase()
 {
     typeInPhrase(QStringLiteral("Kettle"));
-    QTest::keyClick(m_dialog->phraseBox(), Qt::Key_Enter);
+    QTest::keyClick(phraseBox(), Qt::Key_Enter);
     QCOMPARE(m_layOuts, 1);
     QCOMPARE(m_phraseAtLayOut, QStringLiteral("Kettle").leftJustified(25));
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(m_prompts.shown.isEmpty());
     // Shown again later, the phrase is still there.
     m_dialog->show();
-    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral("Kettle"));
+    QCOMPARE(phraseBox()->text(), QStringLiteral("Kettle"));
 }
 
 void NewWordDialogTest::categoryTexts_data()
@@ -146,7 +148,7 @@ void NewWordDialogTest::categoryTexts()
     QFETCH(QString, other);
     QFETCH(QString, stored);
     typeInPhrase(QStringLiteral("Paris"));
-    QTest::keyClicks(m_dialog->otherBox(), other);
+    QTest::keyClicks(otherBox(), other);
     m_dialog->option(option)->click();
     m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     QCOMPARE(m_state.categoryCaption.text(), stored.leftJustified(25));
@@ -190,22 +192,22 @@ void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
 void NewWordDialogTest::typingOtherCategoryChecksOther()
 {
     m_dialog->option(3)->click();
-    QTest::keyClicks(m_dialog->otherBox(), QStringLiteral("S"));
+    QTest::keyClicks(otherBox(), QStringLiteral("S"));
     QVERIFY(m_dialog->option(7)->isChecked());
     // Picking another option afterwards leaves the typed text alone.
     m_dialog->option(2)->click();
     QVERIFY(m_dialog->option(2)->isChecked());
-    QCOMPARE(m_dialog->otherBox()->text(), QStringLiteral("S"));
+    QCOMPARE(otherBox()->text(), QStringLiteral("S"));
 }
 
 void NewWordDialogTest::clearBoxes()
 {
     typeInPhrase(QStringLiteral("Phrase"));
-    QTest::keyClicks(m_dialog->otherBox(), QStringLiteral("Sport"));
+    QTest::keyClicks(otherBox(), QStringLiteral("Sport"));
     m_dialog->option(4)->click();
     m_dialog->clearBoxes();
-    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
-    QVERIFY(m_dialog->otherBox()->text().isEmpty());
+    QVERIFY(phraseBox()->text().isEmpty());
+    QVERIFY(otherBox()->text().isEmpty());
     QVERIFY(m_dialog->option(7)->isChecked());
     // With the category box already empty the choice stays.
     m_dialog->option(4)->click();
@@ -216,8 +218,8 @@ void NewWordDialogTest::clearBoxes()
 void NewWordDialogTest::doubleClickClearsThePhrase()
 {
     typeInPhrase(QStringLiteral("Gone soon"));
-    QTest::mouseDClick(m_dialog->phraseBox(), Qt::LeftButton);
-    QVERIFY(m_dialog->phraseBox()->text().isEmpty());
+    QTest::mouseDClick(phraseBox(), Qt::LeftButton);
+    QVERIFY(phraseBox()->text().isEmpty());
 }
 
 void NewWordDialogTest::cancelChangesNothing()
@@ -232,7 +234,7 @@ void NewWordDialogTest::cancelChangesNothing()
     QVERIFY(m_state.catalogTitle.holdsNothing());
     QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
     // The dialog keeps what was typed for next time.
-    QCOMPARE(m_dialog->phraseBox()->text(), QStringLiteral("Never used"));
+    QCOMPARE(phraseBox()->text(), QStringLiteral("Never used"));
     QVERIFY(m_dialog->option(5)->isChecked());
 }
 

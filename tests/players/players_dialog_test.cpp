@@ -48,6 +48,11 @@ void setField(QComboBox *combo, const QString &text)
     QTest::keyClicks(combo->lineEdit(), text);
 }
 
+QComboBox *nameField(QWidget *dialog, int player)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("Combo%1").arg(player));
+}
+
 QPushButton *button(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QPushButton *>(QLatin1String(name));
@@ -113,10 +118,10 @@ std::unique_ptr<PlayersDialog> PlayersDialogTest::open()
 void PlayersDialogTest::noFileThenTwoNamesStored()
 {
     auto dialog = open();
-    QCOMPARE(dialog->combo1()->count(), 0);
+    QCOMPARE(nameField(dialog.get(), 1)->count(), 0);
     QVERIFY(QFileInfo::exists(QStringLiteral("Players.Dat")));
-    setField(dialog->combo1(), QStringLiteral("Ann"));
-    setField(dialog->combo2(), QStringLiteral("Bob"));
+    setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
+    setField(nameField(dialog.get(), 2), QStringLiteral("Bob"));
     button(dialog.get(), "Command1")->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -134,15 +139,19 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     m_state.keepScore = 1;
     auto dialog = open();
     const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Bea")), padded(QStringLiteral("carl"))};
-    QCOMPARE(items(dialog->combo1()), sorted);
-    QCOMPARE(items(dialog->combo2()), sorted);
+    QCOMPARE(items(nameField(dialog.get(), 1)), sorted);
+    QCOMPARE(items(nameField(dialog.get(), 2)), sorted);
     // A blank name takes the first remembered one, padding and all.
-    QCOMPARE(dialog->combo1()->currentText(), padded(QStringLiteral("abe")));
-    QCOMPARE(dialog->combo2()->currentText(), QStringLiteral("  Zed "));
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QString());
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("Zed"));
+    QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("abe")));
+    QCOMPARE(nameField(dialog.get(), 2)->currentText(), QStringLiteral("  Zed "));
     QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
     QCOMPARE(m_state.keepScore, 1);
+    // The blank name filled from the list counts as changed; the padded one does not.
+    m_state.playerOneWins = 1;
+    m_fakes->prompts.answers = {false};
+    button(dialog.get(), "Command1")->click();
+    QCOMPARE(m_fakes->prompts.shown.size(), 1);
+    QCOMPARE(m_fakes->prompts.shown.first().title, QStringLiteral("New Round?"));
 }
 
 void PlayersDialogTest::okStoresEachNewNameOnce_data()
@@ -168,8 +177,8 @@ void PlayersDialogTest::okStoresEachNewNameOnce()
     QFETCH(QStringList, stored);
     writeBytes(QStringLiteral("Players.Dat"), playerRecords(remembered));
     auto dialog = open();
-    setField(dialog->combo1(), one);
-    setField(dialog->combo2(), two);
+    setField(nameField(dialog.get(), 1), one);
+    setField(nameField(dialog.get(), 2), two);
     dialog->confirm();
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords(stored));
     // The names are kept exactly as typed, blanks and length included.
@@ -211,8 +220,8 @@ void PlayersDialogTest::changedNamesAskForANewRound()
     m_state.playerTwoWins = twoWins;
     m_fakes->prompts.answers = {answer};
     auto dialog = open();
-    setField(dialog->combo1(), one);
-    setField(dialog->combo2(), two);
+    setField(nameField(dialog.get(), 1), one);
+    setField(nameField(dialog.get(), 2), two);
     button(dialog.get(), "Command1")->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_fakes->prompts.shown.size(), asked ? 1 : 0);
@@ -236,7 +245,7 @@ void PlayersDialogTest::newRoundKeepsTheDialogOpen()
     QCOMPARE(m_state.playerOneWins, Counts(0));
     QCOMPARE(m_state.playerTwoWins, Counts(0));
     // Cancel keeps the new round and the names.
-    setField(dialog->combo1(), QStringLiteral("Ann"));
+    setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     button(dialog.get(), "Command2")->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_state.playerOneWins, Counts(0));
@@ -266,9 +275,9 @@ void PlayersDialogTest::enterKey()
     QFETCH(int, focusAfter);
     auto dialog = open();
     QApplication::setActiveWindow(dialog.get());
-    setField(dialog->combo1(), one);
-    setField(dialog->combo2(), two);
-    QComboBox *combo = field == 1 ? dialog->combo1() : dialog->combo2();
+    setField(nameField(dialog.get(), 1), one);
+    setField(nameField(dialog.get(), 2), two);
+    QComboBox *combo = field == 1 ? nameField(dialog.get(), 1) : nameField(dialog.get(), 2);
     combo->setFocus();
     QTRY_VERIFY(combo->hasFocus());
     // Where the keyboard sends it: the widget with the focus.
@@ -280,11 +289,11 @@ void PlayersDialogTest::enterKey()
         QCOMPARE(m_state.playerTwoName, two);
     } else {
         QVERIFY(dialog->isVisible());
-        QVERIFY((focusAfter == 1 ? dialog->combo1() : dialog->combo2())->hasFocus());
+        QVERIFY((focusAfter == 1 ? nameField(dialog.get(), 1) : nameField(dialog.get(), 2))->hasFocus());
         QCOMPARE(m_state.playerOneName, QString());
         // The field keeps what was typed.
-        QCOMPARE(dialog->combo1()->currentText(), one);
-        QCOMPARE(dialog->combo2()->currentText(), two);
+        QCOMPARE(nameField(dialog.get(), 1)->currentText(), one);
+        QCOMPARE(nameField(dialog.get(), 2)->currentText(), two);
     }
 }
 
@@ -309,7 +318,7 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
     m_state.playerOneName = QStringLiteral("Ann");
     m_state.playerOneWins = 2;
     auto dialog = open();
-    setField(dialog->combo1(), QStringLiteral("Typed"));
+    setField(nameField(dialog.get(), 1), QStringLiteral("Typed"));
     QString shownName;
     QString shownWins;
     bool wasScores = false;
@@ -318,8 +327,8 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
         if (!scores)
             return;
         wasScores = true;
-        shownName = scores->oneLabel()->text();
-        shownWins = scores->oneWon()->text();
+        shownName = scores->findChild<QLabel *>(QStringLiteral("OneLabel"))->text();
+        shownWins = scores->findChild<QLabel *>(QStringLiteral("OneWon"))->text();
     };
     button(dialog.get(), "Command3")->click();
     QVERIFY(wasScores);
@@ -332,8 +341,8 @@ void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
     auto dialog = open();
-    QCOMPARE(dialog->combo1()->count(), 0);
-    setField(dialog->combo1(), QStringLiteral("Ann"));
+    QCOMPARE(nameField(dialog.get(), 1)->count(), 0);
+    setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     dialog->confirm();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));

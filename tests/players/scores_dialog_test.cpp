@@ -33,10 +33,10 @@ void ScoresDialogTest::fillsRoundAndTable()
 
     QCOMPARE(dialog.objectName(), QStringLiteral("HighScore"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Scores"));
-    QCOMPARE(dialog.oneLabel()->text(), QStringLiteral("Ann"));
-    QCOMPARE(dialog.oneWon()->text(), QStringLiteral("0"));
-    QCOMPARE(dialog.twoLabel()->text(), QStringLiteral("Carl"));
-    QCOMPARE(dialog.twoWon()->text(), QStringLiteral("3"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneLabel"))->text(), QStringLiteral("Ann"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneWon"))->text(), QStringLiteral("0"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoLabel"))->text(), QStringLiteral("Carl"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoWon"))->text(), QStringLiteral("3"));
 
     const QStringList names{QStringLiteral("Carl"), QStringLiteral("Ann"), QStringLiteral("bob"), {}, {}};
     const QStringList counts{QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("4"), {}, {}};
@@ -59,9 +59,9 @@ void ScoresDialogTest::unsetCountsShowEmpty()
     state.playerOneName = QStringLiteral("Ann");
     QWidget mainWindow;
     ScoresDialog dialog(state, &mainWindow);
-    QCOMPARE(dialog.oneWon()->text(), QString());
-    QCOMPARE(dialog.twoWon()->text(), QString());
-    QCOMPARE(dialog.twoLabel()->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneWon"))->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoWon"))->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoLabel"))->text(), QString());
 }
 
 void ScoresDialogTest::noFileShowsEmptyTable()

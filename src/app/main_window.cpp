@@ -3,6 +3,9 @@
 #include "catalog/new_word_dialog.h"
 #include "catalog/styler_dialog.h"
 #include "app/about_dialog.h"
+#include "app/main_menus.h"
+#include "app/status_line.h"
+#include "app/tool_bar.h"
 #include "game/board_view.h"
 #include "game/phrase_board.h"
 #include "game/round_flow.h"
@@ -39,38 +42,11 @@ namespace {
 
 constexpr int ClientWidth = 631;   // 9465 twips
 constexpr int ClientHeight = 428;  // 6420 twips
-
-struct ToolItem
-{
-    int index;
-    const char *icon;
-    int left;
-    const char *hover;
-    int labelLeft;
-    QPoint pressed;
-    QPoint released;
-};
-
-// Image4, Image2, Image1, Image7, Image3, Image8, Image5, Image6 from left to right.
-const ToolItem ToolItems[] = {
-    {4, "icons/next_phrase", 210, " Next Phrase ", 59, {240, 270}, {210, 240}},
-    {2, "icons/setup_timer", 1080, " Setup Timer ", 786, {1116, 270}, {1086, 240}},
-    {1, "icons/change_sounds", 1980, " Change Sounds ", 1647, {1992, 270}, {1962, 240}},
-    {7, "icons/new_pictures", 2835, " New Pictures ", 2478, {2868, 270}, {2838, 240}},
-    {3, "icons/edit_lists", 3720, " Edit Lists ", 3412, {3744, 270}, {3714, 240}},
-    {8, "icons/players", 4590, " Players ", 4288, {4600, 270}, {4590, 240}},
-    {5, "icons/save_setup", 7770, " Save Setup ", 7462, {7794, 270}, {7764, 240}},
-    {6, "icons/exit_game", 8640, " Exit Game ", 8085, {8670, 270}, {8640, 240}},
-};
-
-const char *const HoverTextProperty = "hoverText";
-const char *const HoverLeftProperty = "hoverLeft";
-
 } // namespace
 
 MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(std::move(services)),
-      m_flow(state, m_services.sound, recordWin)
+      m_flow(state, m_services.sound, recordWin), m_menus(this)
 {
     setObjectName(QStringLiteral("Quibbets"));
     // No close button: the game is left through its Exit commands only.
@@ -86,14 +62,18 @@ MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("ClientArea"));
     m_central->setFixedSize(ClientWidth, ClientHeight);
-    m_central->setMouseTracking(true);
-    m_central->installEventFilter(this);
     setCentralWidget(m_central);
 
-    buildToolbar(m_central);
+    m_toolBar = new ToolBar(m_central);
+    m_onePlayerOption = m_toolBar->onePlayerOption();
+    m_twoPlayersOption = m_toolBar->twoPlayersOption();
+    m_keepScoreBox = m_toolBar->keepScoreBox();
+    m_soundBox = m_toolBar->soundBox();
+    m_timerBox = m_toolBar->timerBox();
+    wireToolbar();
     buildBoard(m_central);
-    buildStatusLine(m_central);
-    buildMenus();
+    m_statusLine = new StatusLine(m_central);
+    wireMenus();
 
     m_turnTimer.setObjectName(QStringLiteral("Timer1"));
     m_turnTimer.setInterval(1000);
@@ -104,79 +84,28 @@ MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildToolbar(QWidget *central)
+void MainWindow::wireToolbar()
 {
-    m_toolbarFrame = new QFrame(central);
-    m_toolbarFrame->setObjectName(QStringLiteral("Frame2"));
-    m_toolbarFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_toolbarFrame->setGeometry(twipRect(60, -30, 9315, 855));
-    m_toolbarFrame->setMouseTracking(true);
-    m_toolbarFrame->installEventFilter(this);
-
-    for (const ToolItem &item : ToolItems) {
-        auto *image = new ToolPicture(QString::fromLatin1(item.icon), pxPoint(item.pressed), pxPoint(item.released),
-                                      m_toolbarFrame);
-        image->setObjectName(QStringLiteral("Image%1").arg(item.index));
-        image->move(px(item.left), px(240));
-        watchHover(image, QString::fromLatin1(item.hover), item.labelLeft);
-        m_toolPictures[item.index] = image;
-    }
-    connect(m_toolPictures[4], &ToolPicture::clicked, this, &MainWindow::nextPhrase);
-    connect(m_toolPictures[2], &ToolPicture::clicked, this, &MainWindow::showTimerSetup);
-    connect(m_toolPictures[8], &ToolPicture::clicked, this, &MainWindow::showPlayers);
-    connect(m_toolPictures[5], &ToolPicture::clicked, this, &MainWindow::saveSetup);
-    connect(m_toolPictures[6], &ToolPicture::clicked, this, &MainWindow::exitByToolbar);
-    connect(m_toolPictures[1], &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
-    connect(m_toolPictures[7], &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
-    connect(m_toolPictures[3], &ToolPicture::clicked, this, &MainWindow::showWordLists);
+    using Tool = ToolBar::Tool;
+    connect(m_toolBar->tool(Tool::NextPhrase), &ToolPicture::clicked, this, &MainWindow::nextPhrase);
+    connect(m_toolBar->tool(Tool::SetupTimer), &ToolPicture::clicked, this, &MainWindow::showTimerSetup);
+    connect(m_toolBar->tool(Tool::Players), &ToolPicture::clicked, this, &MainWindow::showPlayers);
+    connect(m_toolBar->tool(Tool::SaveSetup), &ToolPicture::clicked, this, &MainWindow::saveSetup);
+    connect(m_toolBar->tool(Tool::ExitGame), &ToolPicture::clicked, this, &MainWindow::exitByToolbar);
+    connect(m_toolBar->tool(Tool::ChangeSounds), &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
+    connect(m_toolBar->tool(Tool::NewPictures), &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
+    connect(m_toolBar->tool(Tool::EditLists), &ToolPicture::clicked, this, &MainWindow::showWordLists);
     // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (int i : {1, 7, 3}) {
-        m_toolPictures[i]->setEnabled(false);
-        m_toolPictures[i]->setToolTip(QStringLiteral("Not available yet"));
+    for (Tool later : {Tool::ChangeSounds, Tool::NewPictures, Tool::EditLists}) {
+        m_toolBar->tool(later)->setEnabled(false);
+        m_toolBar->tool(later)->setToolTip(QStringLiteral("Not available yet"));
     }
-
-    QFont small = font();
-    small.setPixelSize(11);
-    auto place = [&](QWidget *w, const char *name, QRect rect, const char *hover, int labelLeft) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setFont(small);
-        w->setGeometry(rect);
-        watchHover(w, QString::fromLatin1(hover), labelLeft);
-    };
-    // The options are a little wider than their places in twips, so "2 Players" is not clipped.
-    m_onePlayerOption = new QRadioButton(QStringLiteral("1Player"), m_toolbarFrame);
-    place(m_onePlayerOption, "Option1", twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
-    m_twoPlayersOption = new QRadioButton(QStringLiteral("2 Players"), m_toolbarFrame);
-    place(m_twoPlayersOption, "Option2", twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ", 5237);
-    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), m_toolbarFrame);
-    place(m_keepScoreBox, "Check3", twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
-    m_soundBox = new QCheckBox(QStringLiteral("Sound"), m_toolbarFrame);
-    place(m_soundBox, "Check1", twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
-    m_timerBox = new QCheckBox(QStringLiteral("Timer"), m_toolbarFrame);
-    place(m_timerBox, "Check2", twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
-    for (QWidget *w : {static_cast<QWidget *>(m_onePlayerOption), static_cast<QWidget *>(m_twoPlayersOption),
-                       static_cast<QWidget *>(m_soundBox), static_cast<QWidget *>(m_timerBox),
-                       static_cast<QWidget *>(m_keepScoreBox)})
-        w->setFocusPolicy(Qt::NoFocus);
     // Neither option is selected until the load restores the mode.
     connect(m_onePlayerOption, &QRadioButton::toggled, this, &MainWindow::onOnePlayerOption);
     connect(m_twoPlayersOption, &QRadioButton::toggled, this, &MainWindow::onTwoPlayersOption);
     connect(m_soundBox, &QCheckBox::toggled, this, &MainWindow::onSoundBox);
     connect(m_timerBox, &QCheckBox::toggled, this, &MainWindow::onTimerBox);
     connect(m_keepScoreBox, &QCheckBox::toggled, this, &MainWindow::onKeepScoreBox);
-
-    m_hoverHelp = new QLabel(central);
-    m_hoverHelp->setObjectName(QStringLiteral("HoverHelp"));
-    m_hoverHelp->setGeometry(twipRect(8100, 840, 1275, 225));
-    m_hoverHelp->setAlignment(Qt::AlignCenter);
-    m_hoverHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_hoverHelp->setAutoFillBackground(true);
-    QPalette tip = m_hoverHelp->palette();
-    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
-    m_hoverHelp->setPalette(tip);
-    m_hoverHelp->setFont(small);
-    m_hoverHelp->raise();
 }
 
 void MainWindow::buildBoard(QWidget *central)
@@ -191,137 +120,29 @@ void MainWindow::buildBoard(QWidget *central)
     m_turnBar->setMinimum(0);
 }
 
-void MainWindow::buildStatusLine(QWidget *central)
+void MainWindow::wireMenus()
 {
-    m_statusFrame = new QFrame(central);
-    m_statusFrame->setObjectName(QStringLiteral("Frame6"));
-    m_statusFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_statusFrame->setGeometry(twipRect(90, 5700, 9225, 645));
-
-    struct Part
-    {
-        const char *frame;
-        int left;
-        int width;
-        const char *label;
-    };
-    const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
-                          {"Frame4", 6240, 2895, "Category:"}};
-    for (int p = 0; p < 3; ++p) {
-        auto *frame = new QFrame(m_statusFrame);
-        frame->setObjectName(QString::fromLatin1(parts[p].frame));
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
-        auto *label = new QLabel(QString::fromLatin1(parts[p].label), frame);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(3, 3, 60, frame->height() - 6);
-        QWidget *value = nullptr;
-        if (p == 1) {
-            m_playerCap = new QLabel(frame);
-            m_playerCap->setObjectName(QStringLiteral("PlayerCap"));
-            value = m_playerCap;
-        } else {
-            auto *panel = new Panel3D(frame);
-            panel->setBevels(Panel3D::Inset, Panel3D::None);
-            panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
-            (p == 0 ? m_catalogCaption : m_categoryCaption) = panel;
-            value = panel;
-        }
-        value->setGeometry(66, 4, frame->width() - 70, frame->height() - 8);
-    }
-}
-
-void MainWindow::buildMenus()
-{
-    QMenuBar *bar = menuBar();
-    auto named = [](QAction *action, const char *name) {
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    QMenu *game = bar->addMenu(QStringLiteral("&Game"));
-    game->setObjectName(QStringLiteral("ZMGame"));
-    QAction *zmNew = named(game->addAction(QStringLiteral("&Next Phrase")), "ZMNew");
-    zmNew->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(zmNew, &QAction::triggered, this, &MainWindow::nextPhrase);
-    connect(named(game->addAction(QStringLiteral("&Players")), "ZMPlayers"), &QAction::triggered, this,
-            &MainWindow::showPlayers);
-    connect(named(game->addAction(QStringLiteral("&Scores")), "ZMScores"), &QAction::triggered, this,
-            &MainWindow::showScores);
-    game->addSeparator();
-    QAction *zmExit = named(game->addAction(QStringLiteral("E&xit")), "ZMExit");
-    zmExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(zmExit, &QAction::triggered, this, &MainWindow::exitByMenu);
-
-    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("ZMOptions"));
-    QAction *zmSetupSound = named(options->addAction(QStringLiteral("Change &Sounds")), "ZMSetupSound");
-    QAction *zmChangePic = named(options->addAction(QStringLiteral("Change &Pictures")), "ZMCHangePic");
-    QAction *zmSetupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), "ZMSetupTimer");
-    connect(zmSetupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
-    QAction *zmAdd = named(options->addAction(QStringLiteral("&Word Lists")), "ZMAdd");
-    connect(zmSetupSound, &QAction::triggered, this, &MainWindow::showSoundSetup);
-    connect(zmChangePic, &QAction::triggered, this, &MainWindow::showPictureSetup);
-    connect(zmAdd, &QAction::triggered, this, &MainWindow::showWordLists);
+    const MainMenus &m = m_menus;
+    connect(m.nextPhrase, &QAction::triggered, this, &MainWindow::nextPhrase);
+    connect(m.players, &QAction::triggered, this, &MainWindow::showPlayers);
+    connect(m.scores, &QAction::triggered, this, &MainWindow::showScores);
+    connect(m.exit, &QAction::triggered, this, &MainWindow::exitByMenu);
+    connect(m.changeSounds, &QAction::triggered, this, &MainWindow::showSoundSetup);
+    connect(m.changePictures, &QAction::triggered, this, &MainWindow::showPictureSetup);
+    connect(m.setupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
+    connect(m.wordLists, &QAction::triggered, this, &MainWindow::showWordLists);
     // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (QAction *later : {zmSetupSound, zmChangePic, zmAdd})
+    for (QAction *later : {m.changeSounds, m.changePictures, m.wordLists})
         later->setEnabled(false);
-    options->addSeparator();
-    auto checkable = [&](const char *caption, const char *name) {
-        QAction *action = named(options->addAction(QString::fromLatin1(caption)), name);
-        action->setCheckable(true);
-        action->setChecked(true);
-        return action;
-    };
-    m_zmKeepScore = checkable("&Keep Score", "ZMKeepScore");
-    m_zmTwoPlayers = checkable("2 Players", "ZMTwoPLayers");
-    m_zmSoundOn = checkable("Sound On", "ZMSoundOn");
-    m_zmSoundOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_zmTimerOn = checkable("Timer On", "ZMTimerOn");
-    m_zmTimerOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(m_zmKeepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
-    connect(m_zmTwoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
-    connect(m_zmSoundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);
-    connect(m_zmTimerOn, &QAction::triggered, this, &MainWindow::onTimerMenu);
-    options->addSeparator();
-    connect(named(options->addAction(QStringLiteral("Save Setup")), "ZMSaveSetup"), &QAction::triggered, this,
-            &MainWindow::saveSetup);
-    m_zmShowButs = checkable("Show &Buttons", "ZMShowButs");
+    connect(m.keepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
+    connect(m.twoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
+    connect(m.soundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);
+    connect(m.timerOn, &QAction::triggered, this, &MainWindow::onTimerMenu);
+    connect(m.saveSetup, &QAction::triggered, this, &MainWindow::saveSetup);
     // The toolbar is always shown: the entry keeps its mark and does nothing.
-    connect(m_zmShowButs, &QAction::triggered, m_zmShowButs, [this] { m_zmShowButs->setChecked(true); });
-
-    // The Help menu stands at the right end of the menu bar.
-    auto *helpBar = new QMenuBar(bar);
-    QMenu *help = helpBar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("ZMHelp"));
-    m_zmHelp = help->menuAction();
-    QAction *zmInst = named(help->addAction(QStringLiteral("&Index")), "ZMInst");
-    zmInst->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(zmInst, &QAction::triggered, this, &MainWindow::showHelpIndex);
-    help->addSeparator();
-    connect(named(help->addAction(QStringLiteral("&About Quibbets...")), "ZMAbout"), &QAction::triggered, this,
-            &MainWindow::showAbout);
-    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
-    // Shortcuts of the corner menu work from anywhere in the window.
-    addActions(help->actions());
-}
-
-void MainWindow::watchHover(QWidget *widget, const QString &text, int labelLeftTwips)
-{
-    widget->setProperty(HoverTextProperty, text);
-    widget->setProperty(HoverLeftProperty, px(labelLeftTwips));
-    widget->setMouseTracking(true);
-    widget->installEventFilter(this);
-}
-
-void MainWindow::showHoverHelp(const QString &text, int left)
-{
-    if (m_hoverHelp->text() != text) {
-        m_hoverHelp->setText(text);
-        m_hoverHelp->move(left, m_hoverHelp->y());
-    }
-    if (m_hoverHelp->isHidden())
-        m_hoverHelp->show();
+    connect(m.showButtons, &QAction::triggered, m.showButtons, [m] { m.showButtons->setChecked(true); });
+    connect(m.helpIndex, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -348,21 +169,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == m_toolbarFrame || watched == m_central) {
-            // Only the bare frame or window: a move over a control that the
-            // control leaves unhandled reaches its parent too.
-            auto *area = static_cast<QWidget *>(watched);
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            QWidget *under = area->childAt(at);
-            if (!under || under == m_board)
-                m_hoverHelp->hide();
-        } else {
-            const QVariant text = watched->property(HoverTextProperty);
-            if (text.isValid())
-                showHoverHelp(text.toString(), watched->property(HoverLeftProperty).toInt());
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -386,7 +192,7 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     m_state.designHeight = design.height() * 15;
     m_state.loadDone = false;
     centreForm(this, nullptr, CentreOn::Screen);
-    m_hoverHelp->hide();
+    m_toolBar->hideHoverHelp();
     SettingsFiles::completeConfigFile(m_state);
     stopTurnTimer();
     m_roundPictures = m_builtInPictures;
@@ -402,18 +208,18 @@ void MainWindow::load(const std::function<void()> &closeSplash)
 
     m_turnBar->setVisible(m_state.timerOn == 1);
     if (m_state.timerOn == 1 || m_state.timerOn == 0)
-        m_zmTimerOn->setChecked(m_state.timerOn == 1);
+        m_menus.timerOn->setChecked(m_state.timerOn == 1);
     if (m_state.twoPlayers == 1)
         m_twoPlayersOption->setChecked(true);
     else if (m_state.twoPlayers == 0)
         m_onePlayerOption->setChecked(true);
 
-    m_zmKeepScore->setChecked(m_state.keepScore != 0);
+    m_menus.keepScore->setChecked(m_state.keepScore != 0);
     m_keepScoreBox->setChecked(m_state.keepScore == 1);
     m_timerBox->setChecked(m_state.timerOn == 1);
-    m_zmTimerOn->setChecked(m_state.timerOn != 0);
+    m_menus.timerOn->setChecked(m_state.timerOn != 0);
     m_soundBox->setChecked(m_state.soundOn == 1);
-    m_zmSoundOn->setChecked(m_state.soundOn != 0);
+    m_menus.soundOn->setChecked(m_state.soundOn != 0);
     m_state.loadDone = true;
     PhraseBoard::deadenLetters(m_state);
     m_board->refresh();
@@ -456,7 +262,7 @@ void MainWindow::exitByToolbar()
 void MainWindow::onSoundBox(bool checked)
 {
     m_state.soundOn = checked ? 1 : 0;
-    m_zmSoundOn->setChecked(m_state.soundOn != 0);
+    m_menus.soundOn->setChecked(m_state.soundOn != 0);
 }
 
 void MainWindow::switchFromMenu(int &variable, QAction *mark, QCheckBox *box)
@@ -477,24 +283,24 @@ void MainWindow::switchFromMenu(int &variable, QAction *mark, QCheckBox *box)
 
 void MainWindow::onSoundMenu()
 {
-    switchFromMenu(m_state.soundOn, m_zmSoundOn, m_soundBox);
+    switchFromMenu(m_state.soundOn, m_menus.soundOn, m_soundBox);
 }
 
 void MainWindow::onKeepScoreBox(bool checked)
 {
     m_state.keepScore = checked ? 1 : 0;
-    m_zmKeepScore->setChecked(m_state.keepScore != 0);
+    m_menus.keepScore->setChecked(m_state.keepScore != 0);
 }
 
 void MainWindow::onKeepScoreMenu()
 {
-    switchFromMenu(m_state.keepScore, m_zmKeepScore, m_keepScoreBox);
+    switchFromMenu(m_state.keepScore, m_menus.keepScore, m_keepScoreBox);
 }
 
 void MainWindow::keepScoreChangedElsewhere()
 {
     m_keepScoreBox->setChecked(m_state.keepScore == 1);
-    m_zmKeepScore->setChecked(m_state.keepScore == 1);
+    m_menus.keepScore->setChecked(m_state.keepScore == 1);
 }
 
 void MainWindow::onTimerBox(bool checked)
@@ -502,12 +308,12 @@ void MainWindow::onTimerBox(bool checked)
     m_state.timerOn = checked ? 1 : 0;
     resetTurnBar();
     m_turnBar->setVisible(checked);
-    m_zmTimerOn->setChecked(m_state.timerOn != 0);
+    m_menus.timerOn->setChecked(m_state.timerOn != 0);
 }
 
 void MainWindow::onTimerMenu()
 {
-    switchFromMenu(m_state.timerOn, m_zmTimerOn, m_timerBox);
+    switchFromMenu(m_state.timerOn, m_menus.timerOn, m_timerBox);
     refillTurnBar();
     m_turnBar->setVisible(m_state.timerOn == 1);
 }
@@ -517,7 +323,7 @@ void MainWindow::onOnePlayerOption(bool checked)
     if (!checked)
         return;
     m_state.twoPlayers = 0;
-    m_zmTwoPlayers->setChecked(false);
+    m_menus.twoPlayers->setChecked(false);
     if (m_state.keepScore == 1 && m_state.loadDone && trimBlanks(m_state.playerOneName).isEmpty())
         showPlayers();
 }
@@ -527,14 +333,14 @@ void MainWindow::onTwoPlayersOption(bool checked)
     if (!checked)
         return;
     m_state.twoPlayers = 1;
-    m_zmTwoPlayers->setChecked(true);
+    m_menus.twoPlayers->setChecked(true);
     if (m_state.keepScore == 1 && m_state.loadDone && trimBlanks(m_state.playerTwoName).isEmpty())
         showPlayers();
 }
 
 void MainWindow::onTwoPlayersMenu()
 {
-    m_zmTwoPlayers->setChecked(m_state.twoPlayers != 0);
+    m_menus.twoPlayers->setChecked(m_state.twoPlayers != 0);
     if (m_state.twoPlayers != 0)
         m_onePlayerOption->setChecked(true);
     else
@@ -599,13 +405,13 @@ void MainWindow::layOutPhrase()
     resetTurnBar();
     PhraseBoard::layOutPhrase(m_state);
     m_board->setPictures(m_roundPictures);
-    m_catalogCaption->setCaption(QLatin1Char(' ') + m_state.catalogTitle.text());
-    m_categoryCaption->setCaption(QLatin1Char(' ') + m_state.categoryCaption.text());
+    m_statusLine->setCatalog(m_state.catalogTitle.text());
+    m_statusLine->setCategory(m_state.categoryCaption.text());
 }
 
 void MainWindow::showPlayerCap()
 {
-    m_playerCap->setText(m_state.currentPlayerName());
+    m_statusLine->setPlayer(m_state.currentPlayerName());
 }
 
 void MainWindow::nextPhrase()
@@ -664,7 +470,7 @@ void MainWindow::showTurn()
     if (m_state.twoPlayers == 1)
         showPlayerCap();
     else
-        m_playerCap->setText(m_state.playerOneName);
+        m_statusLine->setPlayer(m_state.playerOneName);
 }
 
 // ---- Dialogs ----

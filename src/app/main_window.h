@@ -4,6 +4,7 @@
 #include "game/round_flow.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
+#include "app/main_menus.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -14,18 +15,15 @@
 
 class BoardView;
 class HelpLauncher;
-class Panel3D;
 class Prompts;
 class QAction;
 class QCheckBox;
-class QDialog;
-class QFrame;
-class QLabel;
 class QProgressBar;
 class QRadioButton;
 class RandomSource;
 class SoundPlayer;
-class ToolPicture;
+class StatusLine;
+class ToolBar;
 class StylerDialog;
 class NewWordDialog;
 class YippeeDialog;
@@ -76,12 +74,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolbar(QWidget *central);
+    void wireToolbar();
     void buildBoard(QWidget *central);
-    void buildStatusLine(QWidget *central);
-    void buildMenus();
-    void watchHover(QWidget *widget, const QString &text, int labelLeftTwips);
-    void showHoverHelp(const QString &text, int left);
+    void wireMenus();
 
     void drawTurnBar();
 
@@ -112,6 +107,7 @@ private:
     GameState &m_state;
     Services m_services;
     RoundFlow m_flow;
+    MainMenus m_menus;
     QTimer m_turnTimer;
     bool m_ending = false;
 
@@ -119,11 +115,9 @@ private:
     PictureStrip m_roundPictures;    // what each new phrase redraws the quibbets from
     PictureStrip m_chosenPictures;   // the player's stored picture file, shown at start-up
 
-    QFrame *m_toolbarFrame = nullptr;
-    QFrame *m_statusFrame = nullptr;
     QWidget *m_central = nullptr;
-    QLabel *m_hoverHelp = nullptr;
-    std::array<ToolPicture *, 9> m_toolPictures{};  // Image1 to Image8
+    ToolBar *m_toolBar = nullptr;
+    StatusLine *m_statusLine = nullptr;
     QRadioButton *m_onePlayerOption = nullptr;
     QRadioButton *m_twoPlayersOption = nullptr;
     QCheckBox *m_soundBox = nullptr;
@@ -131,16 +125,6 @@ private:
     QCheckBox *m_keepScoreBox = nullptr;
     BoardView *m_board = nullptr;
     QProgressBar *m_turnBar = nullptr;
-    Panel3D *m_catalogCaption = nullptr;
-    Panel3D *m_categoryCaption = nullptr;
-    QLabel *m_playerCap = nullptr;
-
-    QAction *m_zmHelp = nullptr;
-    QAction *m_zmKeepScore = nullptr;
-    QAction *m_zmTwoPlayers = nullptr;
-    QAction *m_zmSoundOn = nullptr;
-    QAction *m_zmTimerOn = nullptr;
-    QAction *m_zmShowButs = nullptr;
 
     std::unique_ptr<StylerDialog> m_styler;
     std::unique_ptr<NewWordDialog> m_newWord;

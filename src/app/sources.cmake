@@ -1,7 +1,10 @@
 # The main window and its wiring: it uses every subsystem, so it sits above them.
 list(APPEND QUIBBETS_UI_SOURCES
   src/app/about_dialog.cpp
+  src/app/main_menus.cpp
   src/app/main_window.cpp
   src/app/splash_window.cpp
+  src/app/status_line.cpp
+  src/app/tool_bar.cpp
   src/app/tool_picture.cpp
 )

@@ -1,3 +1,4 @@
+#include "catalog_maker.h"
 #include "game_fixture.h"
 
 #include "catalog/catalog_file.h"
@@ -12,18 +13,6 @@
 #include <QTest>
 
 namespace {
-
-// A catalog whose category k holds phrases[k - 1].
-void makeCatalog(const QString &fileName, const QString &title, const QList<QStringList> &phrases)
-{
-    CatalogRecord buffer;
-    QVERIFY(CatalogFile::writeHeader(fileName, buffer, title,
-                                     {QStringLiteral("People"), QStringLiteral("Places"), QStringLiteral("Things"),
-                                      QStringLiteral("Sayings"), QStringLiteral("Titles"), QStringLiteral("Mixed")}));
-    for (int c = 1; c <= phrases.size(); ++c)
-        for (const QString &phrase : phrases.at(c - 1))
-            QVERIFY(CatalogFile::appendPhrase(fileName, buffer, c, phrase));
-}
 
 void click(QDialog &dialog, const char *name)
 {

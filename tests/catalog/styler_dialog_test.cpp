@@ -1,3 +1,4 @@
+#include "catalog_maker.h"
 #include "catalog/catalog_file.h"
 #include "catalog/styler_dialog.h"
 #include "state/game_state.h"
@@ -20,14 +21,6 @@ namespace {
 QString stored(const QString &text)
 {
     return QString::fromLatin1(fixedBytes(text, 25));
-}
-
-void makeCatalog(CatalogRecord &buffer, const QString &file, const QString &title,
-                 const std::array<QString, 6> &names, const QList<QPair<int, QString>> &phrases)
-{
-    QVERIFY(CatalogFile::writeHeader(file, buffer, title, names));
-    for (const auto &[category, text] : phrases)
-        QVERIFY(CatalogFile::appendPhrase(file, buffer, category, text));
 }
 
 const QString EmptyCategoryMessage =
@@ -75,10 +68,10 @@ void StylerDialogTest::init()
     m_laidOut.clear();
     m_mainWindow.setGeometry(100, 100, 631, 428);
     // "b.CAT" sorts after "a.cat": file-name order, not title order.
-    makeCatalog(m_state.catalogRecord, "b.CAT", "Zoo Catalog",
+    makeCatalog("b.CAT", "Zoo Catalog",
                 {"Mammals", "Birds", "Fish", "Insects", "Reptiles", "Exactly twenty-five chars"},
                 {{1, "Lion"}, {2, "Robin"}, {1, "Tiger"}, {6, "Stag Beetle"}});
-    makeCatalog(m_state.catalogRecord, "a.cat", "  Food  ",
+    makeCatalog("a.cat", "  Food  ",
                 {"Fruit", "Vegetables", "Nothing here", "Bread", "Cheese", "Drinks"},
                 {{1, "Apple"}, {2, "Carrot"}, {1, "Banana"}, {6, "Cocoa"}});
 }
@@ -237,7 +230,7 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     StylerDialog &dialog = create();
     // A catalog made after creation is not listed, but the editor may point
     // CatalogPath at it.
-    makeCatalog(m_state.catalogRecord, "c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
+    makeCatalog("c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
                 {{1, "From the editor"}});
     m_state.catalogPath = QDir::currentPath() + "/c.CAT";
     dialog.pickPhrase();

@@ -1,0 +1,61 @@
+#include "app/status_line.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+
+StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
+{
+    setObjectName(QStringLiteral("Frame6"));
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setGeometry(twipRect(90, 5700, 9225, 645));
+
+    struct Part
+    {
+        const char *frame;
+        int left;
+        int width;
+        const char *label;
+    };
+    const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
+                          {"Frame4", 6240, 2895, "Category:"}};
+    for (int p = 0; p < 3; ++p) {
+        auto *frame = new QFrame(this);
+        frame->setObjectName(QString::fromLatin1(parts[p].frame));
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
+        auto *label = new QLabel(QString::fromLatin1(parts[p].label), frame);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(3, 3, 60, frame->height() - 6);
+        QWidget *value = nullptr;
+        if (p == 1) {
+            m_player = new QLabel(frame);
+            m_player->setObjectName(QStringLiteral("PlayerCap"));
+            value = m_player;
+        } else {
+            auto *panel = new Panel3D(frame);
+            panel->setBevels(Panel3D::Inset, Panel3D::None);
+            panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
+            (p == 0 ? m_catalog : m_category) = panel;
+            value = panel;
+        }
+        value->setGeometry(66, 4, frame->width() - 70, frame->height() - 8);
+    }
+}
+
+void StatusLine::setCatalog(const QString &title)
+{
+    m_catalog->setCaption(QLatin1Char(' ') + title);
+}
+
+void StatusLine::setPlayer(const QString &name)
+{
+    m_player->setText(name);
+}
+
+void StatusLine::setCategory(const QString &caption)
+{
+    m_category->setCaption(QLatin1Char(' ') + caption);
+}

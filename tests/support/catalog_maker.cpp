@@ -1,0 +1,27 @@
+#include "catalog_maker.h"
+
+#include "catalog/catalog_file.h"
+#include "state/game_state.h"
+
+#include <QTest>
+
+void makeCatalog(const QString &fileName, const QString &title, const std::array<QString, 6> &names,
+                 const QList<QPair<int, QString>> &phrases)
+{
+    CatalogRecord buffer;
+    QVERIFY(CatalogFile::writeHeader(fileName, buffer, title, names));
+    for (const auto &[category, text] : phrases)
+        QVERIFY(CatalogFile::appendPhrase(fileName, buffer, category, text));
+}
+
+void makeCatalog(const QString &fileName, const QString &title, const QList<QStringList> &phrases)
+{
+    QList<QPair<int, QString>> pairs;
+    for (int c = 1; c <= phrases.size(); ++c)
+        for (const QString &phrase : phrases.at(c - 1))
+            pairs.append({c, phrase});
+    makeCatalog(fileName, title,
+                {QStringLiteral("People"), QStringLiteral("Places"), QStringLiteral("Things"),
+                 QStringLiteral("Sayings"), QStringLiteral("Titles"), QStringLiteral("Mixed")},
+                pairs);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Writes a catalog file for a test: the title, the six category names and
+// the phrases as (category, text) pairs in file order. Failures are test failures.
+void makeCatalog(const QString &fileName, const QString &title, const std::array<QString, 6> &names,
+                 const QList<QPair<int, QString>> &phrases);
+
+// The same with six plain category names; category k holds phrases[k - 1].
+void makeCatalog(const QString &fileName, const QString &title, const QList<QStringList> &phrases);

@@ -46,7 +46,9 @@ constexpr int ClientHeight = 428;  // 6420 twips
 
 MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_services(std::move(services)),
-      m_flow(state, m_services.sound, recordWin), m_menus(this)
+      m_flow(state, m_services.sound,
+             [](GameState &game, const QString &name, int standing) { return recordWin(game, name, standing); }),
+      m_menus(this)
 {
     setObjectName(QStringLiteral("Quibbets"));
     // No close button: the game is left through its Exit commands only.

@@ -25,12 +25,14 @@ qint64 FailingDevice::writeData(const char *data, qint64 length)
         return -1;
     qint64 allowed = length;
     bool fails = false;
+    bool faultStruck = false;
     if (!m_failed && m_failAt >= 0 && m_written + length > m_failAt) {
         // A passing fault is a short write; a lasting one fails the call
         // whole, as nothing short of a journal could undo a half-overwritten
         // record that can no longer be written.
         allowed = m_after == After::Recover ? m_failAt - m_written : 0;
         fails = true;
+        faultStruck = true;
     }
     if (m_capacity >= 0) {
         // Overwriting bytes the file already holds takes no room.
@@ -48,7 +50,10 @@ qint64 FailingDevice::writeData(const char *data, qint64 length)
     }
     m_written += done;
     if (fails) {
-        m_failed = true;
+        // A full disk is no lasting fault: bytes the file holds can still be
+        // written over.
+        if (faultStruck)
+            m_failed = true;
         return done > 0 ? done : -1;
     }
     return done;

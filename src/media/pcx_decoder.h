@@ -16,17 +16,31 @@ enum class PcxError {
     PaletteMissing, // 256 colours without the palette at the end of the file
 };
 
-// A decoded PCX picture: width x height pixels, row by row from the top,
-// each 0xAARRGGBB (fully opaque unless the file carries an alpha plane).
+// A decoded PCX picture, width x height pixels row by row from the top.
+// Pictures of up to 256 colours keep one byte a pixel, an index into
+// `palette`, rows `stride` bytes apart (a multiple of 4); 24 and 32-bit
+// pictures keep one 0xAARRGGBB a pixel in `pixels`, rows `width` apart.
+// Colours are fully opaque unless the file carries an alpha plane.
 struct PcxPicture
 {
     int width = 0;
     int height = 0;
+    int stride = 0;
+    std::vector<quint8> indices;
+    std::vector<quint32> palette;
     std::vector<quint32> pixels;
     bool hasAlpha = false; // a fourth plane of 8 bits
     PcxError error = PcxError::NotPcx;
 
     bool isNull() const { return error != PcxError::None; }
+    bool isIndexed() const { return !indices.empty(); }
+    quint32 pixel(int x, int y) const
+    {
+        const size_t row = static_cast<size_t>(y);
+        const size_t column = static_cast<size_t>(x);
+        return isIndexed() ? palette[indices[row * static_cast<size_t>(stride) + column]]
+                           : pixels[row * static_cast<size_t>(width) + column];
+    }
 };
 
 // The largest picture we agree to decode; a strip of the game is a few

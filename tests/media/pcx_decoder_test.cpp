@@ -27,7 +27,12 @@ PcxPicture decodeFile(const QString &path)
 
 Pixels pixelsOf(const PcxPicture &picture)
 {
-    return Pixels(picture.pixels.begin(), picture.pixels.end());
+    Pixels pixels;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            pixels.append(picture.pixel(x, y));
+    }
+    return pixels;
 }
 
 // Bytes handed out like a pipe or a socket: no size, no seek.
@@ -100,9 +105,11 @@ void PcxDecoderTest::decodesEachKind_data()
                   0xFF010203, 0xFFC8C9CA, 0xFFFFFFFF};
     QTest::newRow("RGB and alpha planes")
         << "rgba_2x1.pcx" << 2 << 1 << Pixels{0x800A141E, 0xFF28323C};
-    QTest::newRow("one run across two scan lines")
-        << "run_across_lines_8x2.pcx" << 8 << 2
-        << Pixels{W, W, W, W, B, B, B, B, W, W, W, W, B, B, B, B};
+    QTest::newRow("one run across three scan lines")
+        << "run_across_lines_8x3.pcx" << 8 << 3
+        << Pixels{W, W, W, W, B, B, B, B, W, W, W, W, B, B, B, B, W, W, W, W, B, B, B, B};
+    QTest::newRow("a run of none, then a run of 40")
+        << "long_run_40x1.pcx" << 40 << 1 << Pixels(40, 0xFFC83778);
     QTest::newRow("not run-length encoded: 0xF0 is pixels")
         << "plain_8x2.pcx" << 8 << 2
         << Pixels{W, W, W, W, B, B, B, B, B, B, B, B, W, W, W, W};
@@ -137,6 +144,7 @@ void PcxDecoderTest::refusesBrokenFiles_data()
     QTest::newRow("no palette marker") << "palette_missing.pcx" << PcxError::PaletteMissing;
     QTest::newRow("palette cut off") << "palette_cut.pcx" << PcxError::PaletteMissing;
     QTest::newRow("run past the last line") << "run_past_end.pcx" << PcxError::Malformed;
+    QTest::newRow("run without its value") << "run_without_value.pcx" << PcxError::Truncated;
     QTest::newRow("lines shorter than the width") << "short_lines.pcx" << PcxError::Malformed;
     QTest::newRow("2 bits a pixel") << "two_bits.pcx" << PcxError::Unsupported;
     QTest::newRow("unknown encoding") << "bad_encoding.pcx" << PcxError::Malformed;
@@ -151,6 +159,7 @@ void PcxDecoderTest::refusesBrokenFiles()
     QCOMPARE(picture.error, error);
     QVERIFY(picture.isNull());
     QVERIFY(picture.pixels.empty());
+    QVERIFY(picture.indices.empty());
 }
 
 void PcxDecoderTest::readsFromAStream()
@@ -203,7 +212,7 @@ void PcxDecoderTest::matchesOutsideWriters()
     QCOMPARE(QSize(picture.width, picture.height), expected.size());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            const quint32 got = picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)];
+            const quint32 got = picture.pixel(x, y);
             if (got != expected.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, BMP has %4")
                                      .arg(x).arg(y).arg(got, 8, 16).arg(expected.pixel(x, y), 8, 16)));

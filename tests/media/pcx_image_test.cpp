@@ -26,13 +26,22 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(0, 0), 0x800A141Eu);
     }
 
+    void palettePictureIsIndexed()
+    {
+        const QImage image = readPcxImage(fixturePath(QStringLiteral("pcx/tiny/ega_5x2.pcx")));
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QCOMPARE(image.colorCount(), 16);
+        QCOMPARE(image.pixel(4, 0), 0xFFFF0078u);
+        QCOMPARE(image.pixel(2, 1), 0xFFCC3360u);
+    }
+
     // The image owns the decoded pixels: they outlive the call and survive a copy being changed.
     void imageOutlivesTheDecoder()
     {
-        QImage image = readPcxImage(fixturePath(QStringLiteral("pcx/tiny/ega_5x2.pcx")));
+        QImage image = readPcxImage(fixturePath(QStringLiteral("pcx/tiny/rgb_3x2.pcx")));
         QImage copy = image;
         copy.setPixel(0, 0, 0xFF123456);
-        QCOMPARE(image.pixel(0, 0), 0xFF00FF00u);
+        QCOMPARE(image.pixel(0, 0), 0xFFFF0000u);
         QCOMPARE(copy.pixel(0, 0), 0xFF123456u);
     }
 

@@ -106,8 +106,10 @@ def tiny():
     write("rgb_3x2.pcx", header(8, 3, 3, 2, 4, origin=(10, 20)) + encode_lines(lines))
     # RGB and alpha planes.
     write("rgba_2x1.pcx", header(8, 4, 2, 1, 2) + encode_lines([b"\x0a\x28", b"\x14\x32", b"\x1e\x3c", b"\x80\xff"]))
-    # One run carried across two scan lines of 1 byte: 0xF0 twice.
-    write("run_across_lines_8x2.pcx", header(1, 1, 8, 2, 1) + bytes([0xC2, 0xF0]))
+    # One run carried across three scan lines of 1 byte: 0xF0 three times;
+    # then a run of none and a run of 40 that covers a 40-pixel line.
+    write("run_across_lines_8x3.pcx", header(1, 1, 8, 3, 1) + bytes([0xC3, 0xF0]))
+    write("long_run_40x1.pcx", header(8, 1, 40, 1, 40) + bytes([0xC0, 0x09, 0xE8, 0xC8]) + VGA)
     # Not run-length encoded: 0xF0 is a pixel byte, not a run.
     write("plain_8x2.pcx", header(1, 1, 8, 2, 1, encoding=0) + bytes([0xF0, 0x0F]))
 
@@ -125,6 +127,8 @@ def tiny():
     write("palette_cut.pcx", vga[:-100])
     # Run of 5 bytes where one is left to decode.
     write("run_past_end.pcx", header(1, 1, 8, 1, 1) + bytes([0xC5, 0xF0]))
+    # A run marker as the last byte, without its value.
+    write("run_without_value.pcx", header(1, 1, 8, 2, 1) + bytes([0x0F, 0xC1]))
     # Scan lines shorter than the width needs.
     write("short_lines.pcx", header(1, 1, 20, 1, 2) + bytes([0x00, 0x00, 0x00]))
     write("two_bits.pcx", header(2, 1, 4, 1, 2) + bytes([0x1B, 0x00]))

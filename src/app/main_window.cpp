@@ -831,7 +831,7 @@ void MainWindow::showPlayers()
 
 void MainWindow::showScores()
 {
-    ScoresDialog dialog(m_state, this, this);
+    ScoresDialog dialog(m_state, m_services.prompts, this, this);
     m_services.runModal(dialog);
 }
 

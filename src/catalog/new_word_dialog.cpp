@@ -89,6 +89,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
     m_text2 = new QLineEdit(phraseFrame);
     m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setAccessibleName(phraseFrame->title());
     QFont phraseFont = m_text2->font();
     phraseFont.setPointSize(12);
     m_text2->setFont(phraseFont);
@@ -104,6 +105,8 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     }
     m_text3 = new QLineEdit(categoryFrame);
     m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setAccessibleName(categoryFrame->title());
+    m_text3->setAccessibleDescription(m_options[6]->text());
     auto *categoryGrid = new QGridLayout(categoryFrame);
     for (int row = 0; row < 3; ++row) {
         categoryGrid->addWidget(m_options[static_cast<size_t>(row)], row, 0);

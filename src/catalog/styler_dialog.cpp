@@ -70,6 +70,7 @@ void StylerDialog::buildControls()
     m_frame1->setFixedWidth(halfWidth);
     auto *catalogLayout = new QVBoxLayout(m_frame1);
     catalogLayout->addWidget(m_list2);
+    m_list2->setAccessibleName(m_frame1->title());
 
     m_frame2 = new QGroupBox(QStringLiteral("Categorie"));
     m_frame2->setObjectName(QStringLiteral("Frame2"));
@@ -87,6 +88,8 @@ void StylerDialog::buildControls()
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command1 = new QPushButton(QStringLiteral("&Ok"));
     m_command1->setObjectName(QStringLiteral("Command1"));
+    // Enter deals the phrase: F2 then Enter starts a round.
+    m_command1->setDefault(true);
 
     auto *frames = new QHBoxLayout;
     frames->addWidget(m_frame1);

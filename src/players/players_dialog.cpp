@@ -60,16 +60,22 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
 
     // A players file that cannot be read offers no names; the dialog still works.
     QStringList names;
-    readPlayerNames(m_state, names);
+    if (!readPlayerNames(m_state, names))
+        reportPlayersFile(parent ? parent : mainWindow,
+                          QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
     std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
     m_combo1 = makeNameField(QStringLiteral("Combo1"), names, frame1);
+    m_combo1->setAccessibleName(frame1->title());
+    m_combo1->lineEdit()->setAccessibleName(frame1->title());
     (new QVBoxLayout(frame1))->addWidget(m_combo1);
     auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
     m_combo2 = makeNameField(QStringLiteral("Combo2"), names, frame2);
+    m_combo2->setAccessibleName(frame2->title());
+    m_combo2->lineEdit()->setAccessibleName(frame2->title());
     (new QVBoxLayout(frame2))->addWidget(m_combo2);
 
     auto *frame3 = new QGroupBox(this);
@@ -137,6 +143,14 @@ QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &ob
     return button;
 }
 
+void PlayersDialog::reportPlayersFile(QWidget *parent, const QString &what)
+{
+    if (m_playersFileReported)
+        return;
+    m_playersFileReported = true;
+    m_services.prompts.message(parent, twoLines(what, QStringLiteral("Names typed now are kept for this game only.")));
+}
+
 void PlayersDialog::keepScoreClicked()
 {
     m_state.keepScore = m_check1->isChecked() ? 1 : 0;
@@ -151,7 +165,8 @@ void PlayersDialog::confirm()
     m_state.playerOneName = one;
     m_state.playerTwoName = two;
     // A players file that cannot be written keeps the names for this run only.
-    rememberPlayers(m_state, {one, two});
+    if (!rememberPlayers(m_state, {one, two}))
+        reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
 
     const bool changed = changeKey(one) != changeKey(m_text1->text())
         || changeKey(two) != changeKey(m_text2->text());
@@ -173,7 +188,7 @@ void PlayersDialog::newRound()
 
 void PlayersDialog::showScores()
 {
-    ScoresDialog scores(m_state, m_mainWindow, this);
+    ScoresDialog scores(m_state, m_services.prompts, m_mainWindow, this);
     m_services.runModal(scores);
 }
 

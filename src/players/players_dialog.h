@@ -38,11 +38,14 @@ protected:
 private:
     void keepScoreClicked();
     QPushButton *makeButton(const QString &caption, const QString &objectName);
+    // Says once per showing that the players file let us down.
+    void reportPlayersFile(QWidget *parent, const QString &what);
 
     GameState &m_state;
     Services &m_services;
     std::function<void()> m_keepScoreChanged;
     QWidget *m_mainWindow;
+    bool m_playersFileReported = false;
     QComboBox *m_combo1 = nullptr;
     QComboBox *m_combo2 = nullptr;
     QCheckBox *m_check1 = nullptr;

@@ -197,6 +197,7 @@ void MainWindow::buildBoard(QWidget *central)
         pic->setGeometry(twipRect(180 + 1530 * k, 1200, 1455, 1875));
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setAlignment(Qt::AlignCenter);
+        pic->setAccessibleName(QStringLiteral("Quibbet %1: standing").arg(k + 1));
         m_quibPic[k] = pic;
     }
 
@@ -205,6 +206,10 @@ void MainWindow::buildBoard(QWidget *central)
     m_progressBar1->setGeometry(twipRect(210, 3330, 9075, 225));
     m_progressBar1->setTextVisible(false);
     m_progressBar1->setMinimum(0);
+    // The bar shows no text, so a screen reader gets the seconds left by name.
+    connect(m_progressBar1, &QProgressBar::valueChanged, m_progressBar1, [bar = m_progressBar1](int seconds) {
+        bar->setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
+    });
 
     QFont boardFont = font();
     boardFont.setBold(true);
@@ -213,6 +218,9 @@ void MainWindow::buildBoard(QWidget *central)
     QPalette tile = palette();
     tile.setColor(QPalette::Button, QColor(255, 253, 240));
     tile.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    // a visible edge, so the tiles can be counted at any scale
+    tile.setColor(QPalette::Light, QColor(255, 255, 255));
+    tile.setColor(QPalette::Dark, QColor(128, 112, 72));
     for (int k = 0; k < BoardSize; ++k) {
         auto *panel = new Panel3D(central);
         panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
@@ -221,9 +229,17 @@ void MainWindow::buildBoard(QWidget *central)
         panel->setBevels(Panel3D::Raised, Panel3D::None);
         panel->setCaptionColor(tile.color(QPalette::ButtonText));
         panel->setFont(boardFont);
+        panel->setBevelWidth(2);
         panel->hide();
         m_phrLet[k] = panel;
     }
+    m_boardHint = new QLabel(QStringLiteral("Press F2 or click the first picture for a phrase"), central);
+    m_boardHint->setObjectName(QStringLiteral("BoardHint"));
+    m_boardHint->setAlignment(Qt::AlignCenter);
+    m_boardHint->setGeometry(twipRect(240, 3780, 360 * 24 + 375, 375));
+    QPalette quiet = m_boardHint->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    m_boardHint->setPalette(quiet);
 
     QFont letterFont(QStringLiteral("Serif"));
     letterFont.setStyleHint(QFont::Serif);
@@ -239,6 +255,8 @@ void MainWindow::buildBoard(QWidget *central)
         button->setCaption(QString(QChar(char16_t(64 + i))));
         button->setCursor(Qt::PointingHandCursor);
         button->setLiveLook();
+        button->setPressable(true);
+        button->setAccessibleNameFormat(QStringLiteral("Letter %1"));
         connect(button, &Panel3D::clicked, this, [this, i] { guessLetter(i); });
         m_letBut[i] = button;
     }
@@ -260,8 +278,12 @@ void MainWindow::buildStatusLine(QWidget *central)
     };
     const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
                           {"Frame4", 6240, 2895, "Category:"}};
+    // Smaller than the dialogs' font, so the values fit the fixed frames.
+    QFont statusFont = font();
+    statusFont.setPixelSize(11);
     for (int p = 0; p < 3; ++p) {
         auto *frame = new QFrame(m_frame6);
+        frame->setFont(statusFont);
         frame->setObjectName(QString::fromLatin1(parts[p].frame));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
@@ -278,6 +300,8 @@ void MainWindow::buildStatusLine(QWidget *central)
             panel->setBevels(Panel3D::Inset, Panel3D::None);
             panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
+            panel->setElideLongCaption(true);
+            panel->setAccessibleNameFormat(QString::fromLatin1(parts[p].label) + QStringLiteral(" %1"));
             (p == 0 ? m_panel3D1 : m_panel3D5) = panel;
             value = panel;
         }
@@ -637,8 +661,10 @@ void MainWindow::turnTick()
 
 void MainWindow::setQuibbetsFrom(const PictureStrip &strip)
 {
-    for (int k = 0; k < QuibbetCount; ++k)
+    for (int k = 0; k < QuibbetCount; ++k) {
         m_quibPic[k]->setPixmap(strip.cell(k));
+        m_quibPic[k]->setAccessibleName(QStringLiteral("Quibbet %1: standing").arg(k + 1));
+    }
 }
 
 void MainWindow::drawLetter(int i)
@@ -651,10 +677,17 @@ void MainWindow::drawLetter(int i)
 
 void MainWindow::drawBoard()
 {
+    bool anyShown = false;
     for (int k = 0; k < BoardSize; ++k) {
+        // Positions count from the phrase's first character, blanks included.
+        m_phrLet[k]->setAccessibleNameFormat(
+            QStringLiteral("Position %1: ").arg(k - m_state.phraseOffset + 1) + QStringLiteral("%1"),
+            QStringLiteral("hidden"));
         m_phrLet[k]->setCaption(m_state.panels[k].caption);
         m_phrLet[k]->setVisible(m_state.panels[k].visible);
+        anyShown = anyShown || m_state.panels[k].visible;
     }
+    m_boardHint->setVisible(!anyShown);
     for (int i = 1; i <= LetterCount; ++i)
         drawLetter(i);
 }
@@ -672,7 +705,17 @@ void MainWindow::layOutPhrase()
 
 void MainWindow::showPlayerCap()
 {
-    m_playerCap->setText(m_state.currentPlayerName());
+    setPlayerCap(m_state.currentPlayerName());
+}
+
+void MainWindow::setPlayerCap(const QString &name)
+{
+    // A name too long for its place is cut, and whole in its tooltip.
+    const QString whole = name.trimmed();
+    const QString shown = m_playerCap->fontMetrics().elidedText(name, Qt::ElideRight, m_playerCap->width());
+    m_playerCap->setText(shown);
+    m_playerCap->setToolTip(shown == name ? QString() : whole);
+    m_playerCap->setAccessibleName(QStringLiteral("Player: ") + whole);
 }
 
 void MainWindow::nextPhrase()
@@ -731,6 +774,7 @@ void MainWindow::guessLetter(int i)
     } else {
         // A popped quibbet keeps its place and shows nothing.
         m_quibPic[m_state.missCount - 1]->setPixmap(QPixmap());
+        m_quibPic[m_state.missCount - 1]->setAccessibleName(QStringLiteral("Quibbet %1: popped").arg(m_state.missCount));
     }
     if (m_state.soundOn == 1)
         playSoundFile(m_state.sounds[hit ? GameSound::Click : GameSound::Pop]);
@@ -775,7 +819,7 @@ void MainWindow::turnOver()
         LetterGuess::passTurn(m_state);
         showPlayerCap();
     } else {
-        m_playerCap->setText(m_state.playerOneName);
+        setPlayerCap(m_state.playerOneName);
     }
 }
 

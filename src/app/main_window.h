@@ -141,6 +141,9 @@ private:
     Panel3D *m_panel3D1 = nullptr;
     Panel3D *m_panel3D5 = nullptr;
     QLabel *m_playerCap = nullptr;
+    QLabel *m_boardHint = nullptr;
+
+    void setPlayerCap(const QString &name);
 
     QAction *m_zmHelp = nullptr;
     QAction *m_zmKeepScore = nullptr;

@@ -120,6 +120,10 @@ void MainWindow::buildBoard(QWidget *central)
     m_turnBar->setGeometry(twipRect(210, 3330, 9075, 225));
     m_turnBar->setTextVisible(false);
     m_turnBar->setMinimum(0);
+    // The bar shows no text, so a screen reader gets the seconds left by name.
+    connect(m_turnBar, &QProgressBar::valueChanged, m_turnBar, [bar = m_turnBar](int seconds) {
+        bar->setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
+    });
 }
 
 void MainWindow::wireMenus()
@@ -527,7 +531,7 @@ void MainWindow::showPlayers()
 
 void MainWindow::showScores()
 {
-    ScoresDialog dialog(m_state, this, this);
+    ScoresDialog dialog(m_state, m_services.prompts, this, this);
     m_services.runModal(dialog);
 }
 

@@ -20,8 +20,12 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
     };
     const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
                           {"Frame4", 6240, 2895, "Category:"}};
+    // Smaller than the dialogs' font, so the values fit the fixed frames.
+    QFont statusFont = font();
+    statusFont.setPixelSize(11);
     for (int p = 0; p < 3; ++p) {
         auto *frame = new QFrame(this);
+        frame->setFont(statusFont);
         frame->setObjectName(QString::fromLatin1(parts[p].frame));
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setGeometry(twipRect(parts[p].left, 120, parts[p].width, 435));
@@ -38,6 +42,8 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
             panel->setBevels(Panel3D::Inset, Panel3D::None);
             panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
+            panel->setElideLongCaption(true);
+            panel->setAccessibleNameFormat(QString::fromLatin1(parts[p].label) + QStringLiteral(" %1"));
             (p == 0 ? m_catalog : m_category) = panel;
             value = panel;
         }
@@ -52,7 +58,12 @@ void StatusLine::setCatalog(const QString &title)
 
 void StatusLine::setPlayer(const QString &name)
 {
-    m_player->setText(name);
+    // A name too long for its place is cut, and whole in its tooltip.
+    const QString whole = name.trimmed();
+    const QString shown = m_player->fontMetrics().elidedText(name, Qt::ElideRight, m_player->width());
+    m_player->setText(shown);
+    m_player->setToolTip(shown == name ? QString() : whole);
+    m_player->setAccessibleName(QStringLiteral("Player: ") + whole);
 }
 
 void StatusLine::setCategory(const QString &caption)

@@ -8,7 +8,8 @@
 ToolPicture::ToolPicture(const QString &iconName, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent)
     : QLabel(parent), m_pressedPlace(pressedPlace), m_releasedPlace(releasedPlace)
 {
-    setPixmap(QPixmap::fromImage(packedImage(iconName)));
+    // twice as fine on a high-DPI screen
+    setPixmap(QPixmap::fromImage(packedImage(iconName, devicePixelRatioF())));
     setFixedSize(32, 32);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);

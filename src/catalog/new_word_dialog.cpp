@@ -86,6 +86,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
     m_phraseBox = new QLineEdit(phraseFrame);
     m_phraseBox->setObjectName(QStringLiteral("Text2"));
+    m_phraseBox->setAccessibleName(phraseFrame->title());
     QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
     m_phraseBox->setFont(phraseFont);
@@ -101,6 +102,8 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     }
     m_otherCategoryBox = new QLineEdit(categoryFrame);
     m_otherCategoryBox->setObjectName(QStringLiteral("Text3"));
+    m_otherCategoryBox->setAccessibleName(categoryFrame->title());
+    m_otherCategoryBox->setAccessibleDescription(m_options[6]->text());
     auto *categoryGrid = new QGridLayout(categoryFrame);
     for (int row = 0; row < 3; ++row) {
         categoryGrid->addWidget(m_options[static_cast<size_t>(row)], row, 0);

@@ -70,6 +70,7 @@ void StylerDialog::buildControls()
     m_catalogFrame->setFixedWidth(halfWidth);
     auto *catalogLayout = new QVBoxLayout(m_catalogFrame);
     catalogLayout->addWidget(m_catalogList);
+    m_catalogList->setAccessibleName(m_catalogFrame->title());
 
     m_categoryFrame = new QGroupBox(QStringLiteral("Categorie"));
     m_categoryFrame->setObjectName(QStringLiteral("Frame2"));
@@ -87,6 +88,8 @@ void StylerDialog::buildControls()
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     m_okButton = new QPushButton(QStringLiteral("&Ok"));
     m_okButton->setObjectName(QStringLiteral("Command1"));
+    // Enter deals the phrase: F2 then Enter starts a round.
+    m_okButton->setDefault(true);
 
     auto *frames = new QHBoxLayout;
     frames->addWidget(m_catalogFrame);

@@ -35,6 +35,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         place(pic, twipRect(180 + 1530 * k, 1200, 1455, 1875));
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setAlignment(Qt::AlignCenter);
+        pic->setAccessibleName(QStringLiteral("Quibbet %1: standing").arg(k + 1));
         m_quibbets[k] = pic;
     }
 
@@ -45,6 +46,9 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
     QPalette tile = palette();
     tile.setColor(QPalette::Button, QColor(255, 253, 240));
     tile.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    // a visible edge, so the tiles can be counted at any scale
+    tile.setColor(QPalette::Light, QColor(255, 255, 255));
+    tile.setColor(QPalette::Dark, QColor(128, 112, 72));
     for (int k = 0; k < BoardSize; ++k) {
         auto *panel = new Panel3D(this);
         panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
@@ -53,9 +57,17 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         panel->setBevels(Panel3D::Raised, Panel3D::None);
         panel->setCaptionColor(tile.color(QPalette::ButtonText));
         panel->setFont(boardFont);
+        panel->setBevelWidth(2);
         panel->hide();
         m_panels[k] = panel;
     }
+    m_hint = new QLabel(QStringLiteral("Press F2 or click the first picture for a phrase"), this);
+    m_hint->setObjectName(QStringLiteral("BoardHint"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    place(m_hint, twipRect(240, 3780, 360 * 24 + 375, 375));
+    QPalette quiet = m_hint->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    m_hint->setPalette(quiet);
 
     QFont letterFont(QStringLiteral("Serif"));
     letterFont.setStyleHint(QFont::Serif);
@@ -71,6 +83,8 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         button->setCaption(QString(QChar(char16_t(64 + i))));
         button->setCursor(Qt::PointingHandCursor);
         button->setLiveLook();
+        button->setPressable(true);
+        button->setAccessibleNameFormat(QStringLiteral("Letter %1"));
         connect(button, &Panel3D::clicked, this, [this, i] { Q_EMIT letterClicked(i); });
         m_letters[i] = button;
     }
@@ -85,12 +99,22 @@ void BoardView::setPictures(const PictureStrip &strip)
 
 void BoardView::refresh()
 {
-    for (int k = 0; k < QuibbetCount; ++k)
-        m_quibbets[k]->setPixmap(k < m_state.missCount ? QPixmap() : m_cells[k]);
+    for (int k = 0; k < QuibbetCount; ++k) {
+        const bool popped = k < m_state.missCount;
+        m_quibbets[k]->setPixmap(popped ? QPixmap() : m_cells[k]);
+        m_quibbets[k]->setAccessibleName(QStringLiteral("Quibbet %1: %2").arg(k + 1).arg(popped ? "popped" : "standing"));
+    }
+    bool anyShown = false;
     for (int k = 0; k < BoardSize; ++k) {
+        // Positions count from the phrase's first character, blanks included.
+        m_panels[k]->setAccessibleNameFormat(
+            QStringLiteral("Position %1: ").arg(k - m_state.phraseOffset + 1) + QStringLiteral("%1"),
+            QStringLiteral("hidden"));
         m_panels[k]->setCaption(m_state.panels[k].caption);
         m_panels[k]->setVisible(m_state.panels[k].visible);
+        anyShown = anyShown || m_state.panels[k].visible;
     }
+    m_hint->setVisible(!anyShown);
     for (int i = 1; i <= LetterCount; ++i) {
         if (m_state.lettersTried[i] == 1)
             m_letters[i]->setDeadLook();

@@ -48,6 +48,7 @@ TimerDialog::TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow
     lengthLayout->addWidget(inner, 0, Qt::AlignHCenter);
     m_slider1 = new QSlider(Qt::Horizontal, length);
     m_slider1->setObjectName(QStringLiteral("Slider1"));
+    m_slider1->setAccessibleName(length->title());
     m_slider1->setRange(MinSeconds, MaxSeconds);
     m_slider1->setSingleStep(1);
     m_slider1->setPageStep(30);

@@ -23,3 +23,15 @@ QImage packedImage(const QString &name)
     }
     return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
 }
+
+QImage packedImage(const QString &name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1.0) {
+        QImage fine(QStringLiteral(":/") + name + QStringLiteral("@2x.png"));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2.0);
+            return fine;
+        }
+    }
+    return packedImage(name);
+}

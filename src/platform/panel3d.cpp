@@ -1,10 +1,17 @@
 #include "platform/panel3d.h"
 
+#include "platform/panel3d_accessible.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 Panel3D::Panel3D(QWidget *parent) : QWidget(parent), m_captionColor(palette().color(QPalette::ButtonText))
 {
+    static const bool accessible = (QAccessible::installFactory(&Panel3DAccessible::create), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -13,7 +20,91 @@ void Panel3D::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    updateToolTip();
+    announceName();
     update();
+}
+
+void Panel3D::setAccessibleNameFormat(const QString &format, const QString &whenEmpty)
+{
+    m_nameFormat = format;
+    m_nameWhenEmpty = whenEmpty;
+    announceName();
+}
+
+QString Panel3D::accessibleText() const
+{
+    const QString caption = m_caption.trimmed();
+    if (m_nameFormat.isEmpty())
+        return caption;
+    return m_nameFormat.arg(caption.isEmpty() ? m_nameWhenEmpty : caption);
+}
+
+void Panel3D::setElideLongCaption(bool elide)
+{
+    m_elide = elide;
+    updateToolTip();
+    update();
+}
+
+QRect Panel3D::captionRect() const
+{
+    int inset = m_bevelOuter != None ? m_bevelWidth : 0;
+    if (m_bevelInner != None)
+        inset += 1 + m_bevelWidth;
+    return rect().adjusted(inset + 2, inset, -inset - 2, -inset);
+}
+
+bool Panel3D::isCaptionElided() const
+{
+    return m_elide && QFontMetrics(font()).horizontalAdvance(m_caption) > captionRect().width();
+}
+
+void Panel3D::updateToolTip()
+{
+    if (!m_elide)
+        return;
+    const QString whole = isCaptionElided() ? m_caption.trimmed() : QString();
+    setToolTip(whole);
+    setAccessibleDescription(whole);
+}
+
+void Panel3D::announceName()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Panel3D::announceLook(bool wasLive)
+{
+    if (!m_pressable || wasLive == isLiveLook() || !QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Panel3D::click()
+{
+    Q_EMIT pressed();
+    Q_EMIT released();
+    Q_EMIT clicked();
+}
+
+void Panel3D::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateToolTip();
+}
+
+void Panel3D::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateToolTip();
 }
 
 void Panel3D::setBevels(int outer, int inner)
@@ -49,19 +140,23 @@ void Panel3D::setAlignment(Qt::Alignment alignment)
 
 void Panel3D::setLiveLook()
 {
+    const bool wasLive = isLiveLook();
     m_bevelOuter = Raised;
     m_bevelInner = Raised;
     m_captionStyle = CaptionStyle::RaisedHeavy;
     m_captionColor = palette().color(QPalette::ButtonText);
+    announceLook(wasLive);
     update();
 }
 
 void Panel3D::setDeadLook()
 {
+    const bool wasLive = isLiveLook();
     m_bevelOuter = Inset;
     m_bevelInner = Inset;
     m_captionStyle = CaptionStyle::InsetHeavy;
     m_captionColor = palette().color(QPalette::Button);
+    announceLook(wasLive);
     update();
 }
 
@@ -104,6 +199,8 @@ void Panel3D::paintEvent(QPaintEvent *)
     painter.setFont(font());
     const QRect text = r.adjusted(2, 0, -2, 0);
     const int flags = int(m_alignment) | Qt::TextSingleLine;
+    const QString caption = m_elide ? painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, text.width())
+                                    : m_caption;
     if (m_captionStyle != CaptionStyle::Flat) {
         // The 3-D caption: a light and a dark copy, offset, behind the face.
         const bool raised = m_captionStyle == CaptionStyle::RaisedLight || m_captionStyle == CaptionStyle::RaisedHeavy;
@@ -112,13 +209,13 @@ void Panel3D::paintEvent(QPaintEvent *)
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
         painter.setPen(raised ? light : dark);
-        painter.drawText(text.translated(-1, -1), flags, m_caption);
+        painter.drawText(text.translated(-1, -1), flags, caption);
         painter.setPen(raised ? dark : light);
         for (int d = 1; d <= depth; ++d)
-            painter.drawText(text.translated(d, d), flags, m_caption);
+            painter.drawText(text.translated(d, d), flags, caption);
     }
     painter.setPen(m_captionColor);
-    painter.drawText(text, flags, m_caption);
+    painter.drawText(text, flags, caption);
 }
 
 void Panel3D::mousePressEvent(QMouseEvent *event)

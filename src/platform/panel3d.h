@@ -32,6 +32,22 @@ public:
     void setDeadLook();
     bool isLiveLook() const;
 
+    // What a screen reader hears: `format` with %1 standing for the caption,
+    // trimmed, or for `whenEmpty` when the caption is blank ("Letter %1",
+    // "Position 3: %1" with "hidden"). Without a format, the caption itself.
+    void setAccessibleNameFormat(const QString &format, const QString &whenEmpty = {});
+    QString accessibleText() const;
+    // A pressable panel is a button to assistive tools, with a press action
+    // that clicks it, unavailable while it has the dead look.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+    bool isPressable() const { return m_pressable; }
+    // A caption too long for the panel is cut with an ellipsis, and the whole
+    // of it becomes the tooltip and the accessible description.
+    void setElideLongCaption(bool elide);
+    bool isCaptionElided() const;
+    // Clicks the panel as the mouse does: pressed, released, clicked.
+    void click();
+
 Q_SIGNALS:
     void pressed();
     void released();
@@ -41,9 +57,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void drawBevel(QPainter &painter, QRect &rect, int bevel) const;
+    QRect captionRect() const;
+    void updateToolTip();
+    void announceName();
+    void announceLook(bool wasLive);
 
     QString m_caption;
     int m_bevelOuter = Raised;
@@ -53,4 +75,8 @@ private:
     QColor m_captionColor;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_down = false;
+    bool m_pressable = false;
+    bool m_elide = false;
+    QString m_nameFormat;
+    QString m_nameWhenEmpty;
 };

@@ -31,4 +31,5 @@ list(APPEND QUIBBETS_CORE_SOURCES
 )
 list(APPEND QUIBBETS_UI_SOURCES
   src/platform/help_window.cpp
+  src/platform/panel3d_accessible.cpp
 )

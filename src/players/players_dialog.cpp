@@ -60,16 +60,22 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
 
     // A players file that cannot be read offers no names; the dialog still works.
     QStringList names;
-    readPlayerNames(m_state, names);
+    if (!readPlayerNames(m_state, names))
+        reportPlayersFile(parent ? parent : mainWindow,
+                          QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
     std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
     m_playerOneField = makeNameField(QStringLiteral("Combo1"), names, frame1);
+    m_playerOneField->setAccessibleName(frame1->title());
+    m_playerOneField->lineEdit()->setAccessibleName(frame1->title());
     (new QVBoxLayout(frame1))->addWidget(m_playerOneField);
     auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
     m_playerTwoField = makeNameField(QStringLiteral("Combo2"), names, frame2);
+    m_playerTwoField->setAccessibleName(frame2->title());
+    m_playerTwoField->lineEdit()->setAccessibleName(frame2->title());
     (new QVBoxLayout(frame2))->addWidget(m_playerTwoField);
 
     auto *frame3 = new QGroupBox(this);
@@ -131,6 +137,14 @@ QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &ob
     return button;
 }
 
+void PlayersDialog::reportPlayersFile(QWidget *parent, const QString &what)
+{
+    if (m_playersFileReported)
+        return;
+    m_playersFileReported = true;
+    m_services.prompts.message(parent, twoLines(what, QStringLiteral("Names typed now are kept for this game only.")));
+}
+
 void PlayersDialog::keepScoreClicked()
 {
     m_state.keepScore = m_keepScoreBox->isChecked() ? 1 : 0;
@@ -145,7 +159,8 @@ void PlayersDialog::confirm()
     m_state.playerOneName = one;
     m_state.playerTwoName = two;
     // A players file that cannot be written keeps the names for this run only.
-    rememberPlayers(m_state, {one, two});
+    if (!rememberPlayers(m_state, {one, two}))
+        reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
 
     const bool changed = changeKey(one) != changeKey(m_openedOne)
         || changeKey(two) != changeKey(m_openedTwo);
@@ -167,7 +182,7 @@ void PlayersDialog::newRound()
 
 void PlayersDialog::showScores()
 {
-    ScoresDialog scores(m_state, m_mainWindow, this);
+    ScoresDialog scores(m_state, m_services.prompts, m_mainWindow, this);
     m_services.runModal(scores);
 }
 

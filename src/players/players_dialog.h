@@ -35,11 +35,14 @@ protected:
 private:
     void keepScoreClicked();
     QPushButton *makeButton(const QString &caption, const QString &objectName);
+    // Says once per showing that the players file let us down.
+    void reportPlayersFile(QWidget *parent, const QString &what);
 
     GameState &m_state;
     Services &m_services;
     std::function<void()> m_keepScoreChanged;
     QWidget *m_mainWindow;
+    bool m_playersFileReported = false;
     QComboBox *m_playerOneField = nullptr;
     QComboBox *m_playerTwoField = nullptr;
     QCheckBox *m_keepScoreBox = nullptr;

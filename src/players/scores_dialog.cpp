@@ -1,5 +1,7 @@
 #include "players/scores_dialog.h"
 
+#include "platform/prompts.h"
+
 #include "state/game_state.h"
 #include "platform/centre_form.h"
 #include "players/score_file.h"
@@ -40,7 +42,7 @@ QLabel *makeValue(const QString &objectName, Qt::Alignment alignment, QWidget *p
 
 } // namespace
 
-ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *parent)
+ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("HighScore"));
@@ -103,9 +105,11 @@ ScoresDialog::ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *paren
     m_playerOneWon->setText(countText(state.playerOneWins));
     m_playerTwoWon->setText(countText(state.playerTwoWins));
 
-    // A score file that cannot be read leaves the table empty.
     std::vector<TopScore> rows;
-    readTopScores(rows);
+    if (!readTopScores(rows))
+        prompts.message(parent ? parent : mainWindow,
+                        twoLines(QStringLiteral("The score table \"%1\" could not be read.").arg(ScoreFileName),
+                                 QStringLiteral("No scores can be shown.")));
     for (size_t r = 0; r < rows.size() && r < m_topNames.size(); ++r) {
         m_topNames[r]->setText(rows[r].name);
         m_topCounts[r]->setText(QString::number(rows[r].gamesWon));

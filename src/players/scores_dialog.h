@@ -4,18 +4,20 @@
 
 #include <array>
 
+class Prompts;
 class QLabel;
 struct GameState;
 
 // The Scores dialog: the two players' wins in this match and the five names
 // with the most wins in the score file. Filled when it is made, so it is made
-// afresh for each showing.
+// afresh for each showing. A score file that cannot be read is said once, as
+// the dialog is made, and leaves the table empty.
 class ScoresDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    ScoresDialog(GameState &state, QWidget *mainWindow, QWidget *parent = nullptr);
+    ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
 
     // Row r of the table, from 0.
     QLabel *rowNumber(int r) const { return m_rowNumbers.at(static_cast<size_t>(r)); }

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void okDrawsAndSetsTheChoice_data();
     void okDrawsAndSetsTheChoice();
     void okOnEmptyCategoryKeepsDialogOpen();
+    void enterDealsThePhrase_data();
+    void enterDealsThePhrase();
     void cancelAfterNewSelectionKeepsItsPath();
     void pickReadsTheEditorsCatalog();
     void noCatalogsAtAll();
@@ -177,6 +179,30 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
     QCOMPARE(m_state.usedPhraseCount, 1);
     QCOMPARE(m_state.usedPhrases[1].text(), stored(phrase));
     QCOMPARE(m_random.seeds, 2);  // once for the pick, once for its one draw
+}
+
+void StylerDialogTest::enterDealsThePhrase_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("catalog list") << QStringLiteral("List2");
+    QTest::newRow("category option") << QStringLiteral("Option2");
+}
+
+void StylerDialogTest::enterDealsThePhrase()
+{
+    QFETCH(QString, focus);
+    StylerDialog &dialog = create();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QWidget *target = dialog.findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(m_laidOut.size(), 1);
+    QVERIFY(!m_state.currentPhrase.text().trimmed().isEmpty());
+    QCOMPARE(list2()->accessibleName(), QStringLiteral("Catalog File"));
 }
 
 void StylerDialogTest::okOnEmptyCategoryKeepsDialogOpen()

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void keepScoreTakesEffectAtOnce();
     void highScoresShowsConfirmedNames();
     void unwritablePlayersFileStillSetsNames();
+    void playersFileLostWhileOpen();
 
 private:
     std::unique_ptr<PlayersDialog> open();
@@ -339,14 +341,39 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
 
 void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
 {
+    // a folder where the file should be can be neither read nor written
     QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
     auto dialog = open();
     QCOMPARE(nameField(dialog.get(), 1)->count(), 0);
+    const QStringList said{QStringLiteral("The names of earlier players in \"Players.Dat\" could not be read.\r"
+                                          "Names typed now are kept for this game only.")};
+    QCOMPARE(m_fakes->prompts.texts(), said);
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     dialog->confirm();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
+    // the failed save is not said a second time in the same showing
+    QCOMPARE(m_fakes->prompts.texts(), said);
+
+    // the next showing says it again
+    m_fakes->prompts.clear();
+    auto again = open();
+    QCOMPARE(m_fakes->prompts.texts(), said);
+}
+
+void PlayersDialogTest::playersFileLostWhileOpen()
+{
+    writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("Ann")}));
+    auto dialog = open();
+    QCOMPARE(nameField(dialog.get(), 1)->count(), 1);
     QVERIFY(m_fakes->prompts.shown.isEmpty());
+    QVERIFY(QFile::remove(QStringLiteral("Players.Dat")));
+    QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
+    setField(nameField(dialog.get(), 2), QStringLiteral("Bob"));
+    dialog->confirm();
+    QCOMPARE(m_fakes->prompts.texts(), QStringList{QStringLiteral("The names could not be saved in \"Players.Dat\".\r"
+                                                                  "Names typed now are kept for this game only.")});
+    QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
 }
 
 QTEST_MAIN(PlayersDialogTest)

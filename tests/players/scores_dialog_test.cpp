@@ -1,8 +1,10 @@
+#include "fake_prompts.h"
 #include "state/game_state.h"
 #include "players/scores_dialog.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void fillsRoundAndTable();
     void unsetCountsShowEmpty();
     void noFileShowsEmptyTable();
+    void unreadableFileIsSaidOnce();
 };
 
 void ScoresDialogTest::fillsRoundAndTable()
@@ -29,7 +32,8 @@ void ScoresDialogTest::fillsRoundAndTable()
     state.playerOneWins = 0;
     state.playerTwoWins = 3;
     QWidget mainWindow;
-    ScoresDialog dialog(state, &mainWindow);
+    FakePrompts prompts;
+    ScoresDialog dialog(state, prompts, &mainWindow);
 
     QCOMPARE(dialog.objectName(), QStringLiteral("HighScore"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Scores"));
@@ -58,7 +62,8 @@ void ScoresDialogTest::unsetCountsShowEmpty()
     GameState state;
     state.playerOneName = QStringLiteral("Ann");
     QWidget mainWindow;
-    ScoresDialog dialog(state, &mainWindow);
+    FakePrompts prompts;
+    ScoresDialog dialog(state, prompts, &mainWindow);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneWon"))->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoWon"))->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoLabel"))->text(), QString());
@@ -69,13 +74,31 @@ void ScoresDialogTest::noFileShowsEmptyTable()
     TempCwd cwd;
     GameState state;
     QWidget mainWindow;
-    ScoresDialog dialog(state, &mainWindow);
+    FakePrompts prompts;
+    ScoresDialog dialog(state, prompts, &mainWindow);
     for (int r = 0; r < 5; ++r) {
         QVERIFY(dialog.topName(r)->text().isEmpty());
         QVERIFY(dialog.topCount(r)->text().isEmpty());
     }
     QVERIFY(QFileInfo::exists(QStringLiteral("HighScor.Dat")));
     QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+    // a missing file is a new game's, not a fault
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void ScoresDialogTest::unreadableFileIsSaidOnce()
+{
+    TempCwd cwd;
+    // a folder where the file should be cannot be opened as one
+    QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
+    GameState state;
+    QWidget mainWindow;
+    FakePrompts prompts;
+    ScoresDialog dialog(state, prompts, &mainWindow);
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("The score table \"HighScor.Dat\" could not be read.\r"
+                                                         "No scores can be shown.")});
+    for (int r = 0; r < 5; ++r)
+        QVERIFY(dialog.topName(r)->text().isEmpty());
 }
 
 QTEST_MAIN(ScoresDialogTest)

@@ -405,9 +405,12 @@ QImage toPalette(const QImage &image, const QList<QRgb> &palette)
     return out;
 }
 
-QImage makeStrip()
+// scale 2 draws the same picture with twice the pixels, for high-DPI screens:
+// the painter works in the same coordinates on an image of device pixel ratio 2.
+QImage makeStrip(int scale = 1)
 {
-    QImage strip(CellWidth * 3, CellHeight * 2, QImage::Format_RGB32);
+    QImage strip(CellWidth * 3 * scale, CellHeight * 2 * scale, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(scale);
     strip.fill(pal::Paper);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
@@ -471,9 +474,13 @@ QImage makeYouWin()
 
 // --- toolbar icons, 32 x 32 on transparency ---
 
+// The scale the toolbar icons are drawn at (1, or 2 for high-DPI screens).
+int g_iconScale = 1;
+
 QImage blankIcon()
 {
-    QImage icon(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage icon(32 * g_iconScale, 32 * g_iconScale, QImage::Format_ARGB32_Premultiplied);
+    icon.setDevicePixelRatio(g_iconScale);
     icon.fill(Qt::transparent);
     return icon;
 }
@@ -738,6 +745,7 @@ int main(int argc, char **argv)
     out.mkpath(QStringLiteral("pictures"));
     out.mkpath(QStringLiteral("icons"));
     bool ok = save(makeStrip(), out.filePath(QStringLiteral("pictures/quibbets.png")));
+    ok = save(makeStrip(2), out.filePath(QStringLiteral("pictures/quibbets@2x.png"))) && ok;
     ok = save(makeYouWin(), out.filePath(QStringLiteral("pictures/you_win.png"))) && ok;
     ok = save(makeWindowIcon(), out.filePath(QStringLiteral("icons/quibbets.png"))) && ok;
     // The desktop menu's icon, one picture per size of the hicolor theme.
@@ -752,7 +760,12 @@ int main(int argc, char **argv)
         {"new_pictures", iconNewPictures}, {"edit_lists", iconEditLists}, {"players", iconPlayers},
         {"save_setup", iconSaveSetup},   {"exit_game", iconExitGame},
     };
-    for (const auto &icon : icons)
-        ok = save(icon.draw(), out.filePath(QStringLiteral("icons/%1.png").arg(QLatin1String(icon.name)))) && ok;
+    for (int scale : {1, 2}) {
+        g_iconScale = scale;
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        for (const auto &icon : icons)
+            ok = save(icon.draw(), out.filePath(QStringLiteral("icons/%1%2.png").arg(QLatin1String(icon.name), suffix))) &&
+                 ok;
+    }
     return ok ? 0 : 1;
 }

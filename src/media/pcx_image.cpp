@@ -1,0 +1,45 @@
+#include "media/pcx_image.h"
+
+#include "media/pcx_decoder.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+// An image over the decoded bytes, which it takes over instead of copying.
+template<typename T>
+QImage adopt(std::vector<T> &&bytes, const PcxPicture &picture, QImage::Format format)
+{
+    auto *owned = new std::vector<T>(std::move(bytes));
+    return QImage(reinterpret_cast<uchar *>(owned->data()), picture.width, picture.height, picture.stride, format,
+                  [](void *info) { delete static_cast<std::vector<T> *>(info); }, owned);
+}
+
+} // namespace
+
+QImage readPcxImage(QIODevice &device)
+{
+    PcxPicture picture = decodePcx(device);
+    if (picture.isNull())
+        return {};
+    if (picture.isIndexed()) {
+        QImage image = adopt(std::move(picture.indices), picture, QImage::Format_Indexed8);
+        image.setColorTable(QList<QRgb>(picture.palette.begin(), picture.palette.end()));
+        return image;
+    }
+    return adopt(std::move(picture.pixels), picture,
+                 picture.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+QImage readPcxImage(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readPcxImage(file);
+}

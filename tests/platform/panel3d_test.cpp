@@ -1,0 +1,139 @@
+#include "platform/panel3d.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+// What assistive tools get from a panel, and its long captions.
+class TestPanel3D : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void accessibleName_data();
+    void accessibleName();
+    void letterButton();
+    void textPanel();
+    void longCaption_data();
+    void longCaption();
+};
+
+void TestPanel3D::accessibleName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("whenEmpty");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain caption") << QString() << QString() << QStringLiteral(" Around the World ")
+                                   << QStringLiteral("Around the World");
+    QTest::newRow("letter") << QStringLiteral("Letter %1") << QString() << QStringLiteral("A")
+                            << QStringLiteral("Letter A");
+    QTest::newRow("found position") << QStringLiteral("Position 3: %1") << QStringLiteral("hidden")
+                                    << QStringLiteral("A") << QStringLiteral("Position 3: A");
+    QTest::newRow("hidden position") << QStringLiteral("Position 3: %1") << QStringLiteral("hidden") << QString()
+                                     << QStringLiteral("Position 3: hidden");
+    QTest::newRow("status value, blank") << QStringLiteral("Catalog: %1") << QString() << QString(26, QLatin1Char(' '))
+                                         << QStringLiteral("Catalog: ");
+    QTest::newRow("status value") << QStringLiteral("Catalog: %1") << QString()
+                                  << QStringLiteral(" Around the World         ")
+                                  << QStringLiteral("Catalog: Around the World");
+    QTest::newRow("percent sign in the caption") << QStringLiteral("Position 1: %1") << QStringLiteral("hidden")
+                                                 << QStringLiteral("%") << QStringLiteral("Position 1: %");
+}
+
+void TestPanel3D::accessibleName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, whenEmpty);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    Panel3D panel;
+    panel.setAccessibleNameFormat(format, whenEmpty);
+    panel.setCaption(caption);
+    QCOMPARE(panel.accessibleText(), name);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&panel);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestPanel3D::letterButton()
+{
+    Panel3D button;
+    button.setPressable(true);
+    button.setAccessibleNameFormat(QStringLiteral("Letter %1"));
+    button.setCaption(QStringLiteral("Q"));
+    button.setLiveLook();
+    QSignalSpy clicked(&button, &Panel3D::clicked);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Letter Q"));
+    QVERIFY(!iface->state().disabled);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Q")});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+
+    button.setDeadLook();
+    QVERIFY(iface->state().disabled);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("used"));
+    button.setLiveLook();
+    QVERIFY(!iface->state().disabled);
+}
+
+void TestPanel3D::textPanel()
+{
+    Panel3D panel;
+    panel.setCaption(QStringLiteral("7"));
+    QSignalSpy clicked(&panel, &Panel3D::clicked);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&panel);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
+    if (iface->actionInterface())
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 0);
+}
+
+void TestPanel3D::longCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("fits") << QStringLiteral(" Kitchen") << false;
+    QTest::newRow("too long") << QStringLiteral(" Sayings and Pastimes and Some More Words") << true;
+}
+
+void TestPanel3D::longCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, elided);
+    Panel3D panel;
+    panel.setBevels(Panel3D::Inset, Panel3D::None);
+    panel.setAccessibleNameFormat(QStringLiteral("Category: %1"));
+    panel.resize(QFontMetrics(panel.font()).horizontalAdvance(QStringLiteral(" Kitchen Kitchen")), 20);
+    panel.setElideLongCaption(true);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.setCaption(caption);
+    QCOMPARE(panel.isCaptionElided(), elided);
+    QCOMPARE(panel.toolTip(), elided ? caption.trimmed() : QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
+             elided ? caption.trimmed() : QString());
+    // a screen reader hears the whole value either way
+    QCOMPARE(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Name),
+             QStringLiteral("Category: ") + caption.trimmed());
+
+    // widened until it fits, the tooltip goes
+    panel.resize(QFontMetrics(panel.font()).horizontalAdvance(caption) + 20, 20);
+    QVERIFY(!panel.isCaptionElided());
+    QCOMPARE(panel.toolTip(), QString());
+}
+
+QTEST_MAIN(TestPanel3D)
+#include "panel3d_test.moc"

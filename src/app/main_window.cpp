@@ -207,6 +207,7 @@ void MainWindow::buildBoard(QWidget *central)
     m_progressBar1->setTextVisible(false);
     m_progressBar1->setMinimum(0);
     // The bar shows no text, so a screen reader gets the seconds left by name.
+    m_progressBar1->setAccessibleName(QStringLiteral("Time left"));
     connect(m_progressBar1, &QProgressBar::valueChanged, m_progressBar1, [bar = m_progressBar1](int seconds) {
         bar->setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
     });

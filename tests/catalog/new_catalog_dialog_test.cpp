@@ -227,7 +227,7 @@ void NewCatalogDialogTest::paddedTitleTypedOn()
     writeBytes("FUN.CAT", header("Fun", {"a", "b", "c", "d", "e", "f"}));
     open();
     fileList()->setCurrentRow(0);
-    field(1)->end(false);
+    field(1)->setCursorPosition(3);  // right behind "Fun", before its padding
     field(1)->insert("S");
     QCOMPARE(field(8)->text(), QString("FUNS_____.CAT"));
     m_prompts.answers = {true};

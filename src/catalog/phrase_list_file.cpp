@@ -2,7 +2,7 @@
 
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
-#include "state/game_state.h"
+#include "state/records.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "game/settings_files.h"
 #include "platform/record_file.h"
-#include "state/game_state.h"
+#include "state/records.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "catalog/phrase_list_file.h"
-#include "state/game_state.h"
+#include "state/records.h"
 
 #include "temp_cwd.h"
 

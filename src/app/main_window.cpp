@@ -121,6 +121,7 @@ void MainWindow::buildBoard(QWidget *central)
     m_turnBar->setTextVisible(false);
     m_turnBar->setMinimum(0);
     // The bar shows no text, so a screen reader gets the seconds left by name.
+    m_turnBar->setAccessibleName(QStringLiteral("Time left"));
     connect(m_turnBar, &QProgressBar::valueChanged, m_turnBar, [bar = m_turnBar](int seconds) {
         bar->setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
     });

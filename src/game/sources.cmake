@@ -2,6 +2,7 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/game/letter_guess.cpp
   src/game/phrase_board.cpp
   src/game/round_flow.cpp
+  src/game/category_setting.cpp
   src/game/settings_files.cpp
   src/game/turn_timer.cpp
 )

@@ -1,0 +1,4 @@
+# The phrase list editor: filling its list and a Delete on a large catalog,
+# each against the plain Qt work it rests on. Run build/bench/editor_bench by hand.
+add_executable(editor_bench EXCLUDE_FROM_ALL editor_bench.cpp)
+target_link_libraries(editor_bench PRIVATE quibbets_test_support)

@@ -1,0 +1,164 @@
+// The phrase list editor against plain Qt doing the same visible work:
+// - filling the phrase list with a 20,000-phrase category (read, sort, show)
+//   against a bare QListWidget given the same strings already sorted; the
+//   editor should take at most 1.5 times as long;
+// - deleting a phrase from a 100,000-record catalog (whole file written
+//   beside it and swapped in) against a plain copy of that file; at most
+//   3 times as long.
+
+#include "catalog/catalog_file.h"
+#include "catalog/phrase_editor_dialog.h"
+#include "catalog/phrase_list_file.h"
+#include "platform/fixed_text.h"
+#include "state/game_state.h"
+
+#include "test_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ListPhrases = 20000;
+constexpr int CatalogRecords = 100000;
+
+QByteArray record(qint16 code, const QByteArray &text)
+{
+    QByteArray bytes(2, '\0');
+    bytes[0] = static_cast<char>(code & 0xff);
+    bytes[1] = static_cast<char>(code >> 8);
+    return bytes + text.leftJustified(CatalogFile::TextLength, ' ', true);
+}
+
+QByteArray header()
+{
+    QByteArray bytes = record(1, "Benchmark");
+    for (int k = 2; k <= 7; ++k)
+        bytes += record(static_cast<qint16>(k), "Category " + QByteArray::number(k - 1));
+    return bytes;
+}
+
+// Phrases in no order, in mixed case, like a catalog typed over the years.
+QByteArray phrase(QRandomGenerator &random)
+{
+    static const char *words[] = {"apple", "Bird", "cloud", "Drum", "eagle", "Fern", "grape", "House",
+                                  "island", "Jam", "kite", "Lamp", "moon", "Nest", "ocean", "Park"};
+    QByteArray text;
+    while (text.size() < 18)
+        text += QByteArray(words[random.bounded(16)]) + ' ';
+    return text.left(25);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class EditorBench : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void plainListFill();
+    void editorListFill();
+    void plainCopy();
+    void editorDelete();
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_sorted;
+};
+
+void EditorBench::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QRandomGenerator random(7);
+    QByteArray list = header();
+    QStringList phrases;
+    for (int n = 0; n < ListPhrases; ++n) {
+        const QByteArray text = phrase(random);
+        list += record(8, text);
+        phrases << QString::fromLatin1(text.leftJustified(25));
+        list += record(9, phrase(random));  // another category between them
+    }
+    QVERIFY(writeFile(m_dir.filePath("LIST.CAT"), list));
+    std::stable_sort(phrases.begin(), phrases.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    m_sorted = phrases;
+
+    QByteArray big = header();
+    for (int n = 8; n <= CatalogRecords; ++n) {
+        if (n == CatalogRecords / 2)
+            big += record(13, "Only once");
+        else
+            big += record(static_cast<qint16>(8 + n % 6), phrase(random));
+    }
+    QVERIFY(writeFile(m_dir.filePath("BIG.CAT"), big));
+}
+
+void EditorBench::plainListFill()
+{
+    QListWidget list;
+    QBENCHMARK {
+        list.clear();
+        list.addItems(m_sorted);
+    }
+    QCOMPARE(list.count(), ListPhrases);
+}
+
+void EditorBench::editorListFill()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    TestServices services;
+    GameState state;
+    state.catalogIndex = 1;  // BIG.CAT, LIST.CAT
+    state.categoryOption = 1;
+    PhraseEditorDialog editor(state, services.services, {}, nullptr);
+    auto *list = editor.findChild<QListWidget *>(QStringLiteral("List1"));
+    QBENCHMARK {
+        editor.selectCategory(0);
+    }
+    QCOMPARE(list->count(), ListPhrases);
+    // Same order as the plain list, case ignored.
+    for (int i = 0; i < ListPhrases; i += 997)
+        QCOMPARE(list->item(i)->text().compare(m_sorted[i], Qt::CaseInsensitive), 0);
+    QDir::setCurrent(previous);
+}
+
+void EditorBench::plainCopy()
+{
+    const QString source = m_dir.filePath("BIG.CAT");
+    const QString target = m_dir.filePath("COPY.CAT");
+    QBENCHMARK {
+        QFile::remove(target);
+        QVERIFY(QFile::copy(source, target));
+    }
+    QFile::remove(target);
+}
+
+void EditorBench::editorDelete()
+{
+    const QString path = m_dir.filePath("BIG.CAT");
+    CatalogRecord buffer;
+    QString reason;
+    QBENCHMARK {
+        QCOMPARE(PhraseListFile::deletePhraseFromFile(path, 6, QStringLiteral("Only once"), reason), qint64(1));
+        // Put it back for the next round: one record appended, a small part of the time.
+        QVERIFY(PhraseListFile::appendPhraseToFile(path, buffer, 6, QStringLiteral("Only once"), reason));
+    }
+    QCOMPARE(QFile(path).size(), qint64(CatalogRecords) * CatalogFile::RecordLength);
+}
+
+QTEST_MAIN(EditorBench)
+#include "editor_bench.moc"

@@ -1,0 +1,218 @@
+#include "catalog/new_catalog_dialog.h"
+
+#include "catalog/catalog_file.h"
+#include "catalog/catalog_name.h"
+#include "catalog/phrase_list_file.h"
+#include "platform/centre_form.h"
+#include "platform/fixed_text.h"
+#include "platform/prompts.h"
+#include "state/game_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TitleField = 0;
+constexpr int FileNameField = 7;
+
+struct Row
+{
+    const char *label;
+    int panelIndex;  // index in the label array the fields were first drawn with
+};
+
+constexpr std::array<Row, 8> Rows{{
+    {"Catalog Name:", 6},
+    {"Category Name 1:", 0},
+    {"Category Name 2:", 1},
+    {"Category Name 3:", 2},
+    {"Category Name 4:", 3},
+    {"Category Name 5:", 4},
+    {"Category Name 6:", 5},
+    {"File Name:", 7},
+}};
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+NewCatalogDialog::NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent ? parent : mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state), m_prompts(prompts), m_directory(QDir::currentPath())
+{
+    buildControls();
+    listFiles();
+    for (QLineEdit *field : m_fields)
+        field->clear();
+    titleChanged(m_fields[TitleField]->text());
+    adjustSize();
+    centreForm(this, mainWindow, CentreOn::MainWindow);
+    m_fields[TitleField]->setFocus();
+}
+
+void NewCatalogDialog::buildControls()
+{
+    setObjectName(QStringLiteral("Setup"));
+    setWindowTitle(QStringLiteral("Set up new file"));
+    setModal(true);
+
+    m_fileList = new QListWidget;
+    m_fileList->setObjectName(QStringLiteral("File1"));
+    m_fileList->setAccessibleName(QStringLiteral("Catalog File Name:"));
+    auto *fileFrame = new QGroupBox(QStringLiteral("Catalog File Name:"));
+    (new QVBoxLayout(fileFrame))->addWidget(m_fileList);
+
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_cancelButton->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("&OK"));
+    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setAutoDefault(false);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(fileFrame, 1);
+    left->addWidget(m_cancelButton);
+    left->addWidget(m_okButton);
+
+    // Three frames without captions: the title, the six categories, the file name.
+    auto *right = new QVBoxLayout;
+    QGridLayout *grid = nullptr;
+    const QFontMetrics metrics(font());
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        if (i == 0 || i == 1 || i == FileNameField) {
+            auto *frame = new QFrame;
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            grid = new QGridLayout(frame);
+            grid->setColumnStretch(1, 1);
+            right->addWidget(frame);
+        }
+        const QString caption = QString::fromLatin1(Rows[i].label);
+        auto *label = new QLabel(caption);
+        label->setObjectName(QStringLiteral("Panel3D1_%1").arg(Rows[i].panelIndex));
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setMargin(2);
+        auto *field = new QLineEdit;
+        field->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        field->setAccessibleName(caption);
+        field->setMinimumWidth(metrics.horizontalAdvance(QString(CatalogFile::TextLength, u'n')));
+        label->setBuddy(field);
+        field->installEventFilter(this);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        m_fields[i] = field;
+    }
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_fields[TitleField], &QLineEdit::textChanged, this, &NewCatalogDialog::titleChanged);
+    connect(m_fileList, &QListWidget::currentRowChanged, this, &NewCatalogDialog::fileChosen);
+    connect(m_fileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { fileChosen(m_fileList->row(item)); });
+    connect(m_okButton, &QPushButton::clicked, this, &NewCatalogDialog::confirm);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NewCatalogDialog::listFiles()
+{
+    const QStringList names = QDir(m_directory).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden,
+                                                          QDir::Name | QDir::IgnoreCase);
+    m_fileList->addItems(names);
+}
+
+void NewCatalogDialog::titleChanged(const QString &title)
+{
+    m_fields[FileNameField]->setText(CatalogName::suggestFileName(title));
+}
+
+void NewCatalogDialog::fileChosen(int row)
+{
+    if (row < 0 || row >= m_fileList->count())
+        return;
+    const QString name = m_fileList->item(row)->text();
+    m_state.catalogPath = CatalogName::joinPath(m_directory, name);
+    CatalogFile::Header header;
+    if (CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header)) {
+        m_fields[TitleField]->setText(header.title);
+        for (int k = 0; k < CatalogFile::CategoryCount; ++k)
+            m_fields[static_cast<size_t>(k + 1)]->setText(header.names[static_cast<size_t>(k)]);
+    }
+    m_fields[FileNameField]->setText(name);
+}
+
+void NewCatalogDialog::confirm()
+{
+    for (QLineEdit *field : m_fields) {
+        if (trimBlanks(field->text()).isEmpty()) {
+            m_prompts.message(this, QStringLiteral("All fields must have an entry"));
+            return;
+        }
+    }
+    const CatalogName::FileNameCheck check = CatalogName::checkFileName(m_fields[FileNameField]->text());
+    if (check.verdict == CatalogName::Verdict::Invalid) {
+        m_prompts.message(this, QStringLiteral("Filename is not valid"));
+        return;
+    }
+    if (check.verdict == CatalogName::Verdict::Corrected)
+        m_prompts.message(this, CatalogName::correctedMessage(check.fileName));
+
+    const QString path = CatalogName::joinPath(m_directory, check.fileName);
+    const QFileInfo existing(path);
+    if (!existing.exists() || (existing.isFile() && existing.size() == 0)) {
+        // "FIle" is how this question has always been titled.
+        if (!m_prompts.askYesNo(this, QStringLiteral("File Does Not Exist, Create?"), QStringLiteral("FIle Not Found"),
+                                Prompts::Icon::None)) {
+            if (existing.exists())
+                QFile::remove(path);
+            return;
+        }
+    }
+
+    std::array<QString, CatalogFile::CategoryCount> names;
+    for (int k = 0; k < CatalogFile::CategoryCount; ++k)
+        names[static_cast<size_t>(k)] = m_fields[static_cast<size_t>(k + 1)]->text();
+    QString reason;
+    if (!PhraseListFile::writeHeaderToFile(path, m_state.catalogRecord, m_fields[TitleField]->text(), names,
+                                           reason)) {
+        m_prompts.message(this, twoLines(QStringLiteral("The catalog %1 could not be written.").arg(check.fileName),
+                                         reason));
+        return;
+    }
+    accept();
+}
+
+bool NewCatalogDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent *>(event)))
+        return QDialog::eventFilter(watched, event);
+    // Enter moves on to the next field, and from the file name to "&OK"
+    // without pressing it.
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i] != watched)
+            continue;
+        if (i + 1 < m_fields.size())
+            m_fields[i + 1]->setFocus();
+        else
+            m_okButton->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

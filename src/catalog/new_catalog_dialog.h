@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class Prompts;
+struct GameState;
+
+// "Set up new file": the player names a catalog and its six categories and
+// the dialog writes its header, creating the file or rewriting the header of
+// an existing catalog while keeping its phrases. Made afresh at each opening.
+class NewCatalogDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void listFiles();
+    void titleChanged(const QString &title);
+    void fileChosen(int row);
+    void confirm();
+
+    GameState &m_state;
+    Prompts &m_prompts;
+    QString m_directory;  // the catalog directory, current when the dialog opened
+
+    // Title, the six category names, then the file name (Text1 to Text8).
+    std::array<QLineEdit *, 8> m_fields{};
+    QListWidget *m_fileList = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+};

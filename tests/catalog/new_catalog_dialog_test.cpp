@@ -1,0 +1,271 @@
+#include "catalog/new_catalog_dialog.h"
+#include "state/game_state.h"
+
+#include "fake_prompts.h"
+#include "temp_cwd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray record(qint16 code, const QByteArray &text)
+{
+    return int16Bytes({code}) + text.leftJustified(25, ' ', true);
+}
+
+QByteArray header(const QByteArray &title, const QList<QByteArray> &names)
+{
+    QByteArray bytes = record(1, title);
+    for (int k = 0; k < 6; ++k)
+        bytes += record(static_cast<qint16>(k + 2), names.value(k));
+    return bytes;
+}
+
+const QString Question = QStringLiteral("File Does Not Exist, Create?");
+const QString Invalid = QStringLiteral("Filename is not valid");
+
+QString corrected(const QString &name)
+{
+    return QStringLiteral("Bad catalog file name") + QChar(13) + QStringLiteral("This file will be called ") + name;
+}
+
+} // namespace
+
+class NewCatalogDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensEmptyWithPattern();
+    void listsCatalogFilesOnly();
+    void okOutcomes_data();
+    void okOutcomes();
+    void everyFieldNeeded();
+    void noRemovesEmptyFile();
+    void existingCatalogKeepsPhrases();
+    void paddedTitleTypedOn();
+    void enterMovesOnWithoutPressingOk();
+    void fieldsNamedByTheirLabels();
+
+private:
+    NewCatalogDialog &open();
+    QLineEdit *field(int n) { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
+    QListWidget *fileList() { return m_dialog->findChild<QListWidget *>("File1"); }
+    void clickOk() { m_dialog->findChild<QPushButton *>("Command1")->click(); }
+    void fillCategories();
+
+    std::unique_ptr<TempCwd> m_cwd;
+    GameState m_state;
+    FakePrompts m_prompts;
+    std::unique_ptr<NewCatalogDialog> m_dialog;
+};
+
+void NewCatalogDialogTest::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_prompts.clear();
+    m_prompts.answers.clear();
+    m_state.catalogPath.clear();
+}
+
+void NewCatalogDialogTest::cleanup()
+{
+    m_dialog.reset();
+    m_cwd.reset();
+}
+
+NewCatalogDialog &NewCatalogDialogTest::open()
+{
+    m_dialog = std::make_unique<NewCatalogDialog>(m_state, m_prompts, nullptr);
+    return *m_dialog;
+}
+
+void NewCatalogDialogTest::fillCategories()
+{
+    for (int n = 2; n <= 7; ++n)
+        field(n)->setText(QString(QChar(u'A' + n - 2)));
+}
+
+void NewCatalogDialogTest::opensEmptyWithPattern()
+{
+    open();
+    QCOMPARE(m_dialog->windowTitle(), QString("Set up new file"));
+    for (int n = 1; n <= 7; ++n)
+        QVERIFY(field(n)->text().isEmpty());
+    QCOMPARE(field(8)->text(), QString("*.CAT"));
+    field(1)->setText("Movie Titles 2");
+    QCOMPARE(field(8)->text(), QString("MOVIE_TIT.CAT"));
+    field(1)->clear();
+    QCOMPARE(field(8)->text(), QString("*.CAT"));
+}
+
+void NewCatalogDialogTest::listsCatalogFilesOnly()
+{
+    writeBytes("b.cat", {});
+    writeBytes("A.CAT", {});
+    writeBytes("C.Cat", {});
+    writeBytes("notes.txt", {});
+    open();
+    QStringList names;
+    for (int i = 0; i < fileList()->count(); ++i)
+        names << fileList()->item(i)->text();
+    QCOMPARE(names, (QStringList{"A.CAT", "b.cat", "C.Cat"}));
+}
+
+void NewCatalogDialogTest::okOutcomes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typedName");  // empty: the suggestion stands
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("created");  // empty: nothing created
+
+    QTest::newRow("suggestion accepted") << "My Words" << "" << QList<bool>{true}
+                                         << QStringList{Question} << "MY_WORDS.CAT";
+    QTest::newRow("nine cut silently") << "Movie Titles 2" << "" << QList<bool>{true}
+                                       << QStringList{Question} << "MOVIE_TI.CAT";
+    QTest::newRow("ten cut silently") << "x" << "ABCDEFGHIJ.CAT" << QList<bool>{true}
+                                      << QStringList{Question} << "ABCDEFGH.CAT";
+    QTest::newRow("other extension corrected") << "x" << "my.txt" << QList<bool>{true}
+                                               << QStringList{corrected("MY.CAT"), Question} << "MY.CAT";
+    QTest::newRow("bare dot corrected") << "x" << "A." << QList<bool>{true}
+                                        << QStringList{corrected("A.CAT"), Question} << "A.CAT";
+    QTest::newRow("no dot") << "x" << "ABC" << QList<bool>{} << QStringList{Invalid} << "";
+    QTest::newRow("blank inside") << "x" << "AB CD.CAT" << QList<bool>{} << QStringList{Invalid} << "";
+    QTest::newRow("pattern left") << "x" << "*.CAT" << QList<bool>{} << QStringList{Invalid} << "";
+    QTest::newRow("punctuation title") << "?!" << "" << QList<bool>{} << QStringList{Invalid} << "";
+    QTest::newRow("creation refused") << "My Words" << "" << QList<bool>{false} << QStringList{Question} << "";
+}
+
+void NewCatalogDialogTest::okOutcomes()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typedName);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, created);
+
+    open();
+    m_prompts.answers = answers;
+    field(1)->setText(title);
+    fillCategories();
+    if (!typedName.isEmpty())
+        field(8)->setText(typedName);
+    clickOk();
+
+    QCOMPARE(m_prompts.texts(), messages);
+    if (messages.contains(Question)) {
+        const FakePrompts::Shown &question = m_prompts.shown.last();
+        QVERIFY(question.question);
+        QCOMPARE(question.title, QString("FIle Not Found"));
+    }
+    if (created.isEmpty()) {
+        QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+        return;
+    }
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{created});
+    QCOMPARE(readBytes(created), header(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void NewCatalogDialogTest::everyFieldNeeded()
+{
+    open();
+    field(1)->setText("My Words");
+    fillCategories();
+    field(7)->setText("   ");
+    clickOk();
+    QCOMPARE(m_prompts.texts(), QStringList{"All fields must have an entry"});
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QCOMPARE(field(1)->text(), QString("My Words"));
+}
+
+void NewCatalogDialogTest::noRemovesEmptyFile()
+{
+    writeBytes("MY_WORDS.CAT", {});
+    open();
+    m_prompts.answers = {false};
+    field(1)->setText("My Words");
+    fillCategories();
+    clickOk();
+    QCOMPARE(m_prompts.texts(), QStringList{Question});
+    QVERIFY(!QFile::exists("MY_WORDS.CAT"));
+}
+
+void NewCatalogDialogTest::existingCatalogKeepsPhrases()
+{
+    const QByteArray phrases = record(8, "Cat") + record(13, " Drum") + "xy";
+    writeBytes("WORLD.CAT", header("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
+    writeBytes("AAA.CAT", header("First", {}));
+    open();
+    fileList()->setCurrentRow(1);
+    QCOMPARE(field(1)->text(), QString("The World").leftJustified(25));
+    QCOMPARE(field(3)->text(), QString("Plants").leftJustified(25));
+    QCOMPARE(field(8)->text(), QString("WORLD.CAT"));
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath("WORLD.CAT"));
+
+    field(3)->setText("Trees");
+    clickOk();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(readBytes("WORLD.CAT"),
+             header("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void NewCatalogDialogTest::paddedTitleTypedOn()
+{
+    writeBytes("FUN.CAT", header("Fun", {"a", "b", "c", "d", "e", "f"}));
+    open();
+    fileList()->setCurrentRow(0);
+    field(1)->setCursorPosition(3);  // right behind "Fun", before its padding
+    field(1)->insert("S");
+    QCOMPARE(field(8)->text(), QString("FUNS_____.CAT"));
+    m_prompts.answers = {true};
+    clickOk();
+    QCOMPARE(m_prompts.texts(), QStringList{Question});
+    QCOMPARE(readBytes("FUNS____.CAT").left(27), record(1, "FunS"));
+}
+
+void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
+{
+    open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    field(1)->setText("My Words");
+    fillCategories();
+    field(1)->setFocus();
+    for (int n = 1; n <= 7; ++n) {
+        QCOMPARE(QApplication::focusWidget(), field(n));
+        QTest::keyClick(field(n), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), field(8));
+    QTest::keyClick(field(8), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QPushButton *>("Command1"));
+    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+void NewCatalogDialogTest::fieldsNamedByTheirLabels()
+{
+    open();
+    const QStringList names{"Catalog Name:",    "Category Name 1:", "Category Name 2:",
+                            "Category Name 3:", "Category Name 4:", "Category Name 5:",
+                            "Category Name 6:", "File Name:"};
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(field(n)->accessibleName(), names[n - 1]);
+    QCOMPARE(fileList()->accessibleName(), QString("Catalog File Name:"));
+}
+
+QTEST_MAIN(NewCatalogDialogTest)
+#include "new_catalog_dialog_test.moc"

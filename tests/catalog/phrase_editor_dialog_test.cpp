@@ -1,0 +1,458 @@
+#include "catalog/phrase_editor_dialog.h"
+#include "game/category_setting.h"
+#include "state/game_state.h"
+
+#include "temp_cwd.h"
+#include "test_services.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray record(qint16 code, const QByteArray &text)
+{
+    return int16Bytes({code}) + text.leftJustified(25, ' ', true);
+}
+
+QByteArray header(const QByteArray &title, const QList<QByteArray> &names)
+{
+    QByteArray bytes = record(1, title);
+    for (int k = 0; k < 6; ++k)
+        bytes += record(static_cast<qint16>(k + 2), names.value(k));
+    return bytes;
+}
+
+// WORLD.CAT: category 1 holds "Cat" twice, "cat" once, " Dog" with a leading
+// blank; category 3 holds one phrase; category 2 none. Records 8 to 15.
+QByteArray world()
+{
+    return header("The World", {"Animals", "Plants", "Cities", "Food", "Sports", "Music"}) + record(8, "zebra")
+           + record(8, "Cat") + record(10, "Paris") + record(8, " Dog") + record(8, "cat") + record(8, "Cat")
+           + record(14, "stray") + record(8, "apple");
+}
+
+QByteArray recordOf(const QByteArray &bytes, int n)
+{
+    return bytes.mid((n - 1) * 27, 27);
+}
+
+QString stored(const QString &text)
+{
+    return text.leftJustified(25);
+}
+
+const QStringList SortedAnimals{stored(" Dog"), stored("apple"), stored("Cat"),
+                                stored("cat"),  stored("Cat"),   stored("zebra")};
+
+} // namespace
+
+class PhraseEditorDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensOnIndexAndOption_data();
+    void opensOnIndexAndOption();
+    void catalogChosenShowsFirstCategory();
+    void buttonsFollowTheTable();
+    void addAppendsAsTyped();
+    void updateChangesFirstCopy();
+    void deleteDropsEveryCopyAndRereads();
+    void deleteFindsLeadingBlank();
+    void overLimitBeepsWarnsAndCuts();
+    void storesCategoryNumberOnOpening_data();
+    void storesCategoryNumberOnOpening();
+    void noCatalogWritesNowhere();
+    void vanishedCatalogNotRecreated();
+    void catalogsOpensSetupAndRelists();
+    void printsHeaderAndNumberedLines();
+    void noPrinterSavesPdf_data();
+    void noPrinterSavesPdf();
+    void exportAppendsSortedList();
+    void emptyListPrintsNothing();
+    void controlsNamedForScreenReaders();
+
+private:
+    PhraseEditorDialog &open(int catalogIndex = 1, int categoryOption = 1);
+    QListWidget *list(const char *name) { return m_dialog->findChild<QListWidget *>(name); }
+    QLineEdit *textEntry() { return m_dialog->findChild<QLineEdit *>("Text1"); }
+    QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
+    QStringList items(const char *name);
+    QString countCaption() { return m_dialog->findChild<QGroupBox *>("Frame4")->title(); }
+    QList<bool> editing() { return {button("Command1")->isEnabled(), button("Command3")->isEnabled(), button("Command4")->isEnabled()}; }
+
+    std::unique_ptr<TempCwd> m_cwd;
+    GameState m_state;
+    std::unique_ptr<TestServices> m_services;
+    QList<int> m_storedNumbers;
+    std::unique_ptr<PhraseEditorDialog> m_dialog;
+};
+
+void PhraseEditorDialogTest::init()
+{
+    m_cwd = std::make_unique<TempCwd>();
+    m_services = std::make_unique<TestServices>();
+    m_state = GameState();
+    m_storedNumbers.clear();
+    writeBytes("WORLD.CAT", world());
+    writeBytes("AAA.CAT", header("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + record(9, "Beta"));
+}
+
+void PhraseEditorDialogTest::cleanup()
+{
+    m_dialog.reset();
+    m_services.reset();
+    m_cwd.reset();
+}
+
+PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryOption)
+{
+    m_state.catalogIndex = catalogIndex;
+    m_state.categoryOption = categoryOption;
+    m_dialog = std::make_unique<PhraseEditorDialog>(m_state, m_services->services,
+                                                    [this](int number) {
+                                                        m_storedNumbers.append(number);
+                                                        SettingsFiles::writeCategoryRecord(m_state.configRecord, number);
+                                                    },
+                                                    nullptr);
+    return *m_dialog;
+}
+
+QStringList PhraseEditorDialogTest::items(const char *name)
+{
+    QStringList texts;
+    for (int i = 0; i < list(name)->count(); ++i)
+        texts << list(name)->item(i)->text();
+    return texts;
+}
+
+void PhraseEditorDialogTest::opensOnIndexAndOption_data()
+{
+    QTest::addColumn<int>("catalogIndex");
+    QTest::addColumn<int>("categoryOption");
+    QTest::addColumn<int>("markedCatalog");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("categoryNumber");
+    QTest::addColumn<QStringList>("phrases");
+
+    QTest::newRow("nothing set yet") << 0 << 0 << 0 << "AAA.CAT" << 1 << QStringList{};
+    QTest::newRow("second catalog, category 3") << 1 << 3 << 1 << "WORLD.CAT" << 3 << QStringList{stored("Paris")};
+    QTest::newRow("second catalog, category 1") << 1 << 1 << 1 << "WORLD.CAT" << 1 << SortedAnimals;
+    QTest::newRow("index past the list: last loaded, none marked")
+        << 5 << 1 << -1 << "WORLD.CAT" << 1 << SortedAnimals;
+}
+
+void PhraseEditorDialogTest::opensOnIndexAndOption()
+{
+    QFETCH(int, catalogIndex);
+    QFETCH(int, categoryOption);
+    QFETCH(int, markedCatalog);
+    QFETCH(QString, file);
+    QFETCH(int, categoryNumber);
+    QFETCH(QStringList, phrases);
+
+    open(catalogIndex, categoryOption);
+    QCOMPARE(m_dialog->windowTitle(), QString("Add / Edit"));
+    QCOMPARE(items("List2"), (QStringList{stored("Alpha"), stored("The World")}));
+    QCOMPARE(list("List2")->currentRow(), markedCatalog);
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath(file));
+    QCOMPARE(m_state.categoryNumber, categoryNumber);
+    QCOMPARE(m_state.categoryOption, std::max(categoryOption, 1));
+    QCOMPARE(list("List3")->count(), 6);
+    QCOMPARE(items("List1"), phrases);
+    QCOMPARE(countCaption(), QString("List contains %1 phrases").arg(phrases.size()));
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+}
+
+void PhraseEditorDialogTest::catalogChosenShowsFirstCategory()
+{
+    open(1, 3);
+    list("List2")->setCurrentRow(0);
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath("AAA.CAT"));
+    QCOMPARE(items("List3").first(), stored("One"));
+    QCOMPARE(m_state.categoryNumber, 1);
+    QCOMPARE(items("List1"), QStringList{});
+    list("List3")->setCurrentRow(1);
+    QCOMPARE(items("List1"), QStringList{stored("Beta")});
+    QCOMPARE(countCaption(), QString("List contains 1 phrases"));
+    QCOMPARE(m_state.categoryNumber, 2);
+}
+
+void PhraseEditorDialogTest::buttonsFollowTheTable()
+{
+    open();
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+
+    list("List1")->setCurrentRow(1);  // "apple"
+    QCOMPARE(textEntry()->text(), QString("apple"));
+    QCOMPARE(textEntry()->selectedText(), QString("apple"));
+    QCOMPARE(m_state.editListIndex, 2);
+    QCOMPARE(editing(), (QList<bool>{true, true, true}));
+
+    textEntry()->clear();
+    QCOMPARE(editing(), (QList<bool>{false, true, true}));
+    QTest::keyClicks(textEntry(), "x");
+    QCOMPARE(editing(), (QList<bool>{true, true, true}));
+
+    list("List3")->setCurrentRow(2);
+    QVERIFY(textEntry()->text().isEmpty());
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+
+    list("List1")->setCurrentRow(0);
+    QCOMPARE(editing(), (QList<bool>{true, true, true}));
+    button("Command1")->click();
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+}
+
+void PhraseEditorDialogTest::addAppendsAsTyped()
+{
+    open();
+    list("List3")->setCurrentRow(2);
+    QTest::keyClicks(textEntry(), "  new Owl");
+    button("Command1")->click();
+    QCOMPARE(readBytes("WORLD.CAT"), world() + record(10, "  new Owl"));
+    QCOMPARE(items("List1"), (QStringList{stored("  new Owl"), stored("Paris")}));
+    QCOMPARE(countCaption(), QString("List contains 2 phrases"));
+    QVERIFY(textEntry()->text().isEmpty());
+    QVERIFY(m_services->prompts.shown.isEmpty());
+}
+
+void PhraseEditorDialogTest::updateChangesFirstCopy()
+{
+    open();
+    list("List1")->setCurrentRow(4);  // the second "Cat" in the list
+    QCOMPARE(textEntry()->text(), QString("Cat"));
+    textEntry()->setText("Cow");
+    button("Command3")->click();
+    QByteArray expected = world();
+    expected.replace(8 * 27, 27, record(8, "Cow"));  // record 9, the first "Cat" in the file
+    QCOMPARE(readBytes("WORLD.CAT"), expected);
+    QCOMPARE(items("List1"), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("Cat"),
+                                          stored("Cow"), stored("zebra")}));
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+}
+
+void PhraseEditorDialogTest::deleteDropsEveryCopyAndRereads()
+{
+    open();
+    list("List1")->setCurrentRow(2);
+    textEntry()->setText("changed, but the chosen phrase goes");
+    button("Command4")->click();
+    const QByteArray before = world();
+    QByteArray expected;
+    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15})
+        expected += recordOf(before, r);
+    QCOMPARE(readBytes("WORLD.CAT"), expected);
+    QCOMPARE(items("List1"), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("zebra")}));
+    QCOMPARE(countCaption(), QString("List contains 4 phrases"));
+    QCOMPARE(QDir().entryList({"*.CAT", "*.LST", "*.tmp", "*.*~"}, QDir::Files),
+             (QStringList{"AAA.CAT", "WORLD.CAT"}));
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+}
+
+void PhraseEditorDialogTest::deleteFindsLeadingBlank()
+{
+    open();
+    list("List1")->setCurrentRow(0);
+    QCOMPARE(textEntry()->text(), QString("Dog"));
+    button("Command4")->click();
+    QByteArray expected = world();
+    expected.remove(10 * 27, 27);
+    QCOMPARE(readBytes("WORLD.CAT"), expected);
+}
+
+void PhraseEditorDialogTest::overLimitBeepsWarnsAndCuts()
+{
+    open();
+    const QString warning = QString("Your Phrase is over the 25 character maxmimum.") + QChar(13)
+                            + "Remember blank spaces count as a character.";
+    QTest::keyClicks(textEntry(), QString(25, 'a'));
+    QCOMPARE(m_services->prompts.beeps, 0);
+    QTest::keyClicks(textEntry(), "b");
+    QCOMPARE(m_services->prompts.beeps, 1);
+    QCOMPARE(m_services->prompts.texts(), QStringList{warning});
+    QCOMPARE(textEntry()->text(), QString(25, 'a'));
+    QCOMPARE(textEntry()->selectedText(), QString(25, 'a'));
+
+    // A pasted text of 40 keeps its first 25 the same way.
+    textEntry()->clear();
+    textEntry()->insert(QString(20, 'x') + QString(20, 'y'));
+    QCOMPARE(m_services->prompts.beeps, 2);
+    QCOMPARE(textEntry()->text(), QString(20, 'x') + QString(5, 'y'));
+    QCOMPARE(textEntry()->selectionLength(), 25);
+}
+
+void PhraseEditorDialogTest::storesCategoryNumberOnOpening_data()
+{
+    QTest::addColumn<int>("catalogIndex");
+    QTest::addColumn<int>("categoryOption");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::newRow("category 2 shown") << 1 << 2 << QList<int>{2};
+    QTest::newRow("category 3 shown") << 1 << 3 << QList<int>{3};
+    QTest::newRow("category 5 not kept") << 1 << 5 << QList<int>{};
+}
+
+void PhraseEditorDialogTest::storesCategoryNumberOnOpening()
+{
+    QFETCH(int, catalogIndex);
+    QFETCH(int, categoryOption);
+    QFETCH(QList<int>, stored);
+    m_state.configRecord.first = 7;
+    open(catalogIndex, categoryOption);
+    QCOMPARE(m_storedNumbers, stored);
+    if (stored.isEmpty()) {
+        QVERIFY(!QFile::exists("Quibbet.CFG"));
+        return;
+    }
+    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({7, qint16(stored.first())}));
+}
+
+void PhraseEditorDialogTest::noCatalogWritesNowhere()
+{
+    QFile::remove("WORLD.CAT");
+    QFile::remove("AAA.CAT");
+    open(0, 0);
+    QVERIFY(items("List2").isEmpty());
+    QVERIFY(items("List3").isEmpty());
+    QVERIFY(items("List1").isEmpty());
+    QTest::keyClicks(textEntry(), "Lost");
+    QVERIFY(button("Command1")->isEnabled());
+    button("Command1")->click();
+    button("Command3")->click();
+    button("Command4")->click();
+    textEntry()->setText(">FILE");
+    button("Command6")->click();
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Quibbet.CFG"});
+    QVERIFY(m_services->printer.printed.isEmpty());
+    QVERIFY(m_services->printer.savedPdfs.isEmpty());
+}
+
+void PhraseEditorDialogTest::vanishedCatalogNotRecreated()
+{
+    open();
+    list("List1")->setCurrentRow(1);
+    QFile::remove("WORLD.CAT");
+    for (const char *name : {"Command1", "Command3", "Command4"}) {
+        m_services->prompts.clear();
+        button(name)->click();
+        QCOMPARE(m_services->prompts.shown.size(), 1);
+        QVERIFY(m_services->prompts.shown.first().text.contains("WORLD.CAT"));
+        QVERIFY(!QFile::exists("WORLD.CAT"));
+        // The editor stays usable: the text is still there to try again.
+        QCOMPARE(textEntry()->text(), QString("apple"));
+    }
+}
+
+void PhraseEditorDialogTest::catalogsOpensSetupAndRelists()
+{
+    open();
+    m_services->prompts.answers = {true};
+    m_services->onModal = [](QDialog &setup) {
+        const QStringList texts{"New Ones", "a", "b", "c", "d", "e", "f"};
+        for (int n = 1; n <= 7; ++n)
+            setup.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n))->setText(texts[n - 1]);
+        setup.findChild<QPushButton *>("Command1")->click();
+    };
+    button("Command7")->click();
+    QCOMPARE(m_services->modals, QStringList{"Setup"});
+    QCOMPARE(readBytes("NEW_ONES.CAT").size(), 189);
+    QCOMPARE(items("List2"), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
+    // Listed again from CatalogIndex: the new file now stands at that place.
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath("NEW_ONES.CAT"));
+}
+
+void PhraseEditorDialogTest::printsHeaderAndNumberedLines()
+{
+    open();
+    textEntry()->setText("> FILE");
+    button("Command6")->click();
+    QStringList expected{" File Name: " + QDir::current().filePath("WORLD.CAT"), "", " Catalog: The World", "",
+                         " Category: " + stored("Animals"), ""};
+    for (int k = 0; k < SortedAnimals.size(); ++k)
+        expected << QString(" %1 ").arg(k + 1) + SortedAnimals[k];
+    QCOMPARE(m_services->printer.printed, QList<QStringList>{expected});
+    QVERIFY(m_services->prompts.shown.isEmpty());
+    QVERIFY(textEntry()->text().isEmpty());
+    QVERIFY(!QFile::exists("Tempered.TXT"));
+}
+
+void PhraseEditorDialogTest::noPrinterSavesPdf_data()
+{
+    QTest::addColumn<bool>("pdfWritable");
+    QTest::newRow("saved beside the catalog") << true;
+    QTest::newRow("not even the PDF") << false;
+}
+
+void PhraseEditorDialogTest::noPrinterSavesPdf()
+{
+    QFETCH(bool, pdfWritable);
+    m_services->printer.printerReady = false;
+    m_services->printer.pdfWritable = pdfWritable;
+    open(1, 3);
+    button("Command6")->click();
+    const QString pdf = QDir::current().filePath("WORLD-3.pdf");
+    QCOMPARE(m_services->printer.savedPdfs.size(), pdfWritable ? 1 : 0);
+    if (pdfWritable) {
+        QCOMPARE(m_services->printer.savedPdfs.first().first, pdf);
+        QCOMPARE(m_services->printer.savedPdfs.first().second.last(), " 1 " + stored("Paris"));
+    }
+    QCOMPARE(m_services->prompts.shown.size(), 1);
+    QVERIFY(m_services->prompts.shown.first().text.contains(pdf));
+    QCOMPARE(m_services->prompts.shown.first().text.contains("could not"), !pdfWritable);
+}
+
+void PhraseEditorDialogTest::exportAppendsSortedList()
+{
+    open();
+    QByteArray run;
+    for (const QString &phrase : SortedAnimals)
+        run += phrase.toLatin1() + "\r\n";
+    textEntry()->setText(" >file ");
+    button("Command6")->click();
+    QVERIFY(textEntry()->text().isEmpty());
+    textEntry()->setText(">FILE");
+    button("Command6")->click();
+    QCOMPARE(readBytes("Tempered.TXT"), run + run);
+    QVERIFY(m_services->printer.printed.isEmpty());
+    QVERIFY(m_services->prompts.shown.isEmpty());
+}
+
+void PhraseEditorDialogTest::emptyListPrintsNothing()
+{
+    open(1, 2);
+    textEntry()->setText(">FILE");
+    button("Command6")->click();
+    QCOMPARE(textEntry()->text(), QString(">FILE"));
+    QVERIFY(!QFile::exists("Tempered.TXT"));
+    textEntry()->setText("print");
+    button("Command6")->click();
+    QVERIFY(m_services->printer.printed.isEmpty());
+    QCOMPARE(textEntry()->text(), QString("print"));
+}
+
+void PhraseEditorDialogTest::controlsNamedForScreenReaders()
+{
+    open();
+    QCOMPARE(list("List2")->accessibleName(), QString("Catalogs"));
+    QCOMPARE(list("List3")->accessibleName(), QString("Categories"));
+    QCOMPARE(list("List1")->accessibleName(), QString("List of Phrases"));
+    QCOMPARE(list("List1")->accessibleDescription(), QString("List contains 6 phrases"));
+    QCOMPARE(textEntry()->accessibleName(), QString("Text Entry"));
+    const QList<QPair<const char *, QString>> buttons{{"Command1", "&Add"},        {"Command3", "&Update"},
+                                                      {"Command4", "&Delete"},     {"Command6", "&Print List"},
+                                                      {"Command7", "&Catalogs"},   {"Command2", "E&xit"}};
+    for (const auto &[name, caption] : buttons)
+        QCOMPARE(button(name)->text(), caption);
+}
+
+QTEST_MAIN(PhraseEditorDialogTest)
+#include "phrase_editor_dialog_test.moc"

@@ -167,8 +167,9 @@ void PhraseEditorDialog::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    m_categoryList->setFixedHeight(m_categoryList->sizeHintForRow(0) * CatalogFile::CategoryCount
-                                   + 2 * m_categoryList->frameWidth() + 4);
+    // Room for the six names whatever the catalog; the list is empty while built.
+    const int rowHeight = QFontMetrics(m_categoryList->font()).lineSpacing() + 2;
+    m_categoryList->setFixedHeight(rowHeight * CatalogFile::CategoryCount + 2 * m_categoryList->frameWidth() + 4);
     m_phraseList->setMinimumHeight(m_categoryList->height() + 120);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

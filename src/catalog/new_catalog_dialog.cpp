@@ -82,7 +82,8 @@ void NewCatalogDialog::buildControls()
     m_cancelButton->setAutoDefault(false);
     m_okButton = new QPushButton(QStringLiteral("&OK"));
     m_okButton->setObjectName(QStringLiteral("Command1"));
-    m_okButton->setAutoDefault(false);
+    // Enter in a field only moves on (see eventFilter); on the focused "&OK" it presses it.
+    m_okButton->setAutoDefault(true);
 
     auto *left = new QVBoxLayout;
     left->addWidget(fileFrame, 1);

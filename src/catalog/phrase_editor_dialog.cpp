@@ -24,11 +24,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -60,16 +60,28 @@ QStringList sortedPhrases(const CatalogFile::StoredTexts &phrases)
         for (int c = 0; c < Length; ++c)
             *key++ = fold[static_cast<unsigned char>(text[c])];
     }
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
+    // The first eight folded bytes as one number settle most comparisons;
+    // the rest of the key, then the file position, settle the others.
+    struct Entry
+    {
+        quint64 prefix;
+        int index;
+    };
+    std::vector<Entry> order(static_cast<size_t>(count));
     const char *keyData = keys.constData();
-    std::stable_sort(order.begin(), order.end(), [keyData](int a, int b) {
-        return std::memcmp(keyData + qsizetype(a) * Length, keyData + qsizetype(b) * Length, Length) < 0;
+    for (int i = 0; i < count; ++i)
+        order[static_cast<size_t>(i)] = {qFromBigEndian<quint64>(keyData + qsizetype(i) * Length), i};
+    std::sort(order.begin(), order.end(), [keyData](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int rest = std::memcmp(keyData + qsizetype(a.index) * Length + 8,
+                                     keyData + qsizetype(b.index) * Length + 8, Length - 8);
+        return rest != 0 ? rest < 0 : a.index < b.index;
     });
     QStringList sorted;
     sorted.reserve(count);
-    for (int i : order)
-        sorted.append(QString::fromLatin1(phrases.data(i), Length));
+    for (const Entry &entry : order)
+        sorted.append(QString::fromLatin1(phrases.data(entry.index), Length));
     return sorted;
 }
 
@@ -167,8 +179,9 @@ void PhraseEditorDialog::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    m_categoryList->setFixedHeight(m_categoryList->sizeHintForRow(0) * CatalogFile::CategoryCount
-                                   + 2 * m_categoryList->frameWidth() + 4);
+    // Room for the six names whatever the catalog; the list is empty while built.
+    const int rowHeight = QFontMetrics(m_categoryList->font()).lineSpacing() + 2;
+    m_categoryList->setFixedHeight(rowHeight * CatalogFile::CategoryCount + 2 * m_categoryList->frameWidth() + 4);
     m_phraseList->setMinimumHeight(m_categoryList->height() + 120);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

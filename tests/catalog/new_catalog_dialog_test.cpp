@@ -254,6 +254,12 @@ void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
     QVERIFY(m_prompts.shown.isEmpty());
     QVERIFY(m_dialog->isVisible());
     QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+
+    // Enter once more, now on "&OK", presses it.
+    m_prompts.answers = {true};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_prompts.texts(), QStringList{Question});
+    QCOMPARE(readBytes("MY_WORDS.CAT").size(), 189);
 }
 
 void NewCatalogDialogTest::fieldsNamedByTheirLabels()

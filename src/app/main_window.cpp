@@ -10,6 +10,8 @@
 #include "game/timer_dialog.h"
 #include "app/tool_picture.h"
 #include "game/yippee_dialog.h"
+#include "media/picture_setup_dialog.h"
+#include "media/sound_setup_dialog.h"
 #include "players/players_dialog.h"
 #include "players/score_file.h"
 #include "players/scores_dialog.h"
@@ -139,8 +141,10 @@ void MainWindow::buildToolbar(QWidget *central)
     connect(m_image[8], &ToolPicture::clicked, this, &MainWindow::showPlayers);
     connect(m_image[5], &ToolPicture::clicked, this, &MainWindow::saveSetup);
     connect(m_image[6], &ToolPicture::clicked, this, &MainWindow::exitByToolbar);
-    // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (int i : {1, 7, 3}) {
+    connect(m_image[1], &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
+    connect(m_image[7], &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
+    // The phrase list editor is not part of the game yet.
+    for (int i : {3}) {
         m_image[i]->setEnabled(false);
         m_image[i]->setToolTip(QStringLiteral("Not available yet"));
     }
@@ -338,9 +342,10 @@ void MainWindow::buildMenus()
     QAction *zmSetupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), "ZMSetupTimer");
     connect(zmSetupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     QAction *zmAdd = named(options->addAction(QStringLiteral("&Word Lists")), "ZMAdd");
-    // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (QAction *later : {zmSetupSound, zmChangePic, zmAdd})
-        later->setEnabled(false);
+    connect(zmSetupSound, &QAction::triggered, this, &MainWindow::showSoundSetup);
+    connect(zmChangePic, &QAction::triggered, this, &MainWindow::showPictureSetup);
+    // The phrase list editor is not part of the game yet.
+    zmAdd->setEnabled(false);
     options->addSeparator();
     auto checkable = [&](const char *caption, const char *name) {
         QAction *action = named(options->addAction(QString::fromLatin1(caption)), name);
@@ -886,6 +891,24 @@ void MainWindow::showTimerSetup()
     TimerDialog dialog(m_state, m_services.prompts, this);
     m_services.runModal(dialog);
     normalPointer();
+}
+
+void MainWindow::showSoundSetup()
+{
+    SoundSetupDialog dialog(m_state, m_services, this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showPictureSetup()
+{
+    QuibbetPictures pictures;
+    for (int k = 0; k < QuibbetCount; ++k)
+        pictures.shown[static_cast<size_t>(k)] = m_quibPic[static_cast<size_t>(k)]->pixmap();
+    pictures.builtIn = m_holdPicture;
+    pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_quibPic[static_cast<size_t>(k)]->setPixmap(picture); };
+    pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_picClip1 = strip; };
+    PictureSetupDialog dialog(m_state, m_services, std::move(pictures), this);
+    m_services.runModal(dialog);
 }
 
 void MainWindow::showAbout()

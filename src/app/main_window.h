@@ -64,6 +64,8 @@ public:
     void showPlayers();
     void showScores();
     void showTimerSetup();
+    void showSoundSetup();
+    void showPictureSetup();
     void showAbout();
     void showHelpIndex();
 

@@ -14,6 +14,8 @@
 #include "game/timer_dialog.h"
 #include "app/tool_picture.h"
 #include "game/yippee_dialog.h"
+#include "media/picture_setup_dialog.h"
+#include "media/sound_setup_dialog.h"
 #include "players/players_dialog.h"
 #include "players/score_file.h"
 #include "players/scores_dialog.h"
@@ -97,8 +99,8 @@ void MainWindow::wireToolbar()
     connect(m_toolBar->tool(Tool::ChangeSounds), &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
     connect(m_toolBar->tool(Tool::NewPictures), &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
     connect(m_toolBar->tool(Tool::EditLists), &ToolPicture::clicked, this, &MainWindow::showWordLists);
-    // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (Tool later : {Tool::ChangeSounds, Tool::NewPictures, Tool::EditLists}) {
+    // The phrase list editor is not part of the game yet.
+    for (Tool later : {Tool::EditLists}) {
         m_toolBar->tool(later)->setEnabled(false);
         m_toolBar->tool(later)->setToolTip(QStringLiteral("Not available yet"));
     }
@@ -138,9 +140,8 @@ void MainWindow::wireMenus()
     connect(m.changePictures, &QAction::triggered, this, &MainWindow::showPictureSetup);
     connect(m.setupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     connect(m.wordLists, &QAction::triggered, this, &MainWindow::showWordLists);
-    // Sounds, pictures and the phrase list editor are not part of the game yet.
-    for (QAction *later : {m.changeSounds, m.changePictures, m.wordLists})
-        later->setEnabled(false);
+    // The phrase list editor is not part of the game yet.
+    m.wordLists->setEnabled(false);
     connect(m.keepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
     connect(m.twoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
     connect(m.soundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);
@@ -546,9 +547,23 @@ void MainWindow::showTimerSetup()
 
 // Change Sounds, Change Pictures and Word Lists: their entries stay
 // disabled until their dialogs join the game.
-void MainWindow::showSoundSetup() {}
+void MainWindow::showSoundSetup()
+{
+    SoundSetupDialog dialog(m_state, m_services, this);
+    m_services.runModal(dialog);
+}
 
-void MainWindow::showPictureSetup() {}
+void MainWindow::showPictureSetup()
+{
+    QuibbetPictures pictures;
+    for (int k = 0; k < QuibbetCount; ++k)
+        pictures.shown[static_cast<std::size_t>(k)] = m_board->shownPicture(k);
+    pictures.builtIn = m_builtInPictures;
+    pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_board->setQuibbetPicture(k, picture); };
+    pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_roundPictures = strip; };
+    PictureSetupDialog dialog(m_state, m_services, std::move(pictures), this);
+    m_services.runModal(dialog);
+}
 
 void MainWindow::showWordLists() {}
 

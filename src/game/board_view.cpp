@@ -97,6 +97,17 @@ void BoardView::setPictures(const PictureStrip &strip)
     refresh();
 }
 
+void BoardView::setQuibbetPicture(int k, const QPixmap &picture)
+{
+    m_cells[static_cast<std::size_t>(k)] = picture;
+    refresh();
+}
+
+QPixmap BoardView::shownPicture(int k) const
+{
+    return m_quibbets[static_cast<std::size_t>(k)]->pixmap();
+}
+
 void BoardView::refresh()
 {
     for (int k = 0; k < QuibbetCount; ++k) {

@@ -25,6 +25,10 @@ public:
 
     // The pictures the quibbets are drawn from from now on.
     void setPictures(const PictureStrip &strip);
+    // One quibbet's picture from now on, until the next setPictures.
+    void setQuibbetPicture(int k, const QPixmap &picture);
+    // What quibbet k shows now: empty once popped.
+    QPixmap shownPicture(int k) const;
 
     // Redraws the panels, the letters and the quibbets from the state: a
     // popped quibbet keeps its place and shows nothing.

@@ -3,4 +3,6 @@ list(APPEND QUIBBETS_CORE_SOURCES
 )
 list(APPEND QUIBBETS_UI_SOURCES
   src/media/pcx_image.cpp
+  src/media/picture_setup_dialog.cpp
+  src/media/sound_setup_dialog.cpp
 )

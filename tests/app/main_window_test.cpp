@@ -258,8 +258,8 @@ private Q_SLOTS:
         QTest::newRow("players") << "ZMPlayers" << "&Players" << QKeySequence() << true;
         QTest::newRow("scores") << "ZMScores" << "&Scores" << QKeySequence() << true;
         QTest::newRow("exit") << "ZMExit" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X) << true;
-        QTest::newRow("sounds") << "ZMSetupSound" << "Change &Sounds" << QKeySequence() << false;
-        QTest::newRow("pictures") << "ZMCHangePic" << "Change &Pictures" << QKeySequence() << false;
+        QTest::newRow("sounds") << "ZMSetupSound" << "Change &Sounds" << QKeySequence() << true;
+        QTest::newRow("pictures") << "ZMCHangePic" << "Change &Pictures" << QKeySequence() << true;
         QTest::newRow("timer setup") << "ZMSetupTimer" << "Setup &Timer" << QKeySequence() << true;
         QTest::newRow("word lists") << "ZMAdd" << "&Word Lists" << QKeySequence() << false;
         QTest::newRow("sound on") << "ZMSoundOn" << "Sound On" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;

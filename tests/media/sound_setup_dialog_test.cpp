@@ -1,0 +1,248 @@
+#include "media/sound_setup_dialog.h"
+
+#include "platform/panel3d.h"
+#include "state/game_state.h"
+#include "temp_cwd.h"
+#include "test_services.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QByteArray record(const QString &text)
+{
+    return text.toLatin1().leftJustified(100, ' ', true);
+}
+
+// Six records, each telling which it is, as a file the game wrote before.
+QByteArray sixRecords()
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 6; ++n)
+        bytes += record(QStringLiteral("old record %1").arg(n));
+    return bytes;
+}
+
+struct Fixture
+{
+    TempCwd cwd;
+    GameState state;
+    TestServices fakes;
+
+    std::unique_ptr<SoundSetupDialog> open()
+    {
+        return std::make_unique<SoundSetupDialog>(state, fakes.services, nullptr);
+    }
+};
+
+template <typename T>
+T *child(const QDialog &dialog, const QString &name)
+{
+    return dialog.findChild<T *>(name);
+}
+
+QString panelText(const QDialog &dialog, int n)
+{
+    return child<Panel3D>(dialog, QStringLiteral("Panel3D%1").arg(n))->caption();
+}
+
+QString labelText(const QDialog &dialog, int n)
+{
+    return child<QLabel>(dialog, QStringLiteral("Label%1").arg(n))->text();
+}
+
+void click(const QDialog &dialog, const char *name)
+{
+    child<QPushButton>(dialog, QString::fromLatin1(name))->click();
+}
+
+} // namespace
+
+class SoundSetupDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadShowsTheFourSoundsInCapitals()
+    {
+        Fixture f;
+        f.state.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
+        auto dialog = f.open();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Sound Setup"));
+        QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
+        QCOMPARE(panelText(*dialog, 1), QStringLiteral("POP.WAV"));
+        QCOMPARE(panelText(*dialog, 3), QStringLiteral("/TMP/HOORAY.WAV"));
+        QCOMPARE(labelText(*dialog, 3), QStringLiteral("/tmp/Hooray.wav"));
+        // A screen reader finds each panel by its option's caption, the file as its text.
+        const auto *panel = child<Panel3D>(*dialog, QStringLiteral("Panel3D3"));
+        QCOMPARE(panel->accessibleName(), QStringLiteral("Win Game"));
+        QCOMPARE(panel->accessibleDescription(), QStringLiteral("/TMP/HOORAY.WAV"));
+        QCOMPARE(child<QListWidget>(*dialog, QStringLiteral("File1"))->accessibleName(), QStringLiteral("Wave files"));
+    }
+
+    void fileListShowsWaveFilesInAnyCase()
+    {
+        Fixture f;
+        QDir().mkdir(QStringLiteral("sounds"));
+        for (const char *name : {"sounds/POP.WAV", "sounds/click.wav", "sounds/notes.txt", "sounds/wave.wavx"})
+            writeBytes(QString::fromLatin1(name), "RIFF");
+        auto dialog = f.open();
+        auto *dirs = child<QListWidget>(*dialog, QStringLiteral("Dir1"));
+        QCOMPARE(dirs->findItems(QStringLiteral("sounds"), Qt::MatchExactly).size(), 1);
+        QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
+        auto *files = child<QListWidget>(*dialog, QStringLiteral("File1"));
+        QStringList listed;
+        for (int i = 0; i < files->count(); ++i)
+            listed << files->item(i)->text();
+        QCOMPARE(listed, (QStringList{QStringLiteral("click.wav"), QStringLiteral("POP.WAV")}));
+        QCOMPARE(dirs->item(0)->text(), QStringLiteral(".."));
+    }
+
+    void choosingAFileChangesOnlyTheSelectedSound()
+    {
+        Fixture f;
+        QDir().mkdir(QStringLiteral("sounds"));
+        writeBytes(QStringLiteral("sounds/Fanfare.wav"), "RIFF");
+        auto dialog = f.open();
+        QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
+        child<QRadioButton>(*dialog, QStringLiteral("Option3"))->setChecked(true);
+        auto *files = child<QListWidget>(*dialog, QStringLiteral("File1"));
+        Q_EMIT files->itemClicked(files->item(0));
+        const QString path = QDir::cleanPath(f.cwd.path()) + QStringLiteral("/sounds/Fanfare.wav");
+        QCOMPARE(labelText(*dialog, 3), path);
+        QCOMPARE(panelText(*dialog, 3), path.toUpper());
+        for (int n : {1, 2, 4})
+            QCOMPARE(labelText(*dialog, n), f.state.sounds[AllGameSounds[size_t(n - 1)]]);
+        // Nothing is in effect before OK.
+        QCOMPARE(f.state.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+    }
+
+    void testPlaysTheSelectedSound()
+    {
+        Fixture f;
+        f.state.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
+        auto dialog = f.open();
+        child<QRadioButton>(*dialog, QStringLiteral("Option4"))->setChecked(true);
+        click(*dialog, "Command1");
+        QCOMPARE(f.fakes.sound.played, QStringList{QStringLiteral("Sad.wav")});
+    }
+
+    void unreadableDriveKeepsTheLists()
+    {
+        Fixture f;
+        auto dialog = f.open();
+        const QString before = dialog->directory();
+        QVERIFY(!dialog->setDirectory(f.cwd.filePath(QStringLiteral("no-such-volume"))));
+        QCOMPARE(dialog->directory(), before);
+        QVERIFY(SoundSetupDialog::driveRoots().contains(QDir::rootPath()));
+        QVERIFY(SoundSetupDialog::driveRoots().contains(QDir::homePath()));
+    }
+
+    void okWithoutChangeRewritesRecordsOneToFour()
+    {
+        Fixture f;
+        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        f.state.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
+        auto dialog = f.open();
+        click(*dialog, "Command5");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QByteArray expected = record(QStringLiteral("Pop.wav")) + record(QStringLiteral("Tick.wav"))
+            + record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav"))
+            + sixRecords().mid(400);
+        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), expected);
+        QVERIFY(f.fakes.prompts.shown.isEmpty());
+    }
+
+    void okOnAnEmptyFileWritesFourRecords()
+    {
+        Fixture f;
+        auto dialog = f.open();
+        click(*dialog, "Command5");
+        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).size(), 400);
+    }
+
+    void restoreDefaultThenCancelKeepsTheFile()
+    {
+        Fixture f;
+        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        for (GameSound sound : AllGameSounds)
+            f.state.sounds[sound] = QStringLiteral("/old/choice.wav");
+        auto dialog = f.open();
+        child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
+        click(*dialog, "Command7");
+        QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
+        QCOMPARE(panelText(*dialog, 4), QStringLiteral("UH-OH!.WAV"));
+        click(*dialog, "Command6");
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // The defaults are in effect for this run; the file keeps the old choices.
+        QCOMPARE(f.state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(f.state.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
+        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), sixRecords());
+    }
+
+    void cancelAfterChoosingChangesNothing()
+    {
+        Fixture f;
+        auto dialog = f.open();
+        dialog->chooseFile(QStringLiteral("Other.wav"));
+        click(*dialog, "Command6");
+        QCOMPARE(f.state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
+    }
+
+    // A path the record cannot hold is used for this run, its record left as it was.
+    void pathThatDoesNotFitIsKeptForThisRunOnly_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("longer than 100 characters") << QString(60, QLatin1Char('d')) + QLatin1Char('/')
+                + QString(60, QLatin1Char('e'));
+        QTest::newRow("not Latin-1") << QStringLiteral("\u0417\u0432\u0443\u043a");
+    }
+
+    void pathThatDoesNotFitIsKeptForThisRunOnly()
+    {
+        QFETCH(QString, folder);
+        Fixture f;
+        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        QVERIFY(QDir().mkpath(folder));
+        auto dialog = f.open();
+        QVERIFY(dialog->setDirectory(folder));
+        child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
+        dialog->chooseFile(QStringLiteral("Click.wav"));
+        const QString chosen = labelText(*dialog, 2);
+        click(*dialog, "Command5");
+
+        QCOMPARE(f.state.sounds[GameSound::Click], chosen);
+        const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
+        QCOMPARE(bytes.mid(100, 100), record(QStringLiteral("old record 2")));
+        QCOMPARE(bytes.left(100), record(QStringLiteral("Pop.wav")));
+        QCOMPARE(bytes.mid(200, 200), record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav")));
+        QCOMPARE(bytes.mid(400), sixRecords().mid(400));
+        QCOMPARE(f.fakes.prompts.shown.size(), 1);
+        QVERIFY(f.fakes.prompts.shown.first().text.contains(QStringLiteral("Letter Click")));
+    }
+
+    void pathOfExactly100CharactersIsStored()
+    {
+        Fixture f;
+        auto dialog = f.open();
+        const QString path = QLatin1Char('/') + QString(99, QLatin1Char('p'));
+        QVERIFY(QDir().mkpath(f.cwd.path()));
+        // The label is set as a chosen file would set it.
+        QVERIFY(dialog->setDirectory(QDir::rootPath()));
+        dialog->chooseFile(QString(99, QLatin1Char('p')));
+        QCOMPARE(labelText(*dialog, 1), path);
+        click(*dialog, "Command5");
+        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).left(100), path.toLatin1());
+        QVERIFY(f.fakes.prompts.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(SoundSetupDialogTest)
+#include "sound_setup_dialog_test.moc"

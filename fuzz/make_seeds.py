@@ -88,10 +88,23 @@ def settings_seeds():
     write('sound_fuzz', 'empty', b'')
 
 
+def pcx_seeds():
+    # The decoder's own small fixtures, a few of each kind.
+    for folder, names in [('tiny', ['ega_5x2.pcx', 'mono_11x2.pcx', 'packed4_3x1.pcx', 'plain_8x2.pcx',
+                                    'rgb_3x2.pcx', 'rgba_2x1.pcx', 'run_across_lines_8x3.pcx',
+                                    'long_run_40x1.pcx', 'palette_cut.pcx', 'large_but_short.pcx']),
+                          ('outside', ['im_8bit_few.pcx', 'pm_mono.pcx', 'pm_packed_few.pcx',
+                                       'pm_planes_few.pcx'])]:
+        for name in names:
+            with open(os.path.join(root, 'tests', 'data', 'pcx', folder, name), 'rb') as f:
+                write('pcx_fuzz', name, f.read())
+
+
 if __name__ == '__main__':
-    for target in ['catalog_fuzz', 'score_fuzz', 'players_fuzz', 'config_fuzz', 'sound_fuzz']:
+    for target in ['catalog_fuzz', 'score_fuzz', 'players_fuzz', 'config_fuzz', 'sound_fuzz', 'pcx_fuzz']:
         shutil.rmtree(os.path.join(here, 'corpus', target), ignore_errors=True)
     catalog_seeds(sys.argv[1] if len(sys.argv) > 1 else None)
     score_seeds()
     players_seeds()
     settings_seeds()
+    pcx_seeds()

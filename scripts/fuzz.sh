@@ -44,7 +44,8 @@ for target in "${targets[@]}"; do
   log=build-fuzz/$target.log
   echo "== $target"
   status=0
-  "$binary" "${limit[@]}" -print_final_stats=1 -artifact_prefix="$crashes/" \
+  # No input of a few kilobytes may make a reader ask for tens of megabytes.
+  "$binary" "${limit[@]}" -malloc_limit_mb=64 -print_final_stats=1 -artifact_prefix="$crashes/" \
     "$work" "$PWD/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)

@@ -140,7 +140,8 @@ int main(int argc, char **argv)
         if (!enterWith(file, ScoreFileName, dir))
             return fail("cannot copy the score file");
         timer.restart();
-        ScoresDialog dialog(state, nullptr);
+        TestServices services;
+        ScoresDialog dialog(state, services.prompts, nullptr);
         std::printf("first row: %s %s\n", qPrintable(dialog.topName(0)->text()),
                     qPrintable(dialog.topCount(0)->text()));
     } else if (mode == QLatin1String("win")) {

@@ -7,20 +7,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
-bool played(const GameState &state, const char *text)
+using Text = std::string_view;
+
+// The texts of the history, for looking a candidate up. An emptied entry
+// (all zero characters) holds no phrase and is left out.
+std::unordered_set<Text> playedTexts(const GameState &state)
 {
+    std::unordered_set<Text> played;
     const int used = std::min(state.usedPhraseCount, HistorySize);
+    played.reserve(static_cast<size_t>(used));
     for (int k = 1; k <= used; ++k) {
         const QByteArray &entry = state.usedPhrases[k].bytes();
-        if (entry.size() == CatalogFile::TextLength
-            && std::memcmp(entry.constData(), text, CatalogFile::TextLength) == 0)
-            return true;
+        if (entry.size() == CatalogFile::TextLength && entry.count('\0') != entry.size())
+            played.insert(Text(entry.constData(), CatalogFile::TextLength));
     }
-    return false;
+    return played;
 }
 
 void emptyHistory(GameState &state)
@@ -55,21 +61,29 @@ int PhrasePicker::draw(GameState &state, RandomSource &random)
     const int n = count();
     if (n == 0)
         return -1;
-    int repeats = 0;
-    int position = 0;
-    for (;;) {
-        random.seedFromClock();
-        const double x = random.next();
-        position = std::clamp(static_cast<int>(std::floor(n * x)), 0, n - 1);
-        // An emptied history holds nothing the draw could repeat, so the draw
-        // after emptying is taken as it comes.
-        if (repeats >= n) {
-            emptyHistory(state);
-            break;
+    random.seedFromClock();
+    const auto draw = [&random](int size) {
+        return std::clamp(static_cast<int>(std::floor(size * random.next())), 0, size - 1);
+    };
+    int position = draw(n);
+    const std::unordered_set<Text> played = playedTexts(state);
+    if (played.contains(Text(m_candidates.data(position), CatalogFile::TextLength))) {
+        // A repeat. Drawing again until a fresh phrase comes up would cost a
+        // draw per phrase played, and a category of a great many phrases, all
+        // played, would keep the game waiting. One pass finds the fresh ones
+        // and the next draw picks among them; only when there is none is the
+        // history emptied, and the draw picks among all.
+        m_fresh.clear();
+        for (int i = 0; i < n; ++i) {
+            if (!played.contains(Text(m_candidates.data(i), CatalogFile::TextLength)))
+                m_fresh.push_back(i);
         }
-        if (!played(state, m_candidates.data(position)))
-            break;
-        ++repeats;
+        if (m_fresh.empty()) {
+            emptyHistory(state);
+            position = draw(n);
+        } else {
+            position = m_fresh[static_cast<size_t>(draw(static_cast<int>(m_fresh.size())))];
+        }
     }
     m_selected = position;
     const QByteArray phrase = m_candidates.bytes(position);

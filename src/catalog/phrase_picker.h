@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class RandomSource;
 struct CatalogRecord;
 struct GameState;
@@ -24,14 +26,16 @@ public:
     // The position of the last accepted draw, -1 before any.
     int selected() const { return m_selected; }
 
-    // Draws a position at random, re-seeding before every draw, until it
-    // finds a phrase not yet in the history; after as many repeats as there
-    // are candidates it empties the history and takes the next draw. Sets
-    // CurrentPhrase and enters it in the history. Returns the position, or
-    // -1 (nothing changed) when there are no candidates.
+    // Seeds the generator once and draws a position at random. When that
+    // phrase is in the history, the next draw picks among the phrases not
+    // yet there; when every phrase is there, it empties the history and the
+    // next draw picks among all of them. Sets CurrentPhrase and enters
+    // it in the history. Returns the position, or -1 (nothing changed) when
+    // there are no candidates.
     int draw(GameState &state, RandomSource &random);
 
 private:
     CatalogFile::StoredTexts m_candidates;
+    std::vector<int> m_fresh;  // positions not yet played, kept between draws
     int m_selected = -1;
 };

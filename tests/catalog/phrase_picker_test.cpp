@@ -49,28 +49,36 @@ void PhrasePickerTest::draw_data()
     QTest::addColumn<QStringList>("history");      // entries 1.. of UsedPhrases; count = size
     QTest::addColumn<QList<double>>("script");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("seeds");
+    QTest::addColumn<int>("draws");  // numbers taken from the generator, after one seeding
     QTest::addColumn<int>("count");                // UsedPhraseCount afterwards
     QTest::addColumn<QStringList>("expectedHistory");  // entries 1..count; "" for a cleared entry
 
     QTest::newRow("one phrase, first pick")
         << QStringList{"Solo"} << QStringList{} << QList<double>{0.3} << 0 << 1 << 1 << QStringList{"Solo"};
-    // From the second pick on the only phrase is a repeat: one repeat, the
-    // history is emptied and the phrase taken again behind the old entry.
+    // From the second pick on the only phrase is a repeat: the history is
+    // emptied and the phrase taken again behind the old entry.
     QTest::newRow("one phrase, played before")
         << QStringList{"Solo"} << QStringList{"Solo"} << QList<double>{0.3} << 0 << 2 << 2
         << QStringList{"", "Solo"};
+    // A repeat: the next draw picks among the phrases not yet played.
     QTest::newRow("two phrases, repeat then the other")
         << QStringList{"First", "Second"} << QStringList{"First"} << QList<double>{0.1, 0.5} << 1 << 2
         << 2 << QStringList{"First", "Second"};
+    QTest::newRow("repeat, then the second of the fresh ones")
+        << QStringList{"A", "B", "C", "D"} << QStringList{"B", "C"} << QList<double>{0.3, 0.5} << 3 << 2
+        << 3 << QStringList{"B", "C", "D"};
     QTest::newRow("two phrases, first in file order")
         << QStringList{"First", "Second"} << QStringList{"Second"} << QList<double>{0.0} << 0 << 1 << 2
         << QStringList{"Second", "First"};
-    // Three repeats counted against three candidates, then the history is
-    // emptied and the fourth draw is taken whatever it is.
+    // Every phrase played: the history is emptied and the next draw is
+    // taken whatever it is.
     QTest::newRow("repeat and clear")
         << QStringList{"A", "B", "C"} << QStringList{"A", "B", "C"} << QList<double>{0.0, 0.4, 0.9, 0.5}
-        << 1 << 4 << 4 << QStringList{"", "", "", "B"};
+        << 1 << 2 << 4 << QStringList{"", "", "", "B"};
+    // However many phrases were played, one seeding and two draws.
+    QTest::newRow("all of many played")
+        << numbered(900) << numbered(900) << QList<double>{0.5, 0.25} << 225 << 2 << 901
+        << (QStringList(900, QString()) << "P0226");
     QTest::newRow("other phrases in the history stay")
         << QStringList{"A", "B"} << QStringList{"X", "B", "Y"} << QList<double>{0.6, 0.2} << 0 << 2 << 4
         << QStringList{"X", "B", "Y", "A"};
@@ -95,7 +103,7 @@ void PhrasePickerTest::draw()
     QFETCH(QStringList, history);
     QFETCH(QList<double>, script);
     QFETCH(int, position);
-    QFETCH(int, seeds);
+    QFETCH(int, draws);
     QFETCH(int, count);
     QFETCH(QStringList, expectedHistory);
 
@@ -115,7 +123,8 @@ void PhrasePickerTest::draw()
     ScriptedRandom random(script);
     QCOMPARE(picker.draw(state, random), position);
 
-    QCOMPARE(random.seeds, seeds);
+    QCOMPARE(random.seeds, 1);
+    QCOMPARE(random.position, draws);
     QCOMPARE(picker.selected(), position);
     QCOMPARE(state.currentPhrase.bytes(), stored(candidates[position]));
     QCOMPARE(state.usedPhraseCount, count);

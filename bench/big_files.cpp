@@ -1,0 +1,164 @@
+// Big and odd files against the readers, one operation per run, to be
+// measured from outside with /usr/bin/time -v:
+//
+//   big_files make-catalog FILE MEGABYTES    phrases whose texts repeat
+//   big_files make-scores FILE RECORDS       distinct names, wins 0 to 999
+//   big_files read FILE                      the file read once into memory
+//   big_files draw FILE [ROUNDS]             rounds of category 1, each a read and a draw
+//   big_files draw-played FILE               one draw with every phrase of category 1 played
+//   big_files scores FILE                    the Scores dialog over it as "HighScor.Dat"
+//   big_files win FILE                       a win recorded into it as "HighScor.Dat"
+//   big_files players FILE                   the Players dialog over it as "Players.Dat"
+
+#include "catalog/catalog_file.h"
+#include "catalog/phrase_picker.h"
+#include "platform/fixed_text.h"
+#include "platform/random_source.h"
+#include "players/players_dialog.h"
+#include "players/players_file.h"
+#include "players/score_file.h"
+#include "players/scores_dialog.h"
+#include "state/game_state.h"
+#include "test_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "big_files: %s\n", what);
+    return 1;
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray catalogRecord(qint16 code, const QString &text)
+{
+    QByteArray record(2, '\0');
+    record[0] = static_cast<char>(code & 0xff);
+    record[1] = static_cast<char>((code >> 8) & 0xff);
+    return record + fixedBytes(text, CatalogFile::TextLength);
+}
+
+int makeCatalog(const QString &path, qint64 megabytes)
+{
+    QByteArray bytes = catalogRecord(1, QStringLiteral("Big One"));
+    for (int k = 1; k <= 6; ++k)
+        bytes += catalogRecord(static_cast<qint16>(1 + k), QStringLiteral("Category %1").arg(k));
+    const qint64 records = megabytes * 1024 * 1024 / CatalogFile::RecordLength;
+    bytes.reserve(records * CatalogFile::RecordLength);
+    // A thousand texts over and over, with bytes 128 to 255 among them.
+    for (qint64 r = 0; r < records; ++r) {
+        const QString text = QStringLiteral("PHRASE %1 ").arg(r % 1000) + QChar(0xC0 + r % 64);
+        bytes += catalogRecord(static_cast<qint16>(8 + r % 6), text);
+    }
+    return writeAll(path, bytes) ? 0 : fail("cannot write the catalog");
+}
+
+int makeScores(const QString &path, qint64 count)
+{
+    QByteArray bytes;
+    bytes.reserve(count * ScoreRecordLength);
+    GameState state;
+    for (qint64 i = 0; i < count; ++i) {
+        state.scoreRecord = ScoreRecord{};
+        state.scoreRecord.name.store(QStringLiteral("Player %1 ").arg(i) + QChar(0xE0 + i % 32));
+        state.scoreRecord.gamesWon = static_cast<qint16>(i * 7919 % 1000);
+        bytes += encodeScoreRecord(state.scoreRecord);
+    }
+    return writeAll(path, bytes) ? 0 : fail("cannot write the score file");
+}
+
+// Runs in a scratch directory holding a copy of the file under the game's name.
+bool enterWith(const QString &source, const QString &name, QTemporaryDir &dir)
+{
+    const QString from = QFileInfo(source).absoluteFilePath();
+    return dir.isValid() && QDir::setCurrent(dir.path()) && QFile::copy(from, name);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return fail("usage: big_files make-catalog|make-scores|read|draw|draw-played|scores|win|players FILE [N]");
+    const QString mode = args[1];
+    const QString file = args[2];
+    const qint64 n = args.size() > 3 ? args[3].toLongLong() : 0;
+    QElapsedTimer timer;
+    timer.start();
+    GameState state;
+    QTemporaryDir dir;
+    int result = 0;
+
+    if (mode == QLatin1String("make-catalog")) {
+        result = makeCatalog(file, n);
+    } else if (mode == QLatin1String("make-scores")) {
+        result = makeScores(file, n);
+    } else if (mode == QLatin1String("read")) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return fail("cannot open");
+        const QByteArray all = f.readAll();
+        std::printf("read %lld bytes\n", static_cast<long long>(all.size()));
+    } else if (mode == QLatin1String("draw") || mode == QLatin1String("draw-played")) {
+        ClockSeededRandom random;
+        PhrasePicker picker;
+        if (!picker.readCategory(file, 1, state.catalogRecord))
+            return fail("cannot read the catalog");
+        if (mode == QLatin1String("draw-played")) {
+            // The history holds every text of the category (they repeat).
+            for (int i = 0; i < picker.count() && state.usedPhraseCount < HistorySize; ++i) {
+                if (i < HistorySize)
+                    state.usedPhrases[++state.usedPhraseCount].store(picker.candidate(i));
+            }
+        }
+        const qint64 rounds = std::max<qint64>(n, 1);
+        for (qint64 r = 0; r < rounds; ++r) {
+            if (r > 0 && !picker.readCategory(file, 1, state.catalogRecord))
+                return fail("cannot read the catalog");
+            picker.draw(state, random);
+        }
+        std::printf("%d phrases, drew \"%s\"\n", picker.count(), qPrintable(state.currentPhrase.trimmed()));
+    } else if (mode == QLatin1String("scores")) {
+        if (!enterWith(file, ScoreFileName, dir))
+            return fail("cannot copy the score file");
+        timer.restart();
+        TestServices services;
+        ScoresDialog dialog(state, services.prompts, nullptr);
+        std::printf("first row: %s %s\n", qPrintable(dialog.topName(0)->text()),
+                    qPrintable(dialog.topCount(0)->text()));
+    } else if (mode == QLatin1String("win")) {
+        if (!enterWith(file, ScoreFileName, dir))
+            return fail("cannot copy the score file");
+        timer.restart();
+        std::printf("recorded: %d\n", recordWin(state, QStringLiteral("Player 12345"), 3));
+    } else if (mode == QLatin1String("players")) {
+        if (!enterWith(file, PlayersFileName, dir))
+            return fail("cannot copy the players file");
+        timer.restart();
+        TestServices services;
+        PlayersDialog dialog(state, services.services, {}, nullptr);
+        std::printf("players dialog built\n");
+    } else {
+        return fail("unknown mode");
+    }
+    std::printf("%s: %lld ms\n", qPrintable(mode), static_cast<long long>(timer.elapsed()));
+    return result;
+}

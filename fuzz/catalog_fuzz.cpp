@@ -1,0 +1,118 @@
+// A catalog file of any bytes: the listing, the header, one category and
+// several draws from it, checked against a plain walk over the records.
+
+#include "fuzz_support.h"
+
+#include "catalog/catalog_file.h"
+#include "catalog/phrase_picker.h"
+#include "platform/random_source.h"
+#include "state/game_state.h"
+
+#include <QtEndian>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+
+namespace {
+
+// The draw's generator, seeded from the input instead of the clock.
+class InputRandom : public RandomSource
+{
+public:
+    explicit InputRandom(std::uint64_t seed) : m_engine(seed) {}
+    void seedFromClock() override { m_engine.discard(1); }
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+const QString CatalogName = QStringLiteral("FUZZ.CAT");
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::enterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const int category = input.ConsumeIntegralInRange(0, 7);
+    const int draws = input.ConsumeIntegralInRange(1, 8);
+    const int played = input.ConsumeIntegralInRange(0, 40);
+    InputRandom random(input.ConsumeIntegral<std::uint64_t>());
+    const QByteArray bytes = Fuzz::bytesOf(input.ConsumeRemainingBytesAsString());
+    Fuzz::writeFile(CatalogName, bytes);
+    const qsizetype records = bytes.size() / CatalogFile::RecordLength;
+
+    CatalogRecord buffer;
+    const std::vector<CatalogFile::Listing> listing = CatalogFile::listCatalogs(QStringLiteral("."), buffer);
+    FUZZ_CHECK(listing.size() == 1 && listing[0].readable);
+    FUZZ_CHECK(listing[0].title.size() == (records >= 1 ? CatalogFile::TextLength : 0));
+
+    CatalogFile::Header header;
+    FUZZ_CHECK(CatalogFile::readHeader(CatalogName, buffer, header));
+    for (int k = 1; k <= CatalogFile::HeaderRecords; ++k) {
+        const QString &text = k == 1 ? header.title : header.names[k - 2];
+        const QString expected = k <= records
+            ? QString::fromLatin1(bytes.mid((k - 1) * CatalogFile::RecordLength + 2, CatalogFile::TextLength))
+            : QString();
+        FUZZ_CHECK(text == expected);
+    }
+
+    // The phrases of the category, as a record-by-record walk finds them.
+    std::vector<QByteArray> expected;
+    for (qsizetype r = CatalogFile::FirstPhraseRecord; r <= records; ++r) {
+        const char *record = bytes.constData() + (r - 1) * CatalogFile::RecordLength;
+        if (category >= 1 && category <= CatalogFile::CategoryCount
+            && qFromLittleEndian<qint16>(record) == CatalogFile::phraseCode(category))
+            expected.emplace_back(record + 2, CatalogFile::TextLength);
+    }
+    PhrasePicker picker;
+    FUZZ_CHECK(picker.readCategory(CatalogName, category, buffer));
+    FUZZ_CHECK(picker.count() == static_cast<int>(expected.size()));
+    for (int i = 0; i < picker.count(); ++i)
+        FUZZ_CHECK(picker.candidate(i) == QString::fromLatin1(expected[static_cast<size_t>(i)]));
+
+    // A history already holding some of the phrases, then the draws: a phrase
+    // comes again only once every candidate has been played.
+    static GameState state;  // built once: its phrase history alone is a thousand texts
+    for (int k = 1; k <= HistorySize; ++k)
+        state.usedPhrases[k].clear();
+    state.usedPhraseCount = 0;
+    for (int k = 0; k < played && !expected.empty(); ++k) {
+        ++state.usedPhraseCount;
+        state.usedPhrases[state.usedPhraseCount].storeBytes(expected[static_cast<size_t>(k) % expected.size()]);
+    }
+    for (int d = 0; d < draws; ++d) {
+        std::set<QByteArray> history;
+        for (int k = 1; k <= std::min(state.usedPhraseCount, HistorySize); ++k) {
+            const QByteArray &entry = state.usedPhrases[k].bytes();
+            if (entry.count('\0') != entry.size())  // an emptied entry holds no phrase
+                history.insert(entry);
+        }
+        bool anyFresh = false;
+        for (const QByteArray &phrase : expected)
+            anyFresh = anyFresh || !history.count(phrase);
+
+        const int before = state.usedPhraseCount;
+        const int position = picker.draw(state, random);
+        if (expected.empty()) {
+            FUZZ_CHECK(position == -1 && state.usedPhraseCount == before);
+            continue;
+        }
+        FUZZ_CHECK(position >= 0 && position < picker.count());
+        const QByteArray &drawn = expected[static_cast<size_t>(position)];
+        FUZZ_CHECK(state.currentPhrase.bytes() == drawn);
+        FUZZ_CHECK(!anyFresh || !history.count(drawn));
+        FUZZ_CHECK(state.usedPhraseCount == before + 1);
+        FUZZ_CHECK(state.usedPhrases[state.usedPhraseCount].bytes() == drawn);
+    }
+    return 0;
+}

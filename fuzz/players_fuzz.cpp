@@ -1,0 +1,58 @@
+// A players file of any bytes: the remembered names, then two names
+// confirmed into it.
+
+#include "fuzz_support.h"
+
+#include "platform/fixed_text.h"
+#include "players/players_file.h"
+#include "players/score_file.h"
+#include "state/game_state.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QStringList>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::enterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const QStringList typed{QString::fromUtf8(Fuzz::bytesOf(input.ConsumeRandomLengthString(40))),
+                            QString::fromUtf8(Fuzz::bytesOf(input.ConsumeRandomLengthString(40)))};
+    const QByteArray before = Fuzz::bytesOf(input.ConsumeRemainingBytesAsString());
+    const qsizetype count = before.size() / PlayerRecordLength;
+    Fuzz::writeFile(PlayersFileName, before);
+
+    static GameState state;  // built once: its phrase history alone is a thousand texts
+    QStringList names;
+    FUZZ_CHECK(readPlayerNames(state, names));
+    FUZZ_CHECK(names.size() == count);
+    for (qsizetype i = 0; i < count; ++i)
+        FUZZ_CHECK(names[i] == QString::fromLatin1(before.mid(i * PlayerRecordLength, 25)));
+
+    FUZZ_CHECK(rememberPlayers(state, typed));
+    const QByteArray after = Fuzz::readFile(PlayersFileName);
+    // The whole records stay; new ones follow them, each name at most once.
+    FUZZ_CHECK(after.left(count * PlayerRecordLength) == before.left(count * PlayerRecordLength));
+    FUZZ_CHECK(after.size() >= before.size());
+    QStringList keys;
+    for (const QString &stored : names)
+        keys.append(nameKey(stored));
+    const qsizetype added = after.size() / PlayerRecordLength - count;
+    FUZZ_CHECK(added >= 0 && added <= 2);
+    for (qsizetype i = count; i < after.size() / PlayerRecordLength; ++i) {
+        const QString key = nameKey(QString::fromLatin1(after.mid(i * PlayerRecordLength, 25)));
+        FUZZ_CHECK(!key.isEmpty() && !keys.contains(key));
+        keys.append(key);
+    }
+    FUZZ_CHECK(after.size() == (count + added) * PlayerRecordLength || added == 0);
+    for (const QString &name : typed)
+        FUZZ_CHECK(trimBlanks(name).isEmpty() || keys.contains(nameKey(name)));
+    return 0;
+}

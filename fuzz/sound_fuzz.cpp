@@ -1,0 +1,41 @@
+// A "Sound.CFG" of any bytes: the four sound names and the picture strip name.
+
+#include "fuzz_support.h"
+
+#include "game/settings_files.h"
+#include "platform/fixed_text.h"
+#include "state/game_state.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::enterScratchDirectory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    Fuzz::writeFile(SettingsFiles::SoundFileName, bytes);
+    constexpr int Length = SettingsFiles::SoundRecordLength;
+
+    static GameState state;  // built once: its phrase history alone is a thousand texts
+    const QString picture = SettingsFiles::readSoundSettings(state);
+    // The file is only read.
+    FUZZ_CHECK(Fuzz::readFile(SettingsFiles::SoundFileName) == bytes);
+    for (int r = 1; r <= 4; ++r) {
+        const GameSound sound = AllGameSounds[r - 1];
+        const QByteArray record = bytes.mid((r - 1) * Length, Length);
+        const bool stored = bytes.size() >= 4 * Length && record.count('\0') != record.size();
+        FUZZ_CHECK(state.sounds[sound] == (stored ? QString::fromLatin1(record) : defaultSoundName(sound)));
+    }
+    QByteArray record6 = bytes.mid(5 * Length, Length);
+    record6.append(QByteArray(Length - record6.size(), '\0'));
+    FUZZ_CHECK(picture.size() <= Length);
+    if (record6.count('\0') == Length)
+        FUZZ_CHECK(picture.isEmpty());
+    else
+        FUZZ_CHECK(picture == trimBlanks(QString::fromLatin1(record6)));
+    return 0;
+}

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "catalog/new_word_dialog.h"
+#include "catalog/phrase_editor_dialog.h"
+#include "game/category_setting.h"
 #include "catalog/styler_dialog.h"
 #include "app/about_dialog.h"
 #include "app/main_menus.h"
@@ -99,11 +101,6 @@ void MainWindow::wireToolbar()
     connect(m_toolBar->tool(Tool::ChangeSounds), &ToolPicture::clicked, this, &MainWindow::showSoundSetup);
     connect(m_toolBar->tool(Tool::NewPictures), &ToolPicture::clicked, this, &MainWindow::showPictureSetup);
     connect(m_toolBar->tool(Tool::EditLists), &ToolPicture::clicked, this, &MainWindow::showWordLists);
-    // The phrase list editor is not part of the game yet.
-    for (Tool later : {Tool::EditLists}) {
-        m_toolBar->tool(later)->setEnabled(false);
-        m_toolBar->tool(later)->setToolTip(QStringLiteral("Not available yet"));
-    }
     // Neither option is selected until the load restores the mode.
     connect(m_onePlayerOption, &QRadioButton::toggled, this, &MainWindow::onOnePlayerOption);
     connect(m_twoPlayersOption, &QRadioButton::toggled, this, &MainWindow::onTwoPlayersOption);
@@ -140,8 +137,6 @@ void MainWindow::wireMenus()
     connect(m.changePictures, &QAction::triggered, this, &MainWindow::showPictureSetup);
     connect(m.setupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     connect(m.wordLists, &QAction::triggered, this, &MainWindow::showWordLists);
-    // The phrase list editor is not part of the game yet.
-    m.wordLists->setEnabled(false);
     connect(m.keepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
     connect(m.twoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
     connect(m.soundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);
@@ -409,12 +404,16 @@ void MainWindow::applyTimer(const RoundStep &step)
 
 void MainWindow::layOutPhrase()
 {
+    // A phrase that was never set is never laid out: it would make a round
+    // that cannot be won. The board stays as it was.
+    if (m_state.currentPhrase.holdsNothing())
+        return;
     stopTurnTimer();
     resetTurnBar();
     PhraseBoard::layOutPhrase(m_state);
     m_board->setPictures(m_roundPictures);
-    m_statusLine->setCatalog(m_state.catalogTitle.text());
-    m_statusLine->setCategory(m_state.categoryCaption.text());
+    m_statusLine->setCatalog(m_state.catalogTitle.shown());
+    m_statusLine->setCategory(m_state.categoryCaption.shown());
 }
 
 void MainWindow::showPlayerCap()
@@ -500,15 +499,30 @@ NewWordDialog &MainWindow::newWord()
 
 bool MainWindow::nextFromResult()
 {
+    bool drawn = false;
     if (m_state.twoPlayers == 1) {
         newWord().clearBoxes();
         normalPointer();
         m_services.runModal(newWord());
+        drawn = !m_state.currentPhrase.holdsNothing();
     } else {
+        // An empty category lays out the previous phrase again, when there is one.
         styler().pickPhrase();
-        layOutPhrase();
+        drawn = !m_state.currentPhrase.holdsNothing();
+        if (drawn)
+            layOutPhrase();
     }
-    return !m_state.currentPhrase.holdsNothing();
+    if (!drawn) {
+        // No phrase to play: the result dialog closes, the board is cleared
+        // and Select Style comes up (once the result dialog is gone), so the
+        // player can choose another catalog or category instead of being
+        // held by a dialog that can draw nothing.
+        stopTurnTimer();
+        PhraseBoard::clearBoard(m_state);
+        m_board->refresh();
+        QTimer::singleShot(0, this, &MainWindow::nextPhrase);
+    }
+    return true;
 }
 
 YippeeDialog &MainWindow::yippee()
@@ -565,7 +579,16 @@ void MainWindow::showPictureSetup()
     m_services.runModal(dialog);
 }
 
-void MainWindow::showWordLists() {}
+void MainWindow::showWordLists()
+{
+    normalPointer();
+    PhraseEditorDialog editor(
+        m_state, m_services,
+        [this](int categoryNumber) { SettingsFiles::writeCategoryRecord(m_state.configRecord, categoryNumber); },
+        this);
+    m_services.runModal(editor);
+    normalPointer();
+}
 
 void MainWindow::showAbout()
 {

@@ -142,7 +142,7 @@ int StylerDialog::checkedOption() const
     return 0;
 }
 
-void StylerDialog::pickPhrase()
+bool StylerDialog::pickPhrase()
 {
     busyPointer();
     m_random.seedFromClock();
@@ -160,7 +160,7 @@ void StylerDialog::pickPhrase()
         m_prompts.message(isVisible() ? static_cast<QWidget *>(this) : m_mainWindow,
                           twoLines(QStringLiteral("There are no entries in this list"),
                                    QStringLiteral("Please try another category")));
-        return;
+        return false;
     }
 
     m_picker.draw(m_state, m_random);
@@ -170,4 +170,5 @@ void StylerDialog::pickPhrase()
     m_state.catalogIndex = m_catalogList->currentRow();
     normalPointer();
     hide();
+    return true;
 }

@@ -32,7 +32,8 @@ public:
 
     // Draws a phrase of the checked category from the catalog at CatalogPath
     // and hides the dialog; on an empty category it only says so.
-    void pickPhrase();
+    // True when a phrase was drawn; false (after saying so) when the category holds none.
+    bool pickPhrase();
 
 private:
     void buildControls();

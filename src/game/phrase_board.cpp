@@ -78,4 +78,14 @@ void deadenLetters(GameState &state)
         state.lettersTried[i] = 1;
 }
 
+void clearBoard(GameState &state)
+{
+    for (BoardPanel &panel : state.panels)
+        panel = BoardPanel{};
+    deadenLetters(state);
+    state.phraseReady = false;
+    state.phraseOver = true;
+    state.missCount = 0;
+}
+
 } // namespace PhraseBoard

@@ -26,5 +26,7 @@ void layOutPhrase(GameState &state);
 
 // Every letter dead, as before the first round.
 void deadenLetters(GameState &state);
+// Takes the phrase off the board: no panel shown, every letter dead, no round to play.
+void clearBoard(GameState &state);
 
 } // namespace PhraseBoard

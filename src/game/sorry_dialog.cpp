@@ -43,5 +43,5 @@ SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool(
 
 void SorryDialog::showPhrase()
 {
-    m_prompts.message(this, m_state.currentPhrase.trimmed(), QStringLiteral("Phrase"));
+    m_prompts.message(this, trimBlanks(m_state.currentPhrase.shown()), QStringLiteral("Phrase"));
 }

@@ -65,3 +65,10 @@ QString trimStored(const QString &text)
         --end;
     return text.mid(start, end - start);
 }
+
+QString FixedText::shown() const
+{
+    QString text = QString::fromLatin1(m_bytes);
+    text.remove(QChar(u'\0'));
+    return text;
+}

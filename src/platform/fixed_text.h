@@ -18,6 +18,8 @@ public:
 
     QString text() const { return QString::fromLatin1(m_bytes); }
     QString trimmed() const;
+    // The text as a player should see it: a never-stored text shows as empty.
+    QString shown() const;
     const QByteArray &bytes() const { return m_bytes; }
 
     // True when the text compares below or equal to n blanks: never stored,

@@ -147,6 +147,7 @@ private Q_SLOTS:
         QCOMPARE(cell.size(), QSize(10, 10));
         QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
         // A new phrase still redraws the quibbets from the built-in strip.
+        f.state.currentPhrase.store(QStringLiteral("NEW PHRASE"));
         f.window->layOutPhrase();
         QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage(), builtInStrip().cell(3).toImage());
     }
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QTest::newRow("sounds") << "ZMSetupSound" << "Change &Sounds" << QKeySequence() << true;
         QTest::newRow("pictures") << "ZMCHangePic" << "Change &Pictures" << QKeySequence() << true;
         QTest::newRow("timer setup") << "ZMSetupTimer" << "Setup &Timer" << QKeySequence() << true;
-        QTest::newRow("word lists") << "ZMAdd" << "&Word Lists" << QKeySequence() << false;
+        QTest::newRow("word lists") << "ZMAdd" << "&Word Lists" << QKeySequence() << true;
         QTest::newRow("sound on") << "ZMSoundOn" << "Sound On" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
         QTest::newRow("timer on") << "ZMTimerOn" << "Timer On" << QKeySequence(Qt::CTRL | Qt::Key_T) << true;
         QTest::newRow("save") << "ZMSaveSetup" << "Save Setup" << QKeySequence() << true;

@@ -209,6 +209,21 @@ private Q_SLOTS:
         QCOMPARE(boardText(f), QStringLiteral("............__..........."));
     }
 
+    void noCatalogLaysOutNothing()
+    {
+        GameFixture f;
+        f.start();
+        f.onModal = pickFromStyler;
+        f.window->nextPhrase();
+        QCOMPARE(f.prompts.texts(), QStringList{twoLines(QStringLiteral("There are no entries in this list"),
+                                                         QStringLiteral("Please try another category"))});
+        // The phrase never set is never laid out, and the status line shows no stray characters.
+        QCOMPARE(boardText(f), QStringLiteral("........................."));
+        QCOMPARE(liveLetters(f), 0);
+        const auto *catalog = f.find<Panel3D>(QStringLiteral("Panel3D1"));
+        QVERIFY(!catalog->caption().contains(QChar(u'\0')));
+    }
+
     void timeRunningOutLosesWithoutASound()
     {
         GameFixture f;

@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(after.size() == (count + added) * PlayerRecordLength || added == 0);
     for (const QString &name : typed)
-        FUZZ_CHECK(trimBlanks(name).isEmpty() || keys.contains(nameKey(name)));
+        FUZZ_CHECK(nameKey(name).isEmpty() || keys.contains(nameKey(name)));
     return 0;
 }

@@ -57,7 +57,9 @@ bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &na
 
     for (const QString &name : names) {
         const QString key = nameKey(name);
-        if (keys.contains(key) || trimBlanks(name).isEmpty())
+        // The key is the name as it would be stored: a name whose first 25
+        // characters are blanks would be stored as a blank record.
+        if (keys.contains(key) || key.isEmpty())
             continue;
         buffer = ScoreRecord{};
         buffer.name.store(name);

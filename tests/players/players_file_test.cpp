@@ -40,7 +40,9 @@ private Q_SLOTS:
         writeBytes(PlayersFileName, players(2));
         GameState state;
         QVERIFY(rememberPlayers(state, {QStringLiteral(" player 2 "), QStringLiteral("Ann"), QStringLiteral("ANN"),
-                                        QStringLiteral("   ")}));
+                                        QStringLiteral("   "),
+                                        // blank in all 25 characters the record keeps: never stored blank
+                                        QString(25, u' ') + QStringLiteral("Bob")}));
         QCOMPARE(readBytes(PlayersFileName), players(2) + scoreOf("Ann", 0).bytes());
     }
 

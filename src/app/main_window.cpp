@@ -493,7 +493,7 @@ StylerDialog &MainWindow::styler()
 NewWordDialog &MainWindow::newWord()
 {
     if (!m_newWord)
-        m_newWord = std::make_unique<NewWordDialog>(m_state, m_services.prompts, [this] { layOutPhrase(); }, this);
+        m_newWord = std::make_unique<NewWordDialog>(m_state, m_services.prompts, [this] { layOutPhrase(); }, this, this);
     return *m_newWord;
 }
 

@@ -209,6 +209,21 @@ private Q_SLOTS:
         QCOMPARE(boardText(f), QStringLiteral("............__..........."));
     }
 
+    void twoPlayerEntryBelongsToTheMainWindow()
+    {
+        GameFixture f;
+        f.start();
+        f.state.twoPlayers = 1;
+        QWidget *parent = nullptr;
+        f.onModal = [&](QDialog &dialog) {
+            if (dialog.objectName() == QLatin1String("NewWord"))
+                parent = dialog.parentWidget();
+        };
+        f.window->nextPhrase();
+        // A child of the main window, so window managers stack it above the game.
+        QCOMPARE(parent, static_cast<QWidget *>(f.window.get()));
+    }
+
     void noCatalogLaysOutNothing()
     {
         GameFixture f;

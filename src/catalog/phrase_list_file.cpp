@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include "platform/replace_file.h"
+
 #include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
@@ -259,12 +261,8 @@ bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString
         }
         bytes.append(old.mid(bytes.size()));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return replaceFileContents(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, &reason);
 }
 
 bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason)

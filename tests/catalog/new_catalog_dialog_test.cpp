@@ -11,22 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "catalog_maker.h"
+
 #include <memory>
 
 namespace {
-
-QByteArray record(qint16 code, const QByteArray &text)
-{
-    return int16Bytes({code}) + text.leftJustified(25, ' ', true);
-}
-
-QByteArray header(const QByteArray &title, const QList<QByteArray> &names)
-{
-    QByteArray bytes = record(1, title);
-    for (int k = 0; k < 6; ++k)
-        bytes += record(static_cast<qint16>(k + 2), names.value(k));
-    return bytes;
-}
 
 const QString Question = QStringLiteral("File Does Not Exist, Create?");
 const QString Invalid = QStringLiteral("Filename is not valid");
@@ -174,7 +163,7 @@ void NewCatalogDialogTest::okOutcomes()
         return;
     }
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{created});
-    QCOMPARE(readBytes(created), header(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(readBytes(created), catalogHeaderBytes(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
@@ -204,9 +193,9 @@ void NewCatalogDialogTest::noRemovesEmptyFile()
 
 void NewCatalogDialogTest::existingCatalogKeepsPhrases()
 {
-    const QByteArray phrases = record(8, "Cat") + record(13, " Drum") + "xy";
-    writeBytes("WORLD.CAT", header("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
-    writeBytes("AAA.CAT", header("First", {}));
+    const QByteArray phrases = catalogRecordBytes(8, "Cat") + catalogRecordBytes(13, " Drum") + "xy";
+    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
+    writeBytes("AAA.CAT", catalogHeaderBytes("First", {}));
     open();
     fileList()->setCurrentRow(1);
     QCOMPARE(field(1)->text(), QString("The World").leftJustified(25));
@@ -218,13 +207,13 @@ void NewCatalogDialogTest::existingCatalogKeepsPhrases()
     clickOk();
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(readBytes("WORLD.CAT"),
-             header("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
+             catalogHeaderBytes("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
 void NewCatalogDialogTest::paddedTitleTypedOn()
 {
-    writeBytes("FUN.CAT", header("Fun", {"a", "b", "c", "d", "e", "f"}));
+    writeBytes("FUN.CAT", catalogHeaderBytes("Fun", {"a", "b", "c", "d", "e", "f"}));
     open();
     fileList()->setCurrentRow(0);
     field(1)->setCursorPosition(3);  // right behind "Fun", before its padding
@@ -233,7 +222,7 @@ void NewCatalogDialogTest::paddedTitleTypedOn()
     m_prompts.answers = {true};
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QCOMPARE(readBytes("FUNS____.CAT").left(27), record(1, "FunS"));
+    QCOMPARE(readBytes("FUNS____.CAT").left(27), catalogRecordBytes(1, "FunS"));
 }
 
 void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()

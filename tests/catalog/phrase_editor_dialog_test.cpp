@@ -12,30 +12,19 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "catalog_maker.h"
+
 #include <memory>
 
 namespace {
-
-QByteArray record(qint16 code, const QByteArray &text)
-{
-    return int16Bytes({code}) + text.leftJustified(25, ' ', true);
-}
-
-QByteArray header(const QByteArray &title, const QList<QByteArray> &names)
-{
-    QByteArray bytes = record(1, title);
-    for (int k = 0; k < 6; ++k)
-        bytes += record(static_cast<qint16>(k + 2), names.value(k));
-    return bytes;
-}
 
 // WORLD.CAT: category 1 holds "Cat" twice, "cat" once, " Dog" with a leading
 // blank; category 3 holds one phrase; category 2 none. Records 8 to 15.
 QByteArray world()
 {
-    return header("The World", {"Animals", "Plants", "Cities", "Food", "Sports", "Music"}) + record(8, "zebra")
-           + record(8, "Cat") + record(10, "Paris") + record(8, " Dog") + record(8, "cat") + record(8, "Cat")
-           + record(14, "stray") + record(8, "apple");
+    return catalogHeaderBytes("The World", {"Animals", "Plants", "Cities", "Food", "Sports", "Music"}) + catalogRecordBytes(8, "zebra")
+           + catalogRecordBytes(8, "Cat") + catalogRecordBytes(10, "Paris") + catalogRecordBytes(8, " Dog") + catalogRecordBytes(8, "cat") + catalogRecordBytes(8, "Cat")
+           + catalogRecordBytes(14, "stray") + catalogRecordBytes(8, "apple");
 }
 
 QByteArray recordOf(const QByteArray &bytes, int n)
@@ -104,7 +93,7 @@ void PhraseEditorDialogTest::init()
     m_state = GameState();
     m_storedNumbers.clear();
     writeBytes("WORLD.CAT", world());
-    writeBytes("AAA.CAT", header("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + record(9, "Beta"));
+    writeBytes("AAA.CAT", catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));
 }
 
 void PhraseEditorDialogTest::cleanup()
@@ -219,7 +208,7 @@ void PhraseEditorDialogTest::addAppendsAsTyped()
     list("List3")->setCurrentRow(2);
     QTest::keyClicks(textEntry(), "  new Owl");
     button("Command1")->click();
-    QCOMPARE(readBytes("WORLD.CAT"), world() + record(10, "  new Owl"));
+    QCOMPARE(readBytes("WORLD.CAT"), world() + catalogRecordBytes(10, "  new Owl"));
     QCOMPARE(items("List1"), (QStringList{stored("  new Owl"), stored("Paris")}));
     QCOMPARE(countCaption(), QString("List contains 2 phrases"));
     QVERIFY(textEntry()->text().isEmpty());
@@ -234,7 +223,7 @@ void PhraseEditorDialogTest::updateChangesFirstCopy()
     textEntry()->setText("Cow");
     button("Command3")->click();
     QByteArray expected = world();
-    expected.replace(8 * 27, 27, record(8, "Cow"));  // record 9, the first "Cat" in the file
+    expected.replace(8 * 27, 27, catalogRecordBytes(8, "Cow"));  // record 9, the first "Cat" in the file
     QCOMPARE(readBytes("WORLD.CAT"), expected);
     QCOMPARE(items("List1"), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("Cat"),
                                           stored("Cow"), stored("zebra")}));

@@ -25,3 +25,19 @@ void makeCatalog(const QString &fileName, const QString &title, const QList<QStr
                  QStringLiteral("Sayings"), QStringLiteral("Titles"), QStringLiteral("Mixed")},
                 pairs);
 }
+
+QByteArray catalogRecordBytes(qint16 code, const QByteArray &text)
+{
+    QByteArray bytes(2, '\0');
+    bytes[0] = static_cast<char>(code & 0xff);
+    bytes[1] = static_cast<char>((code >> 8) & 0xff);
+    return bytes + text.leftJustified(25, ' ', true);
+}
+
+QByteArray catalogHeaderBytes(const QByteArray &title, const QList<QByteArray> &names)
+{
+    QByteArray bytes = catalogRecordBytes(1, title);
+    for (int k = 0; k < 6; ++k)
+        bytes += catalogRecordBytes(static_cast<qint16>(k + 2), names.value(k));
+    return bytes;
+}

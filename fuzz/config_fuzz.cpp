@@ -7,6 +7,8 @@
 #include "platform/record_file.h"
 #include "state/game_state.h"
 
+#include <QBuffer>
+
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -18,17 +20,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray before(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    Fuzz::writeFile(SettingsFiles::ConfigFileName, before);
+    QByteArray after = before;
+    QBuffer file(&after);
 
     static GameState state;  // built once: its phrase history alone is a thousand texts
-    FUZZ_CHECK(SettingsFiles::completeConfigFile(state));
-    const QByteArray after = Fuzz::readFile(SettingsFiles::ConfigFileName);
+    FUZZ_CHECK(SettingsFiles::completeConfig(file, state.configRecord));
     // Six whole records at least; what was there keeps every byte.
     constexpr qsizetype Complete = 6 * SettingsFiles::ConfigRecordLength;
     FUZZ_CHECK(after.size() == std::max(before.size(), Complete));
     FUZZ_CHECK(after.left(before.size()) == before);
     FUZZ_CHECK(after.mid(before.size()) == QByteArray(after.size() - before.size(), '\0'));
 
+    Fuzz::writeFile(SettingsFiles::ConfigFileName, after);
     FUZZ_CHECK(SettingsFiles::readConfigSettings(state));
     FUZZ_CHECK(SettingsFiles::readConfigModes(state));
     FUZZ_CHECK(state.timerSeconds == int16At(after, 8) && state.timerResetMode == int16At(after, 10));

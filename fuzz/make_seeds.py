@@ -88,6 +88,12 @@ def settings_seeds():
     write('sound_fuzz', 'empty', b'')
 
 
+def list_dat_seeds():
+    write('list_dat_fuzz', 'first', b'A STITCH IN TIME\\\n')
+    write('list_dat_fuzz', 'over_old', b'  two blanks first\\\n' + text('Earlier phrase', 25))
+    write('list_dat_fuzz', 'longer', b'Far more than twenty-five letters here\\\n' + text('Old', 25) + b'tail')
+
+
 def pcx_seeds():
     # The decoder's own small fixtures, a few of each kind.
     for folder, names in [('tiny', ['ega_5x2.pcx', 'mono_11x2.pcx', 'packed4_3x1.pcx', 'plain_8x2.pcx',
@@ -101,10 +107,11 @@ def pcx_seeds():
 
 
 if __name__ == '__main__':
-    for target in ['catalog_fuzz', 'score_fuzz', 'players_fuzz', 'config_fuzz', 'sound_fuzz', 'pcx_fuzz']:
+    for target in ['catalog_fuzz', 'score_fuzz', 'players_fuzz', 'config_fuzz', 'sound_fuzz', 'list_dat_fuzz', 'pcx_fuzz']:
         shutil.rmtree(os.path.join(here, 'corpus', target), ignore_errors=True)
     catalog_seeds(sys.argv[1] if len(sys.argv) > 1 else None)
     score_seeds()
     players_seeds()
     settings_seeds()
+    list_dat_seeds()
     pcx_seeds()

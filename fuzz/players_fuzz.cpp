@@ -1,5 +1,5 @@
 // A players file of any bytes: the remembered names, then two names
-// confirmed into it.
+// confirmed into a copy in memory.
 
 #include "fuzz_support.h"
 
@@ -10,15 +10,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QBuffer>
 #include <QStringList>
 
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Fuzz::enterScratchDirectory();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -27,17 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                             QString::fromUtf8(Fuzz::bytesOf(input.ConsumeRandomLengthString(40)))};
     const QByteArray before = Fuzz::bytesOf(input.ConsumeRemainingBytesAsString());
     const qsizetype count = before.size() / PlayerRecordLength;
-    Fuzz::writeFile(PlayersFileName, before);
+    QByteArray after = before;
+    QBuffer file(&after);
 
-    static GameState state;  // built once: its phrase history alone is a thousand texts
+    ScoreRecord buffer;
     QStringList names;
-    FUZZ_CHECK(readPlayerNames(state, names));
+    FUZZ_CHECK(readPlayerNames(file, buffer.name, names));
     FUZZ_CHECK(names.size() == count);
     for (qsizetype i = 0; i < count; ++i)
         FUZZ_CHECK(names[i] == QString::fromLatin1(before.mid(i * PlayerRecordLength, 25)));
 
-    FUZZ_CHECK(rememberPlayers(state, typed));
-    const QByteArray after = Fuzz::readFile(PlayersFileName);
+    file.close();
+    FUZZ_CHECK(rememberPlayers(file, buffer, typed));
     // The whole records stay; new ones follow them, each name at most once.
     FUZZ_CHECK(after.left(count * PlayerRecordLength) == before.left(count * PlayerRecordLength));
     FUZZ_CHECK(after.size() >= before.size());

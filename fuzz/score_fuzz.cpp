@@ -1,11 +1,13 @@
 // A score file of any bytes: the top-five table, then a win recorded into
-// it, checked record by record against the file as it was.
+// a copy in memory, checked record by record against the file as it was.
 
 #include "fuzz_support.h"
 
 #include "platform/record_file.h"
 #include "players/score_file.h"
 #include "state/game_state.h"
+
+#include <QBuffer>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,12 +22,6 @@ qint16 bumped(qint16 counter)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    Fuzz::enterScratchDirectory();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -43,14 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (size_t r = 1; r < rows.size(); ++r)
         FUZZ_CHECK(rows[r - 1].gamesWon >= rows[r].gamesWon);
 
-    Fuzz::writeFile(ScoreFileName, before);
+    // The same through a device, then the win recorded into a copy.
+    QByteArray after = before;
+    QBuffer file(&after);
     std::vector<TopScore> read;
-    FUZZ_CHECK(readTopScores(read));
+    FUZZ_CHECK(readTopScores(file, read));
     FUZZ_CHECK(read.size() == rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        FUZZ_CHECK(read[r].name == rows[r].name && read[r].gamesWon == rows[r].gamesWon);
+    file.close();
 
-    static GameState state;  // built once: its phrase history alone is a thousand texts
-    FUZZ_CHECK(recordWin(state, name, standing));
-    const QByteArray after = Fuzz::readFile(ScoreFileName);
+    ScoreRecord buffer;
+    FUZZ_CHECK(recordWin(file, buffer, name, standing));
 
     // Every record of the name counts the win; every other byte stays.
     const QString key = nameKey(name);

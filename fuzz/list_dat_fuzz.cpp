@@ -1,0 +1,31 @@
+// "List.Dat" of any bytes with any typed phrase written into a copy in
+// memory: record 1 holds the phrase, every later byte stays.
+
+#include "fuzz_support.h"
+
+#include "catalog/list_dat_file.h"
+#include "platform/fixed_text.h"
+
+#include <QBuffer>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const QString typed = QString::fromUtf8(Fuzz::bytesOf(input.ConsumeRandomLengthString(60)));
+    const QByteArray before = Fuzz::bytesOf(input.ConsumeRemainingBytesAsString());
+    constexpr int Length = ListDatFile::RecordLength;
+
+    QByteArray after = before;
+    QBuffer file(&after);
+    FixedText buffer(Length);
+    FUZZ_CHECK(ListDatFile::writeTypedPhrase(file, buffer, typed));
+    FUZZ_CHECK(after.size() == std::max<qsizetype>(before.size(), Length));
+    FUZZ_CHECK(after.left(Length) == fixedBytes(typed, Length));
+    FUZZ_CHECK(after.mid(Length) == before.mid(Length));
+    FUZZ_CHECK(buffer.bytes() == after.left(Length));
+    return 0;
+}

@@ -22,6 +22,7 @@
 #include "test_services.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,8 +143,14 @@ int main(int argc, char **argv)
         timer.restart();
         TestServices services;
         ScoresDialog dialog(state, services.prompts, nullptr);
-        std::printf("first row: %s %s\n", qPrintable(dialog.topName(0)->text()),
-                    qPrintable(dialog.topCount(0)->text()));
+        const auto firstOf = [&dialog](const char *name) {
+            for (QLabel *label : dialog.findChildren<QLabel *>(QLatin1String(name))) {
+                if (label->property("index").toInt() == 0)
+                    return label->text();
+            }
+            return QString();
+        };
+        std::printf("first row: %s %s\n", qPrintable(firstOf("TopTenLabel")), qPrintable(firstOf("NumberGames")));
     } else if (mode == QLatin1String("win")) {
         if (!enterWith(file, ScoreFileName, dir))
             return fail("cannot copy the score file");
@@ -155,7 +162,8 @@ int main(int argc, char **argv)
         timer.restart();
         TestServices services;
         PlayersDialog dialog(state, services.services, {}, nullptr);
-        std::printf("players dialog built\n");
+        const auto *field = dialog.findChild<QComboBox *>(QStringLiteral("Combo1"));
+        std::printf("players dialog built: %d names, first \"%s\"\n", field->count(), qPrintable(field->itemText(0)));
     } else {
         return fail("unknown mode");
     }

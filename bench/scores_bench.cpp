@@ -66,9 +66,11 @@ void ScoresBench::readAndSortAll()
         entries.reserve(static_cast<size_t>(count));
         for (qsizetype i = 0; i < count; ++i) {
             const QByteArray record = all.mid(i * ScoreRecordLength, ScoreRecordLength);
-            entries.push_back(scoreEntry(int16At(record, ScoreField::GamesWon), record.left(25)));
+            entries.push_back(QString::number(int16At(record, ScoreField::GamesWon)).rightJustified(9, u'0')
+                              + QChar(9) + QString::fromLatin1(record.left(25)));
         }
-        std::sort(entries.begin(), entries.end(), scoreEntryLess);
+        std::sort(entries.begin(), entries.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         QVERIFY(!entries.empty());
     }
 }

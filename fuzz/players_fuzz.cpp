@@ -1,4 +1,4 @@
-// A players file of any bytes: the remembered names, then two names
+// A players file of any bytes: the remembered records, then two names
 // confirmed into a copy in memory.
 
 #include "fuzz_support.h"
@@ -25,14 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray after = before;
     QBuffer file(&after);
 
-    ScoreRecord buffer;
+    QByteArray records;
+    FUZZ_CHECK(readPlayerRecords(file, records));
+    FUZZ_CHECK(records == before.left(count * PlayerRecordLength));
     QStringList names;
-    FUZZ_CHECK(readPlayerNames(file, buffer.name, names));
-    FUZZ_CHECK(names.size() == count);
     for (qsizetype i = 0; i < count; ++i)
-        FUZZ_CHECK(names[i] == QString::fromLatin1(before.mid(i * PlayerRecordLength, 25)));
+        names.append(QString::fromLatin1(before.mid(i * PlayerRecordLength, 25)));
 
     file.close();
+    ScoreRecord buffer;
     FUZZ_CHECK(rememberPlayers(file, buffer, typed));
     // The whole records stay; new ones follow them, each name at most once.
     FUZZ_CHECK(after.left(count * PlayerRecordLength) == before.left(count * PlayerRecordLength));
@@ -49,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(after.size() == (count + added) * PlayerRecordLength || added == 0);
     for (const QString &name : typed)
-        FUZZ_CHECK(nameKey(name).isEmpty() || keys.contains(nameKey(name)));
+        FUZZ_CHECK(nameKey(name).isEmpty() || !canStoreName(name) || keys.contains(nameKey(name)));
     return 0;
 }

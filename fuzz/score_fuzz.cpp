@@ -50,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.close();
 
     ScoreRecord buffer;
+    if (!canStoreName(name)) {
+        // Refused whole: a mangled name could count for another player.
+        FUZZ_CHECK(!recordWin(file, buffer, name, standing));
+        FUZZ_CHECK(after == before);
+        return 0;
+    }
     FUZZ_CHECK(recordWin(file, buffer, name, standing));
 
     // Every record of the name counts the win; every other byte stays.

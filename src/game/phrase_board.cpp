@@ -1,5 +1,6 @@
 #include "game/phrase_board.h"
 
+#include "platform/fixed_text.h"
 #include "state/game_state.h"
 
 #include <cmath>
@@ -26,12 +27,7 @@ CharKind kindOf(QChar c)
 
 QString boardText(const QString &phrase)
 {
-    // Character by character, so that every character keeps one position
-    // (a whole-string upper-casing would turn the sharp s into two letters).
-    QString text = trimBlanks(phrase);
-    for (QChar &c : text)
-        c = c.toUpper();
-    return text;
+    return upperEachCharacter(trimBlanks(phrase));
 }
 
 void layOutPhrase(GameState &state)

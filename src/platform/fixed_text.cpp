@@ -1,5 +1,7 @@
 #include "platform/fixed_text.h"
 
+#include <array>
+
 FixedText::FixedText(int length) : m_bytes(length, '\0') {}
 
 void FixedText::store(const QString &text)
@@ -71,4 +73,38 @@ QString FixedText::shown() const
     QString text = QString::fromLatin1(m_bytes);
     text.remove(QChar(u'\0'));
     return text;
+}
+
+QString upperEachCharacter(QString text)
+{
+    for (QChar &c : text)
+        c = c.toUpper();
+    return text;
+}
+
+bool fitsLatin1(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
+
+int compareCaseBlind(const char *a, const char *b, qsizetype length)
+{
+    // The case folding of every Latin-1 character, as the string compare uses it.
+    static const std::array<char16_t, 256> folded = [] {
+        std::array<char16_t, 256> table{};
+        for (int i = 0; i < 256; ++i)
+            table[static_cast<size_t>(i)] = QChar(static_cast<char16_t>(i)).toCaseFolded().unicode();
+        return table;
+    }();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t x = folded[static_cast<unsigned char>(a[i])];
+        const char16_t y = folded[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
 }

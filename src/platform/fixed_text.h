@@ -39,3 +39,15 @@ QString trimBlanks(const QString &text);
 // Trims what a stored or never-stored fixed text may carry around its words:
 // blanks, zero characters and other white space.
 QString trimStored(const QString &text);
+
+// Upper-cases each character on its own, so that every character keeps its
+// one position (a whole-string upper-casing turns the sharp s into "SS").
+QString upperEachCharacter(QString text);
+
+// True when every character can be kept as one byte of a record file.
+bool fitsLatin1(QStringView text);
+
+// Orders two stored texts of `length` bytes each exactly as QString::compare
+// without regard to case orders the same texts read as Latin-1, without
+// making strings of them: negative, zero or positive.
+int compareCaseBlind(const char *a, const char *b, qsizetype length);

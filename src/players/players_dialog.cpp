@@ -5,6 +5,7 @@
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
+#include "players/player_names_model.h"
 #include "players/players_file.h"
 #include "players/score_file.h"
 #include "players/scores_dialog.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-QComboBox *makeNameField(const QString &objectName, const QStringList &names, QWidget *parent)
+QComboBox *makeNameField(const QString &objectName, PlayerNamesModel *names, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(objectName);
@@ -31,7 +32,7 @@ QComboBox *makeNameField(const QString &objectName, const QStringList &names, QW
     // Names are typed as they are meant, never completed or inserted by the field.
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(names);
+    combo->setModel(names);
     combo->setMinimumContentsLength(25);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
@@ -39,7 +40,7 @@ QComboBox *makeNameField(const QString &objectName, const QStringList &names, QW
 
 QString changeKey(const QString &text)
 {
-    return trimBlanks(text).toUpper();
+    return upperEachCharacter(trimBlanks(text));
 }
 
 bool isEnter(const QKeyEvent *key)
@@ -59,13 +60,11 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
     setWindowTitle(QStringLiteral("Players"));
 
     // A players file that cannot be read offers no names; the dialog still works.
-    QStringList names;
-    if (!readPlayerNames(m_state, names))
+    QByteArray records;
+    if (!readPlayerRecords(records))
         reportPlayersFile(parent ? parent : mainWindow,
                           QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    auto *names = new PlayerNamesModel(std::move(records), this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
     m_playerOneField = makeNameField(QStringLiteral("Combo1"), names, frame1);
@@ -156,6 +155,14 @@ void PlayersDialog::confirm()
 {
     const QString one = m_playerOneField->currentText();
     const QString two = m_playerTwoField->currentText();
+    // A name the files cannot keep would be stored mangled, and could share
+    // another player's wins: the player types it again.
+    for (QComboBox *field : {m_playerOneField, m_playerTwoField}) {
+        if (!canStoreName(field->currentText())) {
+            refuseName(field);
+            return;
+        }
+    }
     m_state.playerOneName = one;
     m_state.playerTwoName = two;
     // A players file that cannot be written keeps the names for this run only.
@@ -172,6 +179,23 @@ void PlayersDialog::confirm()
         newRound();
     }
     accept();
+}
+
+void PlayersDialog::refuseName(QComboBox *field)
+{
+    // Named by whole characters, so a pair of surrogates shows as one.
+    QList<char32_t> refused;
+    for (const char32_t c : field->currentText().left(ScoreField::NameLength).toUcs4()) {
+        if (c > 0xff && !refused.contains(c))
+            refused.append(c);
+    }
+    m_services.prompts.message(
+        this, twoLines(QStringLiteral("The name \"%1\" holds characters the players and score files cannot keep: %2")
+                           .arg(trimBlanks(field->currentText()),
+                                QString::fromUcs4(refused.constData(), refused.size())),
+                       QStringLiteral("Please type the name without them.")));
+    field->setFocus(Qt::OtherFocusReason);
+    field->lineEdit()->selectAll();
 }
 
 void PlayersDialog::newRound()

@@ -37,6 +37,9 @@ private:
     QPushButton *makeButton(const QString &caption, const QString &objectName);
     // Says once per showing that the players file let us down.
     void reportPlayersFile(QWidget *parent, const QString &what);
+    // Says which characters of the field's name cannot be kept and puts the
+    // player back in the field.
+    void refuseName(QComboBox *field);
 
     GameState &m_state;
     Services &m_services;

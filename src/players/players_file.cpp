@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 bool openPlayers(QIODevice &file)
@@ -17,22 +19,18 @@ bool openPlayers(QIODevice &file)
 
 } // namespace
 
-bool readPlayerNames(GameState &state, QStringList &names)
+bool readPlayerRecords(QByteArray &records)
 {
     QFile file(PlayersFileName);
-    return readPlayerNames(file, state.scoreRecord.name, names);
+    return readPlayerRecords(file, records);
 }
 
-bool readPlayerNames(QIODevice &file, FixedText &nameBuffer, QStringList &names)
+bool readPlayerRecords(QIODevice &file, QByteArray &records)
 {
-    names.clear();
-    QByteArray all;
-    if (!openPlayers(file) || !RecordFile(file, PlayerRecordLength).readFrom(1, all))
+    records.clear();
+    if (!openPlayers(file) || !RecordFile(file, PlayerRecordLength).readFrom(1, records))
         return false;
-    for (qsizetype at = 0; at < all.size(); at += PlayerRecordLength) {
-        nameBuffer.storeBytes(all.mid(at, ScoreField::NameLength));
-        names.append(nameBuffer.text());
-    }
+    records.truncate(records.size() / PlayerRecordLength * PlayerRecordLength);
     return true;
 }
 
@@ -44,29 +42,38 @@ bool rememberPlayers(GameState &state, const QStringList &names)
 
 bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &names)
 {
-    QByteArray all;
     if (!openPlayers(file))
         return false;
     RecordFile records(file, PlayerRecordLength);
+    QByteArray all;
     if (!records.readFrom(1, all))
         return false;
     qint64 count = all.size() / PlayerRecordLength;
-    QStringList keys;
-    for (qint64 i = 0; i < count; ++i)
-        keys.append(nameKey(QString::fromLatin1(all.mid(i * PlayerRecordLength, ScoreField::NameLength))));
 
+    // The key of each name as it would be stored: a name whose first 25
+    // characters are blanks would be stored as a blank record.
+    QStringList keys;
+    std::vector<bool> known;
     for (const QString &name : names) {
-        const QString key = nameKey(name);
-        // The key is the name as it would be stored: a name whose first 25
-        // characters are blanks would be stored as a blank record.
-        if (keys.contains(key) || key.isEmpty())
+        keys.append(nameKey(name));
+        known.push_back(keys.last().isEmpty() || !canStoreName(name));
+    }
+    for (qint64 i = 0; i < count; ++i) {
+        const char *stored = all.constData() + i * PlayerRecordLength;
+        for (qsizetype n = 0; n < keys.size(); ++n) {
+            if (!known[static_cast<size_t>(n)] && storedNameMatches(stored, keys[n]))
+                known[static_cast<size_t>(n)] = true;
+        }
+    }
+
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        if (known[static_cast<size_t>(n)] || keys.indexOf(keys[n]) < n)
             continue;
         buffer = ScoreRecord{};
-        buffer.name.store(name);
+        buffer.name.store(names[n]);
         if (!records.write(count + 1, encodeScoreRecord(buffer)))
             return false;
         ++count;
-        keys.append(key);
     }
     return true;
 }

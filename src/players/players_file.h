@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class QIODevice;
-class FixedText;
 struct GameState;
 struct ScoreRecord;
 
@@ -15,15 +15,16 @@ struct ScoreRecord;
 inline const QString PlayersFileName = QStringLiteral("Players.Dat");
 inline constexpr int PlayerRecordLength = 45;
 
-// The 25-character names of every whole record, padding included, in file
-// order. Creates an empty file when there is none. False when the file cannot
-// be opened or read.
-bool readPlayerNames(GameState &state, QStringList &names);
-bool readPlayerNames(QIODevice &file, FixedText &nameBuffer, QStringList &names);
+// The bytes of every whole record, in file order (a trailing partial record
+// is left out). Creates an empty file when there is none. False when the
+// file cannot be opened or read.
+bool readPlayerRecords(QByteArray &records);
+bool readPlayerRecords(QIODevice &file, QByteArray &records);
 
 // Remembers each name in turn unless a record with the same nameKey is already
-// there (a name stored for an earlier entry of the list counts) or it is
-// blank. False when the file cannot be opened, read or written; each name is
-// written whole or not at all, and the names written before a failure stay.
+// there (a name stored for an earlier entry of the list counts), it is blank,
+// or canStoreName refuses it. False when the file cannot be opened, read or
+// written; each name is written whole or not at all, and the names written
+// before a failure stay. One pass over the records, whatever their number.
 bool rememberPlayers(GameState &state, const QStringList &names);
 bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &names);

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -19,17 +20,32 @@ void bump(qint16 &counter)
         ++counter;
 }
 
-QString entryName(const QString &entry)
+// The text a record is ranked by, in its Latin-1 bytes: the count
+// zero-padded to nine characters, a Tab, then the 25 characters of the name.
+constexpr int CountWidth = 9;
+constexpr int EntryLength = CountWidth + 1 + ScoreField::NameLength;
+using Entry = std::array<char, EntryLength>;
+
+Entry entryOf(const char *record)
 {
-    return entry.mid(10, ScoreField::NameLength);
+    Entry entry;
+    const QByteArray count = QByteArray::number(
+        int16At(QByteArray::fromRawData(record, ScoreRecordLength), ScoreField::GamesWon));
+    // Padded on the left as it stands, so a negative count reads "0000000-5".
+    const auto pad = static_cast<size_t>(CountWidth - count.size());
+    std::fill_n(entry.begin(), pad, '0');
+    std::copy(count.begin(), count.end(), entry.begin() + pad);
+    entry[CountWidth] = '\t';
+    std::copy_n(record + ScoreField::Name, ScoreField::NameLength, entry.begin() + CountWidth + 1);
+    return entry;
 }
 
-// The numeric value of the entry's first nine characters: its leading digits.
-int entryCount(const QString &entry)
+// The numeric value of the entry's count: its leading digits.
+int entryCount(const Entry &entry)
 {
     int value = 0;
-    for (qsizetype i = 0; i < 9 && i < entry.size() && entry.at(i).isDigit(); ++i)
-        value = value * 10 + entry.at(i).digitValue();
+    for (int i = 0; i < CountWidth && entry[static_cast<size_t>(i)] >= '0' && entry[static_cast<size_t>(i)] <= '9'; ++i)
+        value = value * 10 + (entry[static_cast<size_t>(i)] - '0');
     return value;
 }
 
@@ -37,9 +53,30 @@ int entryCount(const QString &entry)
 
 QString nameKey(const QString &name)
 {
-    // Names are stored one byte per character: key the name as it would be stored.
-    const QString stored = QString::fromLatin1(name.left(ScoreField::NameLength).toLatin1());
-    return trimBlanks(stored).toUpper();
+    return upperEachCharacter(trimBlanks(name.left(ScoreField::NameLength)));
+}
+
+bool canStoreName(const QString &name)
+{
+    return fitsLatin1(name.left(ScoreField::NameLength));
+}
+
+bool storedNameMatches(const char *storedName, const QString &key)
+{
+    qsizetype start = 0;
+    qsizetype end = ScoreField::NameLength;
+    while (start < end && storedName[start] == ' ')
+        ++start;
+    while (end > start && storedName[end - 1] == ' ')
+        --end;
+    if (end - start != key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar stored(static_cast<char16_t>(static_cast<unsigned char>(storedName[start + i])));
+        if (stored.toUpper() != key.at(i))
+            return false;
+    }
+    return true;
 }
 
 void decodeScoreRecord(const QByteArray &bytes, ScoreRecord &record)
@@ -77,6 +114,9 @@ bool recordWin(GameState &state, const QString &name, int standingCount)
 
 bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int standingCount)
 {
+    // A name the file cannot keep would be stored mangled, under another player's key.
+    if (!canStoreName(name))
+        return false;
     if (!ensureOpen(file))
         return false;
     RecordFile records(file, ScoreRecordLength);
@@ -90,10 +130,10 @@ bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int st
     // Every record of the name is updated, not only the first.
     std::vector<qint64> written;
     for (qint64 i = 1; i <= count; ++i) {
-        const QByteArray old = all.mid((i - 1) * ScoreRecordLength, ScoreRecordLength);
-        decodeScoreRecord(old, record);
-        if (nameKey(record.name.text()) != key)
+        const char *stored = all.constData() + (i - 1) * ScoreRecordLength;
+        if (!storedNameMatches(stored + ScoreField::Name, key))
             continue;
+        decodeScoreRecord(QByteArray(stored, ScoreRecordLength), record);
         bump(record.gamesWon);
         if (countsTally)
             bump(record.tally[standingCount - 1]);
@@ -119,50 +159,31 @@ bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int st
     return records.write(count + 1, encodeScoreRecord(record));
 }
 
-QString scoreEntry(qint16 gamesWon, const QByteArray &name)
-{
-    return QString::number(gamesWon).rightJustified(9, u'0') + QChar(9)
-        + QString::fromLatin1(name.left(ScoreField::NameLength));
-}
-
-bool scoreEntryLess(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
 std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
 {
-    struct Entry
-    {
-        QString text;
-        qsizetype position;
-    };
+    // One pass keeping the best rows only. The table is the end of the
+    // entries sorted ascending without regard to case, equal entries in file
+    // order: best first, a later record goes before an equal one kept earlier.
     const qsizetype count = fileBytes.size() / ScoreRecordLength;
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(count));
-    const char *data = fileBytes.constData();
+    const auto wanted = static_cast<size_t>(std::max(rows, 0));
+    std::vector<Entry> best;
+    best.reserve(wanted + 1);
     for (qsizetype i = 0; i < count; ++i) {
-        const char *record = data + i * ScoreRecordLength;
-        const QByteArray bytes = QByteArray::fromRawData(record, ScoreRecordLength);
-        const QByteArray name(record + ScoreField::Name, ScoreField::NameLength);
-        entries.push_back({scoreEntry(int16At(bytes, ScoreField::GamesWon), name), i});
+        const Entry entry = entryOf(fileBytes.constData() + i * ScoreRecordLength);
+        const auto at = std::find_if(best.begin(), best.end(), [&](const Entry &kept) {
+            return compareCaseBlind(kept.data(), entry.data(), EntryLength) <= 0;
+        });
+        if (static_cast<size_t>(at - best.begin()) >= wanted)
+            continue;
+        best.insert(at, entry);
+        if (best.size() > wanted)
+            best.pop_back();
     }
-
-    // Taking the last entries of the ascending order backwards is taking the
-    // first ones of the descending order, equal entries later in the file first.
-    const auto takenFirst = [](const Entry &a, const Entry &b) {
-        const int c = QString::compare(a.text, b.text, Qt::CaseInsensitive);
-        return c > 0 || (c == 0 && a.position > b.position);
-    };
-    const auto taken = std::min<qsizetype>(std::max(rows, 0), count);
-    std::partial_sort(entries.begin(), entries.begin() + taken, entries.end(), takenFirst);
 
     std::vector<TopScore> result;
-    result.reserve(static_cast<size_t>(taken));
-    for (qsizetype r = 0; r < taken; ++r) {
-        const QString &text = entries[static_cast<size_t>(r)].text;
-        result.push_back({entryName(text), entryCount(text)});
-    }
+    result.reserve(best.size());
+    for (const Entry &entry : best)
+        result.push_back({QString::fromLatin1(entry.data() + CountWidth + 1, ScoreField::NameLength), entryCount(entry)});
     return result;
 }
 

@@ -34,14 +34,25 @@ constexpr int tallyOffset(int k)
 }
 
 // The key under which two names denote the same player: the first 25
-// characters, trimmed of blanks, upper case.
+// characters, trimmed of blanks, each upper-cased on its own (so "Straße"
+// and "STRASSE" stay two players).
 QString nameKey(const QString &name);
+
+// True when the characters a record keeps of the name (its first 25) are all
+// one-byte characters. Any other name would be stored mangled, under a key
+// that may be another player's ("Łukasz" and "Żukasz" both as "?ukasz").
+bool canStoreName(const QString &name);
+
+// True when a record's 25 name bytes hold a name with this nameKey; makes no
+// string, so a file of millions of records is matched in one quick pass.
+bool storedNameMatches(const char *storedName, const QString &key);
 
 void decodeScoreRecord(const QByteArray &bytes, ScoreRecord &record);
 QByteArray encodeScoreRecord(const ScoreRecord &record);
 
 // Adds a won round to every record of the player (matched by nameKey), or
-// appends a new record for a new name. standingCount (1 to 6) picks the tally
+// appends a new record for a new name; a name canStoreName refuses is not
+// recorded. standingCount (1 to 6) picks the tally
 // counted; any other value counts none. Counters stop at 32767. False when the
 // file cannot be opened, read or written; the caller goes on without a message.
 // All or nothing: when a write fails, the records already updated are written
@@ -56,16 +67,12 @@ struct TopScore
     int gamesWon = 0;
 };
 
-// The text a record is ranked by: the count zero-padded to 9 characters, a
-// Tab and the 25 characters of the name.
-QString scoreEntry(qint16 gamesWon, const QByteArray &name);
-
-// The entries ordered as the table ranks them: ascending without regard to case.
-bool scoreEntryLess(const QString &a, const QString &b);
-
 // The best rows of the table from the whole file's bytes (a trailing partial
-// record is ignored): the entries sorted ascending and taken from the end.
-// Equal entries keep file order in that ascending sort.
+// record is ignored). A record is ranked by its entry: the count zero-padded
+// to 9 characters, a Tab and the 25 characters of the name. The rows are the
+// entries sorted ascending without regard to case, taken from the end; equal
+// entries keep file order in that ascending sort. One pass, in memory for
+// the rows only.
 std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows = TopScoreRows);
 
 // Reads the score file (creating it empty when missing) and builds the table.

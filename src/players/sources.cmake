@@ -5,4 +5,5 @@ list(APPEND QUIBBETS_CORE_SOURCES
 list(APPEND QUIBBETS_UI_SOURCES
   src/players/scores_dialog.cpp
   src/players/players_dialog.cpp
+  src/players/player_names_model.cpp
 )

@@ -21,6 +21,42 @@ private Q_SLOTS:
         QVERIFY(text == FixedText(5));
     }
 
+    void caseBlindOrderIsTheStringOrder()
+    {
+        // Every pair of Latin-1 characters, and a tie broken further on.
+        for (int i = 0; i < 256; ++i) {
+            for (int j = 0; j < 256; ++j) {
+                const char a[2] = {static_cast<char>(i), 'b'};
+                const char b[2] = {static_cast<char>(j), 'a'};
+                const int expected = QString::compare(QString::fromLatin1(a, 2), QString::fromLatin1(b, 2),
+                                                      Qt::CaseInsensitive);
+                const int got = compareCaseBlind(a, b, 2);
+                if ((got < 0) != (expected < 0) || (got == 0) != (expected == 0))
+                    QFAIL(qPrintable(QStringLiteral("%1 against %2").arg(i).arg(j)));
+            }
+        }
+    }
+
+    void upperEachCharacterKeepsPositions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("plain") << "Ann b" << "ANN B" << true;
+        QTest::newRow("sharp s stays one character") << QString::fromUtf8("Straße") << QString::fromUtf8("STRAßE") << true;
+        QTest::newRow("accented Latin-1") << QString::fromUtf8("élodie") << QString::fromUtf8("ÉLODIE") << true;
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("Łukasz") << QString::fromUtf8("ŁUKASZ") << false;
+    }
+
+    void upperEachCharacterKeepsPositions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        QFETCH(bool, fits);
+        QCOMPARE(upperEachCharacter(text), upper);
+        QCOMPARE(fitsLatin1(text), fits);
+    }
+
     void store_data()
     {
         QTest::addColumn<QString>("stored");

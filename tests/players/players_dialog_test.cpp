@@ -85,6 +85,7 @@ private Q_SLOTS:
     void highScoresShowsConfirmedNames();
     void unwritablePlayersFileStillSetsNames();
     void playersFileLostWhileOpen();
+    void nameBeyondOneByteIsTypedAgain();
 
 private:
     std::unique_ptr<PlayersDialog> open();
@@ -136,11 +137,14 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
 void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
 {
     writeBytes(QStringLiteral("Players.Dat"),
-               playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe")}) + "part");
+               playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe"), QStringLiteral("Abe")})
+                   + "part");
     m_state.playerTwoName = QStringLiteral("  Zed ");
     m_state.keepScore = 1;
     auto dialog = open();
-    const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Bea")), padded(QStringLiteral("carl"))};
+    // Without regard to case; equal names in file order.
+    const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Abe")), padded(QStringLiteral("Bea")),
+                             padded(QStringLiteral("carl"))};
     QCOMPARE(items(nameField(dialog.get(), 1)), sorted);
     QCOMPARE(items(nameField(dialog.get(), 2)), sorted);
     // A blank name takes the first remembered one, padding and all.
@@ -374,6 +378,32 @@ void PlayersDialogTest::playersFileLostWhileOpen()
     QCOMPARE(m_fakes->prompts.texts(), QStringList{QStringLiteral("The names could not be saved in \"Players.Dat\".\r"
                                                                   "Names typed now are kept for this game only.")});
     QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
+}
+
+void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
+{
+    writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("?ukasz")}));
+    m_state.playerOneName = QStringLiteral("Ann");
+    auto dialog = open();
+    // Typed through an input method, which key clicks cannot do.
+    nameField(dialog.get(), 2)->setEditText(QString::fromUtf8("Łukasz Żak 🎲"));
+    QTest::keyClick(nameField(dialog.get(), 2)->lineEdit(), Qt::Key_Return);
+    // Said once, naming each character the files cannot keep; nothing is
+    // stored or set and the player is back in the field.
+    QCOMPARE(m_fakes->prompts.texts(),
+             QStringList{QString::fromUtf8("The name \"Łukasz Żak 🎲\" holds characters the players and score files "
+                                           "cannot keep: ŁŻ🎲\rPlease type the name without them.")});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("?ukasz")}));
+    QCOMPARE(m_state.playerTwoName, QString());
+    QCOMPARE(dialog->focusWidget(), nameField(dialog.get(), 2));
+
+    setField(nameField(dialog.get(), 2), QString::fromUtf8("Lukasz"));
+    button(dialog.get(), "Command1")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_state.playerTwoName, QStringLiteral("Lukasz"));
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")),
+             playerRecords({QStringLiteral("?ukasz"), QStringLiteral("Ann"), QStringLiteral("Lukasz")}));
 }
 
 QTEST_MAIN(PlayersDialogTest)

@@ -28,10 +28,9 @@ private Q_SLOTS:
     {
         TempCwd cwd;
         writeBytes(PlayersFileName, players(2) + QByteArray("Half a rec"));
-        GameState state;
-        QStringList names;
-        QVERIFY(readPlayerNames(state, names));
-        QCOMPARE(names, (QStringList{QByteArray("Player 1").leftJustified(25), QByteArray("Player 2").leftJustified(25)}));
+        QByteArray records = "stale";
+        QVERIFY(readPlayerRecords(records));
+        QCOMPARE(records, players(2));
     }
 
     void newNamesAreAppendedOnce()
@@ -42,8 +41,14 @@ private Q_SLOTS:
         QVERIFY(rememberPlayers(state, {QStringLiteral(" player 2 "), QStringLiteral("Ann"), QStringLiteral("ANN"),
                                         QStringLiteral("   "),
                                         // blank in all 25 characters the record keeps: never stored blank
-                                        QString(25, u' ') + QStringLiteral("Bob")}));
-        QCOMPARE(readBytes(PlayersFileName), players(2) + scoreOf("Ann", 0).bytes());
+                                        QString(25, u' ') + QStringLiteral("Bob"),
+                                        // kept one byte per character it would be "?ukasz"
+                                        QString::fromUtf8("Łukasz"),
+                                        // the sharp s is not "SS"
+                                        QString::fromUtf8("Straße"), QStringLiteral("STRASSE"),
+                                        QString::fromUtf8("STRAßE")}));
+        QCOMPARE(readBytes(PlayersFileName), players(2) + scoreOf("Ann", 0).bytes() + scoreOf("Stra\xdf" "e", 0).bytes()
+                                                 + scoreOf("STRASSE", 0).bytes());
     }
 
     void failedWritesKeepEveryName_data()

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void standingCountPicksTheTally_data();
     void standingCountPicksTheTally();
     void longNamesMatchByFirst25();
+    void namesKeepTheirOwnRecord_data();
+    void namesKeepTheirOwnRecord();
     void everyMatchingRecordKeepsItsOtherFields();
     void countersStopAt32767();
     void blankNameIsAPlayerToo();
@@ -115,6 +117,42 @@ void ScoreFileTest::longNamesMatchByFirst25()
     // Only the first 25 characters make the name.
     QVERIFY(recordWin(state, thirty.left(25) + QStringLiteral("Jones"), 1));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Bartholomew Fitzwilliam-S", 3, 1, 3).bytes());
+}
+
+void ScoreFileTest::namesKeepTheirOwnRecord_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("winners");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QByteArray>("after");
+    // Upper-cased one character at a time: the sharp s is not "SS".
+    QTest::newRow("sharp s")
+        << QByteArray() << QStringList{QString::fromUtf8("Straße"), "STRASSE", QString::fromUtf8("STRAßE")} << true
+        << records({scoreOf("Stra\xdf" "e", 2), scoreOf("STRASSE", 1)});
+    QTest::newRow("accented letters match in any case")
+        << records({scoreOf("\xc9lodie", 4)}) << QStringList{QString::fromUtf8("élodie")} << true
+        << records({scoreOf("\xc9lodie", 5)});
+    // Kept one byte per character, both would become "?ukasz" and share wins.
+    QTest::newRow("beyond one byte")
+        << records({scoreOf("?ukasz", 3)}) << QStringList{QString::fromUtf8("Łukasz"), QString::fromUtf8("Żukasz")}
+        << false << records({scoreOf("?ukasz", 3)});
+    QTest::newRow("beyond one byte after the 25 kept")
+        << QByteArray() << QStringList{QString(25, u'a') + QString::fromUtf8("Ł")} << true
+        << records({scoreOf(QByteArray(25, 'a'), 1)});
+}
+
+void ScoreFileTest::namesKeepTheirOwnRecord()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, winners);
+    QFETCH(bool, recorded);
+    QFETCH(QByteArray, after);
+    TempCwd cwd;
+    writeBytes(QStringLiteral("HighScor.Dat"), before);
+    GameState state;
+    for (const QString &name : winners)
+        QCOMPARE(recordWin(state, name, 0), recorded);
+    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), after);
 }
 
 void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()

@@ -63,7 +63,7 @@ int makeCatalog(const QString &path, qint64 megabytes)
     bytes.reserve(records * CatalogFile::RecordLength);
     // A thousand texts over and over, with bytes 128 to 255 among them.
     for (qint64 r = 0; r < records; ++r) {
-        const QString text = QStringLiteral("PHRASE %1 ").arg(r % 1000) + QChar(0xC0 + r % 64);
+        const QString text = QStringLiteral("PHRASE %1 ").arg(r % 1000) + QChar(static_cast<char16_t>(0xC0 + r % 64));
         bytes += catalogRecord(static_cast<qint16>(8 + r % 6), text);
     }
     return writeAll(path, bytes) ? 0 : fail("cannot write the catalog");
@@ -76,7 +76,7 @@ int makeScores(const QString &path, qint64 count)
     GameState state;
     for (qint64 i = 0; i < count; ++i) {
         state.scoreRecord = ScoreRecord{};
-        state.scoreRecord.name.store(QStringLiteral("Player %1 ").arg(i) + QChar(0xE0 + i % 32));
+        state.scoreRecord.name.store(QStringLiteral("Player %1 ").arg(i) + QChar(static_cast<char16_t>(0xE0 + i % 32)));
         state.scoreRecord.gamesWon = static_cast<qint16>(i * 7919 % 1000);
         bytes += encodeScoreRecord(state.scoreRecord);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -29,12 +30,13 @@ using Entry = std::array<char, EntryLength>;
 Entry entryOf(const char *record)
 {
     Entry entry;
-    const QByteArray count = QByteArray::number(
-        int16At(QByteArray::fromRawData(record, ScoreRecordLength), ScoreField::GamesWon));
+    const int gamesWon = int16At(QByteArray::fromRawData(record, ScoreRecordLength), ScoreField::GamesWon);
+    char digits[8];
+    const auto written = std::to_chars(digits, digits + sizeof digits, gamesWon).ptr - digits;
     // Padded on the left as it stands, so a negative count reads "0000000-5".
-    const auto pad = static_cast<size_t>(CountWidth - count.size());
+    const auto pad = static_cast<size_t>(CountWidth - written);
     std::fill_n(entry.begin(), pad, '0');
-    std::copy(count.begin(), count.end(), entry.begin() + pad);
+    std::copy_n(digits, written, entry.begin() + static_cast<std::ptrdiff_t>(pad));
     entry[CountWidth] = '\t';
     std::copy_n(record + ScoreField::Name, ScoreField::NameLength, entry.begin() + CountWidth + 1);
     return entry;
@@ -168,11 +170,16 @@ std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
     const auto wanted = static_cast<size_t>(std::max(rows, 0));
     std::vector<Entry> best;
     best.reserve(wanted + 1);
+    // A later record ranks ahead of a kept one it is not below.
+    const auto ranksAhead = [](const Entry &later, const Entry &kept) {
+        return compareCaseBlind(kept.data(), later.data(), EntryLength) <= 0;
+    };
     for (qsizetype i = 0; i < count; ++i) {
         const Entry entry = entryOf(fileBytes.constData() + i * ScoreRecordLength);
-        const auto at = std::find_if(best.begin(), best.end(), [&](const Entry &kept) {
-            return compareCaseBlind(kept.data(), entry.data(), EntryLength) <= 0;
-        });
+        // Most records rank below the rows kept: one comparison each.
+        if (best.size() == wanted && (wanted == 0 || !ranksAhead(entry, best.back())))
+            continue;
+        const auto at = std::find_if(best.begin(), best.end(), [&](const Entry &kept) { return ranksAhead(entry, kept); });
         if (static_cast<size_t>(at - best.begin()) >= wanted)
             continue;
         best.insert(at, entry);

@@ -17,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +35,10 @@ QComboBox *makeNameField(const QString &objectName, PlayerNamesModel *names, QWi
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setModel(names);
+    // Every row is one line of the same font: the list need not measure
+    // each of a long file's names before it drops down.
+    if (auto *list = qobject_cast<QListView *>(combo->view()))
+        list->setUniformItemSizes(true);
     combo->setMinimumContentsLength(25);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
@@ -189,11 +195,13 @@ void PlayersDialog::refuseName(QComboBox *field)
         if (c > 0xff && !refused.contains(c))
             refused.append(c);
     }
+    QStringList shown;
+    for (const char32_t c : refused)
+        shown.append(QString::fromUcs4(&c, 1));
     m_services.prompts.message(
-        this, twoLines(QStringLiteral("The name \"%1\" holds characters the players and score files cannot keep: %2")
-                           .arg(trimBlanks(field->currentText()),
-                                QString::fromUcs4(refused.constData(), refused.size())),
-                       QStringLiteral("Please type the name without them.")));
+        this, twoLines(QStringLiteral("The name \"%1\" holds characters the players and score files cannot keep.")
+                           .arg(trimBlanks(field->currentText())),
+                       QStringLiteral("Please type it without %1.").arg(shown.join(u' '))));
     field->setFocus(Qt::OtherFocusReason);
     field->lineEdit()->selectAll();
 }

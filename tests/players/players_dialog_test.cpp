@@ -392,7 +392,7 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
     // stored or set and the player is back in the field.
     QCOMPARE(m_fakes->prompts.texts(),
              QStringList{QString::fromUtf8("The name \"Łukasz Żak 🎲\" holds characters the players and score files "
-                                           "cannot keep: ŁŻ🎲\rPlease type the name without them.")});
+                                           "cannot keep.\rPlease type it without Ł Ż 🎲.")});
     QVERIFY(dialog->isVisible());
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("?ukasz")}));
     QCOMPARE(m_state.playerTwoName, QString());

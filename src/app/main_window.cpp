@@ -16,6 +16,7 @@
 #include "game/timer_dialog.h"
 #include "app/tool_picture.h"
 #include "game/yippee_dialog.h"
+#include "media/pcx_image.h"
 #include "media/picture_setup_dialog.h"
 #include "media/sound_setup_dialog.h"
 #include "players/players_dialog.h"
@@ -202,7 +203,7 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     m_board->setPictures(m_roundPictures);
     SettingsFiles::readConfigSettings(m_state);
     const QString picture = SettingsFiles::readSoundSettings(m_state);
-    if (!picture.isEmpty() && m_chosenPictures.load(picture))
+    if (!picture.isEmpty() && m_chosenPictures.setPicture(readPicture(picture)))
         m_board->setPictures(m_chosenPictures);
     SettingsFiles::applyTimerDefaults(m_state);
     m_state.showButtons = m_state.showButtons == 1 ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "media/pcx_decoder.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -42,4 +43,16 @@ QImage readPcxImage(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readPcxImage(file);
+}
+
+QImage readPicture(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    char first = 0;
+    if (file.peek(&first, 1) == 1 && isPcxMagic(first))
+        return readPcxImage(file);
+    file.close();
+    return QImageReader(fileName).read();
 }

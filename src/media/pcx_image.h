@@ -9,3 +9,8 @@ class QString;
 // when the file cannot be read as PCX.
 QImage readPcxImage(QIODevice &device);
 QImage readPcxImage(const QString &fileName);
+
+// Any picture file: one that starts like a PCX file through our decoder (Qt
+// has no PCX reader), every other through Qt's image readers. A null image
+// when the file cannot be read.
+QImage readPicture(const QString &fileName);

@@ -1,5 +1,7 @@
 #include "media/picture_setup_dialog.h"
 
+#include "media/pcx_image.h"
+
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/packed_image.h"
@@ -112,7 +114,7 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
 {
     busyPointer();
     PictureStrip strip;
-    const bool loaded = strip.load(fileName);
+    const bool loaded = strip.setPicture(readPicture(fileName));
     normalPointer();
     if (!loaded) {
         m_services.prompts.message(this, twoLines(QStringLiteral("\"%1\" cannot be read as a picture.").arg(fileName),

@@ -1,28 +1,9 @@
 #include "platform/picture_strip.h"
 
-#include "media/pcx_image.h"
-#include "media/pcx_decoder.h"
-
-#include <QFile>
-#include <QImageReader>
-
 PictureStrip::PictureStrip(const QImage &picture) : m_picture(picture) {}
 
-bool PictureStrip::load(const QString &fileName)
+bool PictureStrip::setPicture(const QImage &picture)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Qt has no PCX reader: our own decoder reads files that start like one.
-    char first = 0;
-    QImage picture;
-    if (file.peek(&first, 1) == 1 && isPcxMagic(first)) {
-        picture = readPcxImage(file);
-    } else {
-        file.close();
-        QImageReader reader(fileName);
-        picture = reader.read();
-    }
     if (picture.isNull() || picture.width() < Columns || picture.height() < Rows)
         return false;
     m_picture = picture;

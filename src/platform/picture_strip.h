@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QString>
 
 // A picture cut into 2 rows by 3 columns of equal cells, numbered 0 to 5 row
 // by row from the top left. Cells are whole pixels: width / 3 by height / 2,
@@ -13,8 +12,9 @@ public:
     PictureStrip() = default;
     explicit PictureStrip(const QImage &picture);
 
-    // Loads a picture file; false (and the strip unchanged) when it cannot be read.
-    bool load(const QString &fileName);
+    // Takes the picture when it holds at least one pixel for every cell;
+    // false (and the strip unchanged) for a null or smaller one.
+    bool setPicture(const QImage &picture);
     bool isNull() const { return m_picture.isNull(); }
     const QImage &picture() const { return m_picture; }
     QSize cellSize() const;

@@ -1,5 +1,7 @@
 #include "media/picture_setup_dialog.h"
 
+#include "media/pcx_image.h"
+
 #include "game_fixture.h"
 #include "platform/packed_image.h"
 
@@ -31,7 +33,7 @@ void putStrip(const QString &name)
 PictureStrip stripFrom(const QString &name)
 {
     PictureStrip strip;
-    strip.load(name);
+    strip.setPicture(readPicture(name));
     return strip;
 }
 

@@ -1,3 +1,4 @@
+#include "media/pcx_image.h"
 #include "platform/picture_strip.h"
 
 #include "temp_cwd.h"
@@ -33,7 +34,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(fixturePath(outside + file), file));
 
         PictureStrip strip;
-        QVERIFY(strip.load(file));
+        QVERIFY(strip.setPicture(readPicture(file)));
         const QImage expected = QImage(fixturePath(outside + bmp)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(strip.picture().convertToFormat(QImage::Format_RGB32), expected);
         // 47 x 61: whole-pixel cells of 15 x 30.
@@ -53,9 +54,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, fixture);
         PictureStrip strip;
-        QVERIFY(strip.load(fixturePath(QStringLiteral("pcx/outside/few.bmp"))));
+        QVERIFY(strip.setPicture(readPicture(fixturePath(QStringLiteral("pcx/outside/few.bmp")))));
         const QImage before = strip.picture();
-        QVERIFY(!strip.load(fixturePath(fixture)));
+        QVERIFY(!strip.setPicture(readPicture(fixturePath(fixture))));
         QCOMPARE(strip.picture(), before);
     }
 };

@@ -11,16 +11,19 @@ namespace SettingsFiles {
 bool writeCategoryRecord(ConfigRecord &buffer, int categoryNumber)
 {
     QFile file;
-    if (!openRecordFile(file, ConfigFileName))
+    return openRecordFile(file, ConfigFileName) && writeCategoryRecord(file, buffer, categoryNumber);
+}
+
+bool writeCategoryRecord(QIODevice &file, ConfigRecord &buffer, int categoryNumber)
+{
+    if (!ensureOpen(file))
         return false;
     buffer.second = static_cast<qint16>(categoryNumber);
     QByteArray bytes(ConfigRecordLength, '\0');
     putInt16(bytes, 0, buffer.first);
     putInt16(bytes, 2, buffer.second);
     RecordFile records(file, ConfigRecordLength);
-    const bool written = records.write(6, bytes) && file.flush();
-    file.close();
-    return written;
+    return records.write(6, bytes);
 }
 
 } // namespace SettingsFiles

@@ -1,11 +1,12 @@
 #include "media/sound_setup_dialog.h"
 
+#include "media/sound_records.h"
+
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/fixed_text.h"
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
-#include "platform/record_file.h"
 #include "platform/sound_player.h"
 #include "state/game_state.h"
 
@@ -25,23 +26,11 @@
 
 namespace {
 
-// The sound and picture settings file and its record length (records 1 to 4
-// hold the four sounds).
-const QString SoundFile = QStringLiteral("Sound.CFG");
-constexpr int SoundRecordLength = 100;
 const QString ParentEntry = QStringLiteral("..");
 
 const std::array<QString, GameSoundCount> Captions = {
     QStringLiteral("Quibbet Pop"), QStringLiteral("Letter Click"), QStringLiteral("Win Game"),
     QStringLiteral("Lose Game")};
-
-// A name fits its record when it has at most 100 characters, each one byte.
-bool fitsRecord(const QString &text)
-{
-    if (text.size() > SoundRecordLength)
-        return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
 
 } // namespace
 
@@ -234,26 +223,15 @@ void SoundSetupDialog::restoreDefault()
 
 void SoundSetupDialog::accept()
 {
+    QStringList files;
     QStringList unstored;
-    bool written = false;
-    QFile file;
-    if (openRecordFile(file, SoundFile)) {
-        RecordFile records(file, SoundRecordLength);
-        written = true;
-        for (size_t i = 0; i < GameSoundCount; ++i) {
-            const QString text = m_label[i]->text();
-            // Cut to 100 characters, a path would name some other file: such
-            // a choice is used for this run only, and its record left alone.
-            if (!fitsRecord(text)) {
-                unstored.append(Captions[i]);
-                continue;
-            }
-            m_state.soundRecord.store(text);
-            written = records.write(static_cast<qint64>(i) + 1, m_state.soundRecord.bytes()) && written;
-        }
-        written = file.flush() && written;
-        file.close();
+    for (size_t i = 0; i < GameSoundCount; ++i) {
+        files.append(m_label[i]->text());
+        // Such a choice is used for this run only, and its record left alone.
+        if (!SoundRecords::fits(files.last()))
+            unstored.append(Captions[i]);
     }
+    const bool written = SoundRecords::write(m_state.soundRecord, files);
     for (GameSound sound : AllGameSounds)
         m_state.sounds[sound] = trimBlanks(m_label[static_cast<size_t>(sound)]->text());
 

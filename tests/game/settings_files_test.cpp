@@ -1,4 +1,5 @@
 #include "state/game_state.h"
+#include "game/category_setting.h"
 #include "game/settings_files.h"
 #include "temp_cwd.h"
 #include "write_failures.h"
@@ -218,6 +219,8 @@ private Q_SLOTS:
             << "save picture" << SettingsFiles::SoundFileName << soundRecord("Pop.wav") + soundRecord("Click.wav");
         QTest::newRow("timer dialog over every record") << "timer" << SettingsFiles::ConfigFileName << full;
         QTest::newRow("timer dialog into an empty file") << "timer" << SettingsFiles::ConfigFileName << QByteArray();
+        QTest::newRow("category record over every record") << "category" << SettingsFiles::ConfigFileName << full;
+        QTest::newRow("category record into a short file") << "category" << SettingsFiles::ConfigFileName << full.left(6);
     }
 
     void failedWritesKeepWholeRecords()
@@ -245,6 +248,8 @@ private Q_SLOTS:
             if (writer == u"timer")
                 return SettingsFiles::writeTimerRecord(device, state.configRecord, state.timerSeconds,
                                                        state.timerResetMode);
+            if (writer == u"category")
+                return SettingsFiles::writeCategoryRecord(device, state.configRecord, 4);
             if (writer == u"save") {
                 QFile sound(SettingsFiles::SoundFileName);
                 return SettingsFiles::saveSetup(state, device, sound);

@@ -1,0 +1,75 @@
+#include "media/sound_records.h"
+#include "platform/fixed_text.h"
+#include "temp_cwd.h"
+#include "write_failures.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray records(const QStringList &names)
+{
+    QByteArray all;
+    for (const QString &name : names)
+        all += fixedBytes(name, SoundRecords::Length);
+    return all;
+}
+
+const QStringList Stored{"Pop.wav", "Click.wav", "Win.wav", "Lose.wav", "Strip.bmp"};
+
+} // namespace
+
+class SoundRecordsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesThatCannotBeKeptKeepTheirRecord_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QByteArray>("after");
+        const QString longest = QStringLiteral("/") + QString(99, u'a');
+        QTest::newRow("all fit") << QStringList{"a.wav", "b.wav", "c.wav", QString::fromUtf8("é.wav")}
+                                 << records({"a.wav", "b.wav", "c.wav", QString::fromUtf8("é.wav"), "Strip.bmp"});
+        QTest::newRow("100 characters fit") << QStringList{longest, "b.wav", "c.wav", "d.wav"}
+                                            << records({longest, "b.wav", "c.wav", "d.wav", "Strip.bmp"});
+        QTest::newRow("101 characters do not")
+            << QStringList{longest + u'b', "b.wav", "c.wav", "d.wav"}
+            << records({"Pop.wav", "b.wav", "c.wav", "d.wav", "Strip.bmp"});
+        QTest::newRow("beyond one byte does not")
+            << QStringList{"a.wav", QString::fromUtf8("Ł.wav"), "c.wav", "d.wav"}
+            << records({"a.wav", "Click.wav", "c.wav", "d.wav", "Strip.bmp"});
+    }
+
+    void namesThatCannotBeKeptKeepTheirRecord()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QByteArray, after);
+        TempCwd cwd;
+        writeBytes(SoundRecords::FileName, records(Stored));
+        FixedText buffer(SoundRecords::Length);
+        QVERIFY(SoundRecords::write(buffer, chosen));
+        QCOMPARE(readBytes(SoundRecords::FileName), after);
+    }
+
+    void failedWritesKeepWholeRecords_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("over the four sounds and the picture") << records(Stored);
+        QTest::newRow("into a short file") << records(Stored).left(150);
+        QTest::newRow("into an empty file") << QByteArray();
+    }
+
+    void failedWritesKeepWholeRecords()
+    {
+        QFETCH(QByteArray, original);
+        TempCwd cwd;
+        FixedText buffer(SoundRecords::Length);
+        const QStringList chosen{"New pop.wav", "New click.wav", "New win.wav", "New lose.wav"};
+        checkWriteFailures(SoundRecords::FileName, original, SoundRecords::Length,
+                           [&](QIODevice &device) { return SoundRecords::write(device, buffer, chosen); });
+    }
+};
+
+QTEST_GUILESS_MAIN(SoundRecordsTest)
+#include "sound_records_test.moc"

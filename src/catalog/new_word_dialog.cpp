@@ -1,6 +1,7 @@
 #include "catalog/new_word_dialog.h"
 
 #include "catalog/list_dat_file.h"
+#include "catalog/phrase_rule.h"
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int PhraseLimit = 25;
 
 struct Category
 {
@@ -90,7 +89,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
     m_phraseBox->setFont(phraseFont);
-    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLimit, u'W')) * 3 / 4);
+    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseRule::Limit, u'W')) * 3 / 4);
     (new QVBoxLayout(phraseFrame))->addWidget(m_phraseBox);
 
     auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
@@ -181,13 +180,10 @@ void NewWordDialog::cancel()
 
 void NewWordDialog::phraseKey()
 {
-    if (m_phraseBox->text().size() <= PhraseLimit)
+    if (!PhraseRule::overLimit(m_phraseBox->text()))
         return;
-    m_prompts.beep();
-    m_prompts.message(this, twoLines(QStringLiteral("Your Phrase is over the 25 character maxmimum."),
-                                     QStringLiteral("Remember blank spaces count as a character.")));
     // The caret goes to the end, so the key lands after the 25 characters kept.
-    m_phraseBox->setText(m_phraseBox->text().left(PhraseLimit));
+    m_phraseBox->setText(PhraseRule::enforce(m_prompts, this, m_phraseBox->text()));
 }
 
 bool NewWordDialog::eventFilter(QObject *watched, QEvent *event)

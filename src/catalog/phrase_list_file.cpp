@@ -2,14 +2,12 @@
 
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
+#include "platform/replace_file.h"
 #include "state/records.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include "platform/replace_file.h"
-
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 
@@ -142,14 +140,14 @@ qint64 updatePhrase(QIODevice &catalog, CatalogRecord &buffer, int category, con
     return 0;
 }
 
-qint64 copyWithoutPhrase(QIODevice &catalog, QIODevice &kept, int category, const QString &held)
+qint64 withoutPhrase(QIODevice &catalog, int category, const QString &held, QByteArray &kept)
 {
     QByteArray bytes;
     if (!readWhole(catalog, bytes))
         return -1;
     const qint64 count = bytes.size() / RecordLength;
-    QByteArray out;
-    out.reserve(count * RecordLength);
+    kept.clear();
+    kept.reserve(count * RecordLength);
     qint64 dropped = 0;
     if (validCategory(category)) {
         const PhraseMatch matches(category, held);
@@ -158,13 +156,11 @@ qint64 copyWithoutPhrase(QIODevice &catalog, QIODevice &kept, int category, cons
             if (matches(record))
                 ++dropped;
             else
-                out.append(record, RecordLength);
+                kept.append(record, RecordLength);
         }
     } else {
-        out = bytes.left(count * RecordLength);
+        kept = bytes.left(count * RecordLength);
     }
-    if (kept.write(out) != out.size())
-        return -1;
     return dropped;
 }
 
@@ -191,10 +187,8 @@ QByteArray headerBytes(CatalogRecord &buffer, const QString &title,
     return bytes;
 }
 
-bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category, const QString &text,
-                        QString &reason)
+bool appendPhraseToFile(QFile &file, CatalogRecord &buffer, int category, const QString &text, QString &reason)
 {
-    QFile file(path);
     if (!openExisting(file, reason))
         return false;
     const qint64 oldSize = file.size();
@@ -202,15 +196,28 @@ bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category
     return finish(file, ok, oldSize, reason);
 }
 
-qint64 updatePhraseInFile(const QString &path, CatalogRecord &buffer, int category, const QString &held,
-                          const QString &text, QString &reason)
+bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category, const QString &text,
+                        QString &reason)
 {
     QFile file(path);
+    return appendPhraseToFile(file, buffer, category, text, reason);
+}
+
+qint64 updatePhraseInFile(QFile &file, CatalogRecord &buffer, int category, const QString &held,
+                          const QString &text, QString &reason)
+{
     if (!openExisting(file, reason))
         return -1;
     const qint64 changed = updatePhrase(file, buffer, category, held, text);
     // The record overwrites one of the same length: the size never changes.
     return finish(file, changed >= 0, -1, reason) ? changed : -1;
+}
+
+qint64 updatePhraseInFile(const QString &path, CatalogRecord &buffer, int category, const QString &held,
+                          const QString &text, QString &reason)
+{
+    QFile file(path);
+    return updatePhraseInFile(file, buffer, category, held, text, reason);
 }
 
 qint64 deletePhraseFromFile(const QString &path, int category, const QString &held, QString &reason)
@@ -220,27 +227,18 @@ qint64 deletePhraseFromFile(const QString &path, int category, const QString &he
         reason = reasonOf(source);
         return -1;
     }
-    QSaveFile kept(path);
-    if (!kept.open(QIODevice::WriteOnly)) {
-        reason = kept.errorString();
-        return -1;
-    }
-    const qint64 dropped = copyWithoutPhrase(source, kept, category, held);
+    QByteArray kept;
+    const qint64 dropped = withoutPhrase(source, category, held, kept);
     if (dropped < 0) {
-        reason = source.error() != QFileDevice::NoError ? reasonOf(source) : kept.errorString();
-        kept.cancelWriting();
+        reason = reasonOf(source);
         return -1;
     }
     source.close();
-    if (dropped == 0) {
-        // Nothing to leave out: the catalog is not touched at all.
-        kept.cancelWriting();
+    // Nothing to leave out: the catalog is not touched at all.
+    if (dropped == 0)
         return 0;
-    }
-    if (!kept.commit()) {
-        reason = kept.errorString();
+    if (!replaceFileContents(path, kept, &reason))
         return -1;
-    }
     return dropped;
 }
 
@@ -261,19 +259,23 @@ bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString
         }
         bytes.append(old.mid(bytes.size()));
     }
-    return replaceFileContents(
-        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, &reason);
+    return replaceFileContents(path, bytes, &reason);
 }
 
-bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason)
+bool exportPhrasesToFile(QFile &file, const QStringList &phrases, QString &reason)
 {
-    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         reason = reasonOf(file);
         return false;
     }
     const qint64 oldSize = file.size();
     return finish(file, exportPhrases(file, phrases), oldSize, reason);
+}
+
+bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason)
+{
+    QFile file(path);
+    return exportPhrasesToFile(file, phrases, reason);
 }
 
 } // namespace PhraseListFile

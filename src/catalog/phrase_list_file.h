@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QFile;
 class QIODevice;
 struct CatalogRecord;
 
@@ -29,10 +30,10 @@ bool appendPhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const
 qint64 updatePhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const QString &held,
                     const QString &text);
 
-// Copies every whole record of `catalog` to `kept` except the phrases of
-// category c whose trimmed text is `held` trimmed, keeping their order. The
-// number of records left out, -1 on a read or write failure.
-qint64 copyWithoutPhrase(QIODevice &catalog, QIODevice &kept, int category, const QString &held);
+// Every whole record of `catalog` into `kept` except the phrases of category
+// c whose trimmed text is `held` trimmed, keeping their order. The number of
+// records left out, -1 when the catalog cannot be read.
+qint64 withoutPhrase(QIODevice &catalog, int category, const QString &held, QByteArray &kept);
 
 // Appends each 25-character text and CR LF.
 bool exportPhrases(QIODevice &out, const QStringList &phrases);
@@ -42,11 +43,14 @@ bool exportPhrases(QIODevice &out, const QStringList &phrases);
 QByteArray headerBytes(CatalogRecord &buffer, const QString &title,
                        const std::array<QString, CatalogFile::CategoryCount> &names);
 
-// The same operations on files by path. On failure `reason` says what went
-// wrong and the file is as it was before.
+// The same operations on files by path, or on a file not yet opened. On
+// failure `reason` says what went wrong and the file is as it was before.
 bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category, const QString &text,
                         QString &reason);
+bool appendPhraseToFile(QFile &file, CatalogRecord &buffer, int category, const QString &text, QString &reason);
 qint64 updatePhraseInFile(const QString &path, CatalogRecord &buffer, int category, const QString &held,
+                          const QString &text, QString &reason);
+qint64 updatePhraseInFile(QFile &file, CatalogRecord &buffer, int category, const QString &held,
                           const QString &text, QString &reason);
 // The catalog is written whole to a temporary file beside it, which then
 // takes its place in one step; the original is never deleted first.
@@ -55,7 +59,8 @@ qint64 deletePhraseFromFile(const QString &path, int category, const QString &he
 // every later byte, through the same one-step replacement.
 bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString &title,
                        const std::array<QString, CatalogFile::CategoryCount> &names, QString &reason);
-// Appends to the export file; never truncates it.
+// Appends to the export file, all of the lines or none; never truncates it.
 bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason);
+bool exportPhrasesToFile(QFile &file, const QStringList &phrases, QString &reason);
 
 } // namespace PhraseListFile

@@ -1,5 +1,6 @@
 #include "catalog/styler_dialog.h"
 
+#include "catalog/catalog_name.h"
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
@@ -121,10 +122,7 @@ void StylerDialog::catalogSelected(int row)
 {
     if (row < 0 || row >= static_cast<int>(m_catalogs.size()))
         return;
-    const QString directory = trimBlanks(m_directory);
-    const QString name = trimBlanks(m_catalogs[row].fileName);
-    m_state.catalogPath = directory.endsWith(QLatin1Char('/')) ? directory + name
-                                                               : directory + QLatin1Char('/') + name;
+    m_state.catalogPath = CatalogName::joinPath(m_directory, m_catalogs[row].fileName);
     CatalogFile::Header header;
     if (!CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header))
         return;

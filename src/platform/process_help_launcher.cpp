@@ -1,12 +1,12 @@
 #include "platform/process_help_launcher.h"
 
 #include "platform/help_window.h"
+#include "platform/replace_file.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -52,8 +52,7 @@ QString ProcessHelpLauncher::writeHelpPage(const QString &directory)
         return {};
     const QString path = QDir(directory).filePath(QLatin1String(HelpFileName));
     // Written whole and then swapped in, so a browser never sees half a page.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+    if (!replaceFileContents(path, text))
         return {};
     return path;
 }

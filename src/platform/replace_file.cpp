@@ -25,3 +25,9 @@ bool replaceFileContents(const QString &path, const std::function<bool(QIODevice
         return fail(file.errorString());
     return true;
 }
+
+bool replaceFileContents(const QString &path, const QByteArray &contents, QString *error)
+{
+    return replaceFileContents(
+        path, [&contents](QIODevice &file) { return file.write(contents) == contents.size(); }, error);
+}

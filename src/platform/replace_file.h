@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,3 +14,5 @@ class QIODevice;
 // write fails or the rename fails; no temporary file is left behind then.
 bool replaceFileContents(const QString &path, const std::function<bool(QIODevice &)> &writeAll,
                          QString *error = nullptr);
+// The same with the new contents at hand; they may be empty.
+bool replaceFileContents(const QString &path, const QByteArray &contents, QString *error = nullptr);

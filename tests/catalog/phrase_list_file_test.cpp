@@ -2,6 +2,7 @@
 #include "state/records.h"
 
 #include "temp_cwd.h"
+#include "write_failures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -58,6 +59,10 @@ private Q_SLOTS:
     void headerRewriteKeepsPhrases();
     void exportAppendsAndNeverTruncates();
     void missingCatalogIsNotCreated();
+    void failedInPlaceWritesKeepWholeRecords_data();
+    void failedInPlaceWritesKeepWholeRecords();
+    void failedReplacementsKeepTheCatalog_data();
+    void failedReplacementsKeepTheCatalog();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
@@ -179,6 +184,69 @@ void PhraseListFileTest::missingCatalogIsNotCreated()
     QCOMPARE(PhraseListFile::updatePhraseInFile("GONE.CAT", m_buffer, 1, "Cat", "Dog", reason), qint64(-1));
     QCOMPARE(PhraseListFile::deletePhraseFromFile("GONE.CAT", 1, "Cat", reason), qint64(-1));
     QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("recordLength");
+
+    QTest::newRow("add") << "add" << "W.CAT" << fixture() << 27;
+    QTest::newRow("add over a partial tail") << "add" << "W.CAT" << fixture() + "xyz" << 27;
+    QTest::newRow("update") << "update" << "W.CAT" << fixture() << 27;
+    // The export is one piece: every earlier byte stays, and either all the
+    // new lines follow or none.
+    const QByteArray earlier = QByteArray(" earlier").leftJustified(25) + "\r\n" + "no line end";
+    QTest::newRow("export") << "export" << "Tempered.TXT" << earlier << int(earlier.size() + 2 * 27);
+    QTest::newRow("export to a new file") << "export" << "Tempered.TXT" << QByteArray() << 2 * 27;
+}
+
+void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, original);
+    QFETCH(int, recordLength);
+    bool silentFailure = false;
+    checkWriteFailures(file, original, recordLength, [&](QFile &device) {
+        QString reason;
+        bool ok = false;
+        if (writer == u"add")
+            ok = PhraseListFile::appendPhraseToFile(device, m_buffer, 2, " Added", reason);
+        else if (writer == u"update")
+            ok = PhraseListFile::updatePhraseInFile(device, m_buffer, 1, "Dog", "Wolf", reason) == 10;
+        else
+            ok = PhraseListFile::exportPhrasesToFile(device, {"Ant", " Bee"}, reason);
+        silentFailure = silentFailure || (!ok && reason.isEmpty());
+        return ok;
+    });
+    QVERIFY2(!silentFailure, "a failure came back without a reason");
+}
+
+void PhraseListFileTest::failedReplacementsKeepTheCatalog_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QByteArray>("original");  // empty: no catalog yet
+
+    QTest::newRow("delete") << "delete" << fixture() + "xyz";
+    QTest::newRow("delete leaving only the header") << "delete" << header() + record(8, "Cat") + record(8, "Cat");
+    QTest::newRow("header rewrite") << "header" << fixture() + "xyz";
+    QTest::newRow("header of a short file") << "header" << header().left(40);
+    QTest::newRow("new catalog") << "header" << QByteArray();
+}
+
+void PhraseListFileTest::failedReplacementsKeepTheCatalog()
+{
+    QFETCH(QString, writer);
+    QFETCH(QByteArray, original);
+    checkReplaceFailures("W.CAT", original, [&](QString &reason) {
+        if (writer == u"delete")
+            return PhraseListFile::deletePhraseFromFile("W.CAT", 1, "Cat", reason) > 0;
+        return PhraseListFile::writeHeaderToFile("W.CAT", m_buffer, "New title",
+                                                 {"A", "B", "C", "D", "E", "F"}, reason);
+    });
 }
 
 QTEST_GUILESS_MAIN(PhraseListFileTest)

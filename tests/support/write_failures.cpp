@@ -3,9 +3,16 @@
 #include "failing_device.h"
 #include "temp_cwd.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,10 +37,151 @@ void checkWholeRecords(const QByteArray &original, const QByteArray &written, co
     }
 }
 
+// Root may write anywhere whatever the permissions say: while a permission
+// is to be tried, the process acts as an ordinary user that owns the
+// directory, and becomes root again afterwards.
+class ActAsUser
+{
+public:
+    explicit ActAsUser(const QString &directory)
+    {
+        if (geteuid() != 0)
+            return;
+        constexpr uid_t Nobody = 65534;
+        m_ok = chown(QFile::encodeName(directory).constData(), Nobody, Nobody) == 0;
+        for (const QString &file : QDir(directory).entryList(QDir::Files | QDir::Hidden))
+            m_ok = m_ok && chown(QFile::encodeName(QDir(directory).filePath(file)).constData(), Nobody, Nobody) == 0;
+        m_switched = m_ok && seteuid(Nobody) == 0;
+        m_ok = m_switched;
+    }
+    ~ActAsUser()
+    {
+        if (m_switched && seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    ActAsUser(const ActAsUser &) = delete;
+    ActAsUser &operator=(const ActAsUser &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = true;
+    bool m_switched = false;
+};
+
+// No file may grow past `bytes` while this lives: writes beyond fail with
+// EFBIG (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_ok = false;
+};
+
+QStringList entriesOf(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void setUp(const QString &name, const QByteArray &original)
+{
+    QFile::remove(name);
+    if (!original.isEmpty())
+        writeBytes(name, original);
+}
+
 } // namespace
 
+void checkReplaceFailures(const QString &name, const QByteArray &original,
+                          const std::function<bool(QString &reason)> &write)
+{
+    const QString directory = QDir::currentPath();
+    QByteArray written;
+    {
+        setUp(name, original);
+        QString reason;
+        QVERIFY2(write(reason), qPrintable("the writer fails without a fault: " + reason));
+        written = readBytes(name);
+        QVERIFY(written != original);
+    }
+    const QStringList before = [&] {
+        setUp(name, original);
+        return entriesOf(directory);
+    }();
+
+    const auto check = [&](const QString &how, bool ok, const QString &reason) {
+        QVERIFY2(!ok, qPrintable(how + ": failure reported as success"));
+        QVERIFY2(!reason.isEmpty(), qPrintable(how + ": no reason given"));
+        QVERIFY2(readBytes(name) == original, qPrintable(how + ": the file changed"));
+        QVERIFY2(QFile::exists(name) == !original.isEmpty(), qPrintable(how + ": the file came or went"));
+        QCOMPARE(entriesOf(directory), before);
+    };
+
+    const auto permissions = [&](const QString &how, const QString &target, mode_t mode) {
+        setUp(name, original);
+        if (!QFile::exists(target))
+            return;
+        const QByteArray path = QFile::encodeName(target);
+        struct stat was{};
+        QVERIFY(stat(path.constData(), &was) == 0);
+        QVERIFY(chmod(path.constData(), mode) == 0);
+        bool ok = false;
+        QString reason;
+        {
+            ActAsUser user(directory);
+            QVERIFY2(user.ok(), "cannot act as an ordinary user");
+            ok = write(reason);
+        }
+        chmod(path.constData(), was.st_mode & 07777);
+        check(how, ok, reason);
+    };
+    permissions(QStringLiteral("read-only directory"), directory, 0555);
+    if (QTest::currentTestFailed())
+        return;
+    permissions(QStringLiteral("read-only file"), name, 0444);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The new contents stop at their first byte, their second, half way and one byte short.
+    for (const qsizetype limit : {qsizetype(0), qsizetype(1), written.size() / 2, written.size() - 1}) {
+        if (limit >= written.size())
+            continue;
+        setUp(name, original);
+        bool ok = false;
+        QString reason;
+        {
+            FileSizeLimit full(static_cast<rlim_t>(limit));
+            QVERIFY(full.ok());
+            ok = write(reason);
+        }
+        check(QStringLiteral("writes failing at byte %1").arg(limit), ok, reason);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 void checkWriteFailures(const QString &name, const QByteArray &original, int recordLength,
-                        const std::function<bool(QIODevice &)> &write)
+                        const std::function<bool(FailingDevice &)> &write)
 {
     writeBytes(name, original);
     qint64 total = 0;

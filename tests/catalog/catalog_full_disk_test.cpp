@@ -1,0 +1,170 @@
+#include "catalog/list_dat_file.h"
+#include "catalog/phrase_list_file.h"
+#include "platform/fixed_text.h"
+#include "state/records.h"
+
+#include "catalog_maker.h"
+#include "temp_cwd.h"
+#include "tmpfs_mount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// 151 records: 4077 bytes, 19 bytes short of a whole 4 KB page, so one more
+// record needs a page the full disk does not have. "Cat" stands twice.
+QByteArray catalog()
+{
+    QByteArray bytes = catalogHeaderBytes("Full", {"One", "Two", "Three", "Four", "Five", "Six"});
+    for (int i = 1; i <= 142; ++i)
+        bytes += catalogRecordBytes(8, "Phrase " + QByteArray::number(i));
+    return bytes + catalogRecordBytes(8, "Cat") + catalogRecordBytes(8, "Cat");
+}
+
+// An earlier export 16 bytes short of a page.
+QByteArray earlierExport()
+{
+    return QByteArray(4078, 'e') + "\r\n";
+}
+
+const QStringList Files{"W.CAT", "NEW.CAT", "Tempered.TXT", ListDatFile::FileName};
+
+void setUpFiles(bool listDat)
+{
+    writeBytes("W.CAT", catalog());
+    writeBytes("Tempered.TXT", earlierExport());
+    if (listDat)
+        writeBytes(ListDatFile::FileName, QByteArray("Earlier phrase").leftJustified(25));
+}
+
+bool runWriter(const QString &writer, QString &reason)
+{
+    CatalogRecord buffer;
+    if (writer == u"add")
+        return PhraseListFile::appendPhraseToFile("W.CAT", buffer, 2, "Added", reason);
+    if (writer == u"update")
+        return PhraseListFile::updatePhraseInFile("W.CAT", buffer, 1, "Phrase 10", "Changed", reason) > 0;
+    if (writer == u"delete")
+        return PhraseListFile::deletePhraseFromFile("W.CAT", 1, "Cat", reason) > 0;
+    if (writer == u"header" || writer == u"new catalog")
+        return PhraseListFile::writeHeaderToFile(writer == u"header" ? "W.CAT" : "NEW.CAT", buffer, "Renamed",
+                                                 {"A", "B", "C", "D", "E", "F"}, reason);
+    if (writer == u"export") {
+        QStringList phrases;
+        for (int i = 1; i <= 144; ++i)
+            phrases << QStringLiteral("Exported %1").arg(i);
+        return PhraseListFile::exportPhrasesToFile("Tempered.TXT", phrases, reason);
+    }
+    FixedText text(ListDatFile::RecordLength);
+    reason = QStringLiteral("List.Dat not written");
+    return ListDatFile::writeTypedPhrase(text, QStringLiteral("Typed"));
+}
+
+QMap<QString, QByteArray> contents()
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : Files) {
+        if (QFile::exists(name))
+            files.insert(name, readBytes(name));
+    }
+    return files;
+}
+
+} // namespace
+
+// The catalog writers and "List.Dat" on a real full disk and a real
+// read-only disk: a 64 KB tmpfs, filled up or remounted read-only. Needs
+// root and mount, so it runs only when QUIBBETS_FULL_DISK=1 is set.
+class CatalogFullDiskTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("QUIBBETS_FULL_DISK") != u"1")
+            QSKIP("set QUIBBETS_FULL_DISK=1 (as root) to run on a real full disk");
+    }
+
+    void writersKeepEveryByte_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("written");  // what the disk allows
+
+        const QList<QPair<QString, bool>> onFullDisk{
+            {"add", false},        {"update", true}, {"delete", false},   {"header", false},
+            {"new catalog", false}, {"export", false}, {"List.Dat", true}, {"new List.Dat", false}};
+        for (const auto &[writer, written] : onFullDisk) {
+            QTest::addRow("%s, full disk", qPrintable(writer)) << writer << false << written;
+            QTest::addRow("%s, read-only disk", qPrintable(writer)) << writer << true << false;
+        }
+    }
+
+    void writersKeepEveryByte()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, written);
+        TempCwd cwd;
+        const bool listDat = writer != u"new List.Dat";
+
+        // What the writer does where there is room.
+        QVERIFY(QDir().mkdir("roomy"));
+        QDir::setCurrent(cwd.filePath("roomy"));
+        setUpFiles(listDat);
+        QString reason;
+        QVERIFY(runWriter(writer, reason));
+        const QMap<QString, QByteArray> changed = contents();
+
+        QDir::setCurrent(cwd.path());
+        QVERIFY(QDir().mkdir("disk"));
+        TmpfsMount disk(cwd.filePath("disk"), QStringLiteral("64k"));
+        if (!disk.mounted())
+            QSKIP("cannot mount a tmpfs here");
+        QDir::setCurrent(cwd.filePath("disk"));
+        setUpFiles(listDat);
+        const QMap<QString, QByteArray> original = contents();
+        qint64 filled = 0;
+        if (readOnly)
+            QVERIFY(disk.makeReadOnly());
+        else
+            filled = fillDisk("filler");
+        const QStringList entries = QDir().entryList(QDir::Files | QDir::Hidden);
+
+        reason.clear();
+        const bool ok = runWriter(writer, reason);
+        const QMap<QString, QByteArray> after = contents();
+        QStringList entriesAfter = QDir().entryList(QDir::Files | QDir::Hidden);
+        QDir::setCurrent(cwd.path());
+
+        QStringList sizes;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            sizes << QStringLiteral("%1 %2 -> %3 bytes").arg(it.key()).arg(original.value(it.key()).size()).arg(it->size());
+        qInfo("%s on a %s disk%s: %s; %s%s", qPrintable(writer), readOnly ? "read-only" : "full",
+              readOnly ? "" : qPrintable(QStringLiteral(" (filled with %1 bytes)").arg(filled)),
+              ok ? "written" : "refused", qPrintable(sizes.join(", ")),
+              ok ? "" : qPrintable(" - " + reason));
+
+        QCOMPARE(ok, written);
+        if (ok) {
+            QCOMPARE(after, changed);
+        } else {
+            // Every byte as it was; a refused new file may be left empty, nothing else.
+            QMap<QString, QByteArray> kept = after;
+            if (!original.contains(ListDatFile::FileName) && kept.value(ListDatFile::FileName).isEmpty())
+                kept.remove(ListDatFile::FileName);
+            QCOMPARE(kept, original);
+            QVERIFY(!reason.isEmpty());
+            entriesAfter.removeAll(ListDatFile::FileName);
+            QStringList entriesBefore = entries;
+            entriesBefore.removeAll(ListDatFile::FileName);
+            QCOMPARE(entriesAfter, entriesBefore);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CatalogFullDiskTest)
+#include "catalog_full_disk_test.moc"

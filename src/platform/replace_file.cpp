@@ -19,8 +19,16 @@ bool replaceFileContents(const QString &path, const std::function<bool(QIODevice
         file.cancelWriting();
         return fail(reason);
     }
-    // commit() flushes, checks every write made and renames; on any failure
-    // it removes the temporary file and leaves the original alone.
+    // commit() would flush too, but it does not see a failure of that last
+    // flush (Qt 6.4): bytes still buffered when the disk is full would be lost
+    // and the cut-short file renamed over the original. So flush here first.
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    // commit() checks every write made before and renames; on any failure it
+    // removes the temporary file and leaves the original alone.
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void everyFieldNeeded();
     void noRemovesEmptyFile();
     void existingCatalogKeepsPhrases();
+    void unwritableCatalogSaysSo();
     void paddedTitleTypedOn();
     void enterMovesOnWithoutPressingOk();
     void fieldsNamedByTheirLabels();
@@ -209,6 +211,23 @@ void NewCatalogDialogTest::existingCatalogKeepsPhrases()
     QCOMPARE(readBytes("WORLD.CAT"),
              catalogHeaderBytes("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void NewCatalogDialogTest::unwritableCatalogSaysSo()
+{
+    // A folder of the catalog's name can be neither read nor replaced.
+    QVERIFY(QDir().mkdir("MY_WORDS.CAT"));
+    open();
+    field(1)->setText("My Words");
+    fillCategories();
+    clickOk();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().text.startsWith("The catalog MY_WORDS.CAT could not be written.\r"));
+    QVERIFY(QFileInfo("MY_WORDS.CAT").isDir());
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    // The dialog stays open with what was typed, to try another name.
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(field(1)->text(), QString("My Words"));
 }
 
 void NewCatalogDialogTest::paddedTitleTypedOn()

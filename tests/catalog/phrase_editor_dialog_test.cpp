@@ -6,6 +6,7 @@
 #include "test_services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void noPrinterSavesPdf();
     void exportAppendsSortedList();
     void emptyListPrintsNothing();
+    void failedExportSaysSo();
     void controlsNamedForScreenReaders();
 
 private:
@@ -330,11 +332,14 @@ void PhraseEditorDialogTest::vanishedCatalogNotRecreated()
     open();
     list("List1")->setCurrentRow(1);
     QFile::remove("WORLD.CAT");
-    for (const char *name : {"Command1", "Command3", "Command4"}) {
+    const QList<QPair<const char *, QString>> actions{
+        {"Command1", "could not be added"}, {"Command3", "could not be changed"}, {"Command4", "could not be deleted"}};
+    for (const auto &[name, what] : actions) {
         m_services->prompts.clear();
         button(name)->click();
         QCOMPARE(m_services->prompts.shown.size(), 1);
         QVERIFY(m_services->prompts.shown.first().text.contains("WORLD.CAT"));
+        QVERIFY(m_services->prompts.shown.first().text.contains(what));
         QVERIFY(!QFile::exists("WORLD.CAT"));
         // The editor stays usable: the text is still there to try again.
         QCOMPARE(textEntry()->text(), QString("apple"));
@@ -426,6 +431,22 @@ void PhraseEditorDialogTest::emptyListPrintsNothing()
     button("Command6")->click();
     QVERIFY(m_services->printer.printed.isEmpty());
     QCOMPARE(textEntry()->text(), QString("print"));
+}
+
+void PhraseEditorDialogTest::failedExportSaysSo()
+{
+    // A folder in the export file's place: it cannot be opened for appending.
+    QVERIFY(QDir().mkdir("Tempered.TXT"));
+    open();
+    textEntry()->setText(">FILE");
+    button("Command6")->click();
+    QCOMPARE(m_services->prompts.shown.size(), 1);
+    QVERIFY(m_services->prompts.shown.first().text.contains(
+        "could not be written to " + QDir::toNativeSeparators(QDir::current().filePath("Tempered.TXT"))));
+    QVERIFY(QFileInfo("Tempered.TXT").isDir());
+    // The editor goes on as after any export.
+    QVERIFY(textEntry()->text().isEmpty());
+    QCOMPARE(items("List1"), SortedAnimals);
 }
 
 void PhraseEditorDialogTest::controlsNamedForScreenReaders()

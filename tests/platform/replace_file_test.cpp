@@ -1,5 +1,6 @@
 #include "platform/replace_file.h"
 #include "temp_cwd.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -71,6 +72,16 @@ private Q_SLOTS:
         const QString folder = how == u"give up" ? QStringLiteral("sub") : QStringLiteral("moved");
         QCOMPARE(readBytes(folder + QStringLiteral("/A.CAT")), original);
         QCOMPARE(filesIn(folder), QStringList{"A.CAT"});
+    }
+
+    void refusedWritesKeepTheOriginal()
+    {
+        // Read-only folder, read-only file, and a disk that takes no more
+        // bytes, also when they are still buffered at the end.
+        TempCwd cwd;
+        checkReplaceFailures(QStringLiteral("A.CAT"), QByteArray("original bytes"), [](QString &reason) {
+            return replaceFileContents(QStringLiteral("A.CAT"), QByteArray("the new, longer contents"), &reason);
+        });
     }
 
     void unopenablePathFails()

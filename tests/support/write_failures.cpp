@@ -39,7 +39,8 @@ void checkWholeRecords(const QByteArray &original, const QByteArray &written, co
 
 // Root may write anywhere whatever the permissions say: while a permission
 // is to be tried, the process acts as an ordinary user that owns the
-// directory, and becomes root again afterwards.
+// directory (real and effective ids, as access() looks at the real one),
+// and becomes root again afterwards through the saved id.
 class ActAsUser
 {
 public:
@@ -51,12 +52,12 @@ public:
         m_ok = chown(QFile::encodeName(directory).constData(), Nobody, Nobody) == 0;
         for (const QString &file : QDir(directory).entryList(QDir::Files | QDir::Hidden))
             m_ok = m_ok && chown(QFile::encodeName(QDir(directory).filePath(file)).constData(), Nobody, Nobody) == 0;
-        m_switched = m_ok && seteuid(Nobody) == 0;
+        m_switched = m_ok && setresuid(Nobody, Nobody, 0) == 0;
         m_ok = m_switched;
     }
     ~ActAsUser()
     {
-        if (m_switched && seteuid(0) != 0)
+        if (m_switched && setresuid(0, 0, 0) != 0)
             qFatal("cannot become root again");
     }
     ActAsUser(const ActAsUser &) = delete;

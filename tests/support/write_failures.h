@@ -1,11 +1,11 @@
 #pragma once
 
+#include "failing_device.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-
-class FailingDevice;
 
 // Checks a writer against every way its file can fail under it. The file
 // `name` (in the current directory) is set to `original` before each run.

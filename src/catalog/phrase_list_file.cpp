@@ -78,6 +78,9 @@ bool validCategory(int category)
 
 QString reasonOf(const QFileDevice &file)
 {
+    // A record write that failed has put the file back and cleared its error.
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("writing to the file failed (the disk may be full)");
     return file.errorString();
 }
 
@@ -89,7 +92,9 @@ bool openExisting(QFile &file, QString &reason)
         reason = QStringLiteral("the file is not there any more");
         return false;
     }
-    if (!file.open(QIODevice::ReadWrite)) {
+    // Unbuffered, as every record file: bytes that failed must not linger in
+    // a buffer to be written again when the file is closed.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         reason = reasonOf(file);
         return false;
     }
@@ -264,7 +269,7 @@ bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString
 
 bool exportPhrasesToFile(QFile &file, const QStringList &phrases, QString &reason)
 {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         reason = reasonOf(file);
         return false;
     }

@@ -16,11 +16,15 @@ bool FailingDevice::open(OpenMode mode)
         setErrorString(QStringLiteral("open refused"));
         return false;
     }
+    if (m_keepBuffer)
+        return QFile::open(mode);
     return QFile::open(mode | QIODevice::Unbuffered);
 }
 
 qint64 FailingDevice::writeData(const char *data, qint64 length)
 {
+    if (m_keepBuffer)
+        return QFile::writeData(data, length);
     if (m_failed && m_after == After::KeepFailing)
         return -1;
     qint64 allowed = length;

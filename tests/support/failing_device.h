@@ -3,9 +3,9 @@
 #include <QFile>
 
 // A real file that fails when told to: on open, at a given byte of writing,
-// or when it would grow past a capacity (a full disk). Always unbuffered, so
-// every write reaches the file, and the file as the game would find it next
-// time can be read back by name.
+// or when it would grow past a capacity (a full disk). Unbuffered unless
+// told otherwise, so every write reaches the file, and the file as the game
+// would find it next time can be read back by name.
 class FailingDevice : public QFile
 {
     Q_OBJECT
@@ -23,6 +23,9 @@ public:
     void failAtByte(qint64 n, After after = After::KeepFailing);
     // The file cannot grow past `bytes`: a write writes what fits and fails.
     void setCapacity(qint64 bytes) { m_capacity = bytes; }
+    // Opens buffered when the writer asks for it, to see what a buffer does
+    // with bytes the disk refused (the faults above then do not apply).
+    void keepBuffer() { m_keepBuffer = true; }
 
     qint64 bytesWritten() const { return m_written; }
     bool failed() const { return m_failed; }
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool m_failOpen = false;
+    bool m_keepBuffer = false;
     qint64 m_failAt = -1;
     After m_after = After::KeepFailing;
     qint64 m_capacity = -1;

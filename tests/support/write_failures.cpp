@@ -232,5 +232,18 @@ void checkWriteFailures(const QString &name, const QByteArray &original, int rec
         }
         QVERIFY2(!ok, "full disk: failure reported as success");
         checkWholeRecords(original, written, readBytes(name), recordLength, QStringLiteral("full disk"));
+
+        // The same on a real file the system lets grow by half a record,
+        // opened as the writer asks, buffer and all.
+        writeBytes(name, original);
+        {
+            // The limit outlives the device: closing it still meets the full disk.
+            FileSizeLimit full(static_cast<rlim_t>(original.size() + recordLength / 2));
+            FailingDevice device(name);
+            device.keepBuffer();
+            ok = full.ok() && write(device);
+        }
+        QVERIFY2(!ok, "file size limit: failure reported as success");
+        checkWholeRecords(original, written, readBytes(name), recordLength, QStringLiteral("file size limit"));
     }
 }

@@ -11,7 +11,9 @@
 // `name` (in the current directory) is set to `original` before each run.
 // A first run without failure must succeed and gives the new contents; then
 // the writer runs again failing on open, at each byte it writes (a fault that
-// persists and one that clears at once) and on a disk that cannot grow. After
+// persists and one that clears at once) and on a disk that cannot grow (also
+// a real one: a file size limit half a record above the original, the file
+// opened as the writer asks). After
 // every failed run the file must hold, record by record, either the original
 // record or the new one, never a mixture and never zeros over old records,
 // and the writer must have reported the failure. The writer may take the

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 TmpfsMount::TmpfsMount(const QString &folder, const QString &size) : m_folder(QDir(folder).absolutePath())
@@ -13,8 +14,12 @@ TmpfsMount::TmpfsMount(const QString &folder, const QString &size) : m_folder(QD
 
 TmpfsMount::~TmpfsMount()
 {
-    if (m_mounted)
-        QProcess::execute(QStringLiteral("umount"), {m_folder});
+    if (!m_mounted)
+        return;
+    // A test that stopped half way may still stand on the disk.
+    if (QDir::currentPath().startsWith(m_folder))
+        QDir::setCurrent(QFileInfo(m_folder).path());
+    QProcess::execute(QStringLiteral("umount"), {m_folder});
 }
 
 bool TmpfsMount::makeReadOnly()

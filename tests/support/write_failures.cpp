@@ -125,10 +125,8 @@ void checkReplaceFailures(const QString &name, const QByteArray &original,
         written = readBytes(name);
         QVERIFY(written != original);
     }
-    const QStringList before = [&] {
-        setUp(name, original);
-        return entriesOf(directory);
-    }();
+    setUp(name, original);
+    const QStringList before = entriesOf(directory);
 
     const auto check = [&](const QString &how, bool ok, const QString &reason) {
         QVERIFY2(!ok, qPrintable(how + ": failure reported as success"));

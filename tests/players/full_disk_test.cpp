@@ -4,10 +4,10 @@
 #include "players/score_file.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
+#include "tmpfs_mount.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 // The record files on a real full disk: a 64 KB tmpfs mounted over a
@@ -29,7 +29,8 @@ private Q_SLOTS:
         TempCwd cwd;
         QVERIFY(QDir().mkdir(QStringLiteral("full")));
         const QString mountPoint = cwd.filePath(QStringLiteral("full"));
-        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+        TmpfsMount disk(mountPoint, QStringLiteral("64k"));
+        if (!disk.mounted())
             QSKIP("cannot mount a tmpfs here");
         QDir::setCurrent(mountPoint);
 
@@ -43,12 +44,7 @@ private Q_SLOTS:
         writeBytes(PlayersFileName, players);
         writeBytes(ScoreFileName, scores);
         writeBytes(SettingsFiles::ConfigFileName, config);
-        {
-            QFile filler(QStringLiteral("filler"));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(1024, 'f');
-            while (filler.write(block) > 0) {}
-        }
+        QVERIFY(fillDisk(QStringLiteral("filler")) > 0);
 
         GameState state;
         state.timerSeconds = 45;
@@ -65,7 +61,6 @@ private Q_SLOTS:
               qint64(configAfter.size()));
 
         QDir::setCurrent(cwd.path());
-        QProcess::execute(QStringLiteral("umount"), {mountPoint});
 
         // Each file keeps what it had; what a writer reports written is there whole.
         QCOMPARE(playersAfter.left(players.size()), players);

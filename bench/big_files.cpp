@@ -7,6 +7,7 @@
 //   big_files draw FILE [ROUNDS]             rounds of category 1, each a read and a draw
 //   big_files draw-played FILE               one draw with every phrase of category 1 played
 //   big_files scores FILE                    the Scores dialog over it as "HighScor.Dat"
+//   big_files top FILE                       the top five of it, no dialog
 //   big_files win FILE                       a win recorded into it as "HighScor.Dat"
 //   big_files players FILE                   the Players dialog over it as "Players.Dat"
 
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)
-        return fail("usage: big_files make-catalog|make-scores|read|draw|draw-played|scores|win|players FILE [N]");
+        return fail("usage: big_files make-catalog|make-scores|read|draw|draw-played|scores|top|win|players FILE [N]");
     const QString mode = args[1];
     const QString file = args[2];
     const qint64 n = args.size() > 3 ? args[3].toLongLong() : 0;
@@ -151,6 +152,13 @@ int main(int argc, char **argv)
             return QString();
         };
         std::printf("first row: %s %s\n", qPrintable(firstOf("TopTenLabel")), qPrintable(firstOf("NumberGames")));
+    } else if (mode == QLatin1String("top")) {
+        QFile f(file);
+        std::vector<TopScore> rows;
+        if (!readTopScores(f, rows))
+            return fail("cannot read the score file");
+        std::printf("first row: %s %d\n", qPrintable(rows.empty() ? QString() : rows[0].name),
+                    rows.empty() ? 0 : rows[0].gamesWon);
     } else if (mode == QLatin1String("win")) {
         if (!enterWith(file, ScoreFileName, dir))
             return fail("cannot copy the score file");

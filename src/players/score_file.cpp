@@ -5,10 +5,12 @@
 #include "platform/record_file.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -27,16 +29,22 @@ constexpr int CountWidth = 9;
 constexpr int EntryLength = CountWidth + 1 + ScoreField::NameLength;
 using Entry = std::array<char, EntryLength>;
 
-Entry entryOf(const char *record)
+// The count part of a record's entry, written into its first nine characters.
+void writeCount(const char *record, char *out)
 {
-    Entry entry;
-    const int gamesWon = int16At(QByteArray::fromRawData(record, ScoreRecordLength), ScoreField::GamesWon);
+    const int gamesWon = qFromLittleEndian<qint16>(record + ScoreField::GamesWon);
     char digits[8];
     const auto written = std::to_chars(digits, digits + sizeof digits, gamesWon).ptr - digits;
     // Padded on the left as it stands, so a negative count reads "0000000-5".
-    const auto pad = static_cast<size_t>(CountWidth - written);
-    std::fill_n(entry.begin(), pad, '0');
-    std::copy_n(digits, written, entry.begin() + static_cast<std::ptrdiff_t>(pad));
+    const auto pad = CountWidth - written;
+    std::fill_n(out, pad, '0');
+    std::copy_n(digits, written, out + pad);
+}
+
+Entry entryOf(const char *record)
+{
+    Entry entry;
+    writeCount(record, entry.data());
     entry[CountWidth] = '\t';
     std::copy_n(record + ScoreField::Name, ScoreField::NameLength, entry.begin() + CountWidth + 1);
     return entry;
@@ -175,9 +183,20 @@ std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
         return compareCaseBlind(kept.data(), later.data(), EntryLength) <= 0;
     };
     for (qsizetype i = 0; i < count; ++i) {
-        const Entry entry = entryOf(fileBytes.constData() + i * ScoreRecordLength);
-        // Most records rank below the rows kept: one comparison each.
-        if (best.size() == wanted && (wanted == 0 || !ranksAhead(entry, best.back())))
+        const char *record = fileBytes.constData() + i * ScoreRecordLength;
+        if (best.size() == wanted) {
+            if (wanted == 0)
+                break;
+            // Most records rank below the rows kept, and their count alone
+            // says so: digits and the minus sign have no case, so the bytes
+            // order as the case-blind comparison does.
+            char countText[CountWidth];
+            writeCount(record, countText);
+            if (std::memcmp(countText, best.back().data(), CountWidth) < 0)
+                continue;
+        }
+        const Entry entry = entryOf(record);
+        if (best.size() == wanted && !ranksAhead(entry, best.back()))
             continue;
         const auto at = std::find_if(best.begin(), best.end(), [&](const Entry &kept) { return ranksAhead(entry, kept); });
         if (static_cast<size_t>(at - best.begin()) >= wanted)

@@ -1,4 +1,5 @@
 #include "state/game_state.h"
+#include "platform/record_file.h"
 #include "players/score_file.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void topFive_data();
     void topFive();
     void topFiveOfALargeFile();
+    void topFiveAgreesWithAFullSort();
     void readingCreatesAnEmptyFile();
 };
 
@@ -309,6 +312,41 @@ void ScoreFileTest::topFiveOfALargeFile()
         file += scoreOf(name, won).bytes();
     }
     QCOMPARE(shown(topScores(file)), (QStringList{"BOB:900", "zed:800", "ann:800", "Ann:800", "_ed:800"}));
+}
+
+void ScoreFileTest::topFiveAgreesWithAFullSort()
+{
+    // The table as the rule reads: every entry made, sorted ascending without
+    // regard to case with equal entries in file order, the last five taken
+    // from the end. Counts around zero (a negative one reads "0000000-5") and
+    // names differing in case or in a Latin-1 letter make ties everywhere.
+    const QList<QByteArray> names{"ann", "Ann", "ANN", "\xe9lo", "\xc9LO", "_x", "zed", "", "  Al", "\xdf"};
+    QRandomGenerator random(17);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray file;
+        const int count = random.bounded(40);
+        for (int i = 0; i < count; ++i)
+            file += scoreOf(names.at(random.bounded(names.size())), static_cast<qint16>(random.bounded(-12, 12))).bytes();
+
+        std::vector<std::pair<QString, QString>> entries;  // entry, name
+        for (int i = 0; i < count; ++i) {
+            const QByteArray record = file.mid(i * ScoreRecordLength, ScoreRecordLength);
+            const qint16 won = int16At(record, ScoreField::GamesWon);
+            const QString name = QString::fromLatin1(record.left(ScoreField::NameLength));
+            entries.emplace_back(QString::number(won).rightJustified(9, u'0') + QChar(9) + name, name);
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        });
+        QStringList expected;
+        for (auto it = entries.rbegin(); it != entries.rend() && expected.size() < 5; ++it)
+            expected.append(it->second);
+
+        QStringList got;
+        for (const TopScore &row : topScores(file))
+            got.append(row.name);
+        QCOMPARE(got, expected);
+    }
 }
 
 void ScoreFileTest::readingCreatesAnEmptyFile()

@@ -177,7 +177,7 @@ std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
     const qsizetype count = fileBytes.size() / ScoreRecordLength;
     const auto wanted = static_cast<size_t>(std::max(rows, 0));
     std::vector<Entry> best;
-    best.reserve(wanted + 1);
+    best.reserve(std::min(wanted, static_cast<size_t>(count)) + 1);
     // A later record ranks ahead of a kept one it is not below.
     const auto ranksAhead = [](const Entry &later, const Entry &kept) {
         return compareCaseBlind(kept.data(), later.data(), EntryLength) <= 0;

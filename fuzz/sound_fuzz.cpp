@@ -5,6 +5,7 @@
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "state/game_state.h"
+#include "state/records.h"
 
 #include <cstdint>
 
@@ -17,13 +18,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    Fuzz::writeFile(SettingsFiles::SoundFileName, bytes);
-    constexpr int Length = SettingsFiles::SoundRecordLength;
+    Fuzz::writeFile(SoundFile::Name, bytes);
+    constexpr int Length = SoundFile::RecordLength;
 
     static GameState state;  // built once: its phrase history alone is a thousand texts
     const QString picture = SettingsFiles::readSoundSettings(state);
     // The file is only read.
-    FUZZ_CHECK(Fuzz::readFile(SettingsFiles::SoundFileName) == bytes);
+    FUZZ_CHECK(Fuzz::readFile(SoundFile::Name) == bytes);
     for (int r = 1; r <= 4; ++r) {
         const GameSound sound = AllGameSounds[r - 1];
         const QByteArray record = bytes.mid((r - 1) * Length, Length);

@@ -101,11 +101,11 @@ QString readSoundSettings(GameState &state)
     state.sounds = SoundNames();
     QString picture;
     QFile file;
-    if (!openRecordFile(file, SoundFileName))
+    if (!openRecordFile(file, SoundFile::Name))
         return picture;
-    RecordFile records(file, SoundRecordLength);
+    RecordFile records(file, SoundFile::RecordLength);
     // A file shorter than four records does not supply the sounds at all.
-    const bool complete = file.size() >= 4 * SoundRecordLength;
+    const bool complete = file.size() >= 4 * SoundFile::RecordLength;
     QByteArray bytes;
     for (int r = 1; complete && r <= 4; ++r) {
         // A record of nothing but zero bytes was never written (Save Setup
@@ -133,7 +133,7 @@ void applyTimerDefaults(GameState &state)
 bool saveSetup(GameState &state)
 {
     QFile config(ConfigFileName);
-    QFile sound(SoundFileName);
+    QFile sound(SoundFile::Name);
     return saveSetup(state, config, sound);
 }
 
@@ -162,7 +162,7 @@ bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound)
         return false;
     if (!ensureOpen(sound))
         return false;
-    RecordFile soundRecords(sound, SoundRecordLength);
+    RecordFile soundRecords(sound, SoundFile::RecordLength);
     state.soundRecord.store(state.pictureFile);
     return soundRecords.write(6, state.soundRecord.bytes());
 }

@@ -7,14 +7,12 @@ struct ConfigRecord;
 struct GameState;
 
 // The two settings files in the current directory: "Quibbet.CFG" (six records
-// of two 16-bit integers) and "Sound.CFG" (100-character text records). Every
+// of two 16-bit integers) and "Sound.CFG" (SoundFile's text records). Every
 // read and write goes through the shared record buffers of GameState.
 namespace SettingsFiles {
 
 inline const QString ConfigFileName = QStringLiteral("Quibbet.CFG");
-inline const QString SoundFileName = QStringLiteral("Sound.CFG");
 inline constexpr int ConfigRecordLength = 4;
-inline constexpr int SoundRecordLength = 100;
 
 // Reads and writes back records 1 to 6 so that a short file gains its
 // missing records as zeros while existing records keep their bytes.

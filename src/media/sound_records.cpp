@@ -2,6 +2,7 @@
 
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
+#include "state/records.h"
 
 #include <QFile>
 
@@ -9,20 +10,20 @@ namespace SoundRecords {
 
 bool fits(const QString &text)
 {
-    return text.size() <= Length && fitsLatin1(text);
+    return text.size() <= SoundFile::RecordLength && fitsLatin1(text);
 }
 
 bool write(FixedText &buffer, const QStringList &files)
 {
     QFile file;
-    return openRecordFile(file, FileName) && write(file, buffer, files);
+    return openRecordFile(file, SoundFile::Name) && write(file, buffer, files);
 }
 
 bool write(QIODevice &file, FixedText &buffer, const QStringList &files)
 {
     if (!ensureOpen(file))
         return false;
-    RecordFile records(file, Length);
+    RecordFile records(file, SoundFile::RecordLength);
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!fits(files[i]))
             continue;

@@ -6,12 +6,9 @@
 class FixedText;
 class QIODevice;
 
-// The four sound records of "Sound.CFG" as Sound Setup stores them: record k
-// names the file of the k-th game sound, 100 characters padded with blanks.
+// The four sound records of "Sound.CFG" (SoundFile) as Sound Setup stores
+// them: record k names the file of the k-th game sound.
 namespace SoundRecords {
-
-inline const QString FileName = QStringLiteral("Sound.CFG");
-inline constexpr int Length = 100;
 
 // True when a file name can be kept in a record: at most 100 characters, each
 // one byte. Cut or mangled, a path would name some other file.

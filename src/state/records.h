@@ -2,6 +2,7 @@
 
 #include "platform/fixed_text.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -26,6 +27,14 @@ struct ScoreRecord
     qint16 spare2 = 0;
     qint16 spare3 = 0;
 };
+
+// "Sound.CFG": text records of 100 characters, blank-padded. Records 1 to 4
+// name the game's sound files (Sound Setup), record 6 the picture strip (Save
+// Setup); both the game and the sound dialog reach it from here.
+namespace SoundFile {
+inline const QString Name = QStringLiteral("Sound.CFG");
+inline constexpr int RecordLength = 100;
+} // namespace SoundFile
 
 // One record of a catalog file.
 struct CatalogRecord

@@ -4,6 +4,7 @@
 #include "platform/packed_image.h"
 #include "platform/panel3d.h"
 #include "platform/picture_strip.h"
+#include "state/records.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QImage strip(30, 20, QImage::Format_RGB32);
         strip.fill(Qt::red);
         QVERIFY(strip.save(f.cwd.filePath(QStringLiteral("mine.bmp"))));
-        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
+        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
         f.start();
         const QImage cell = f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
@@ -156,7 +157,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         writeBytes(QStringLiteral("broken.bmp"), "not a picture");
-        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
+        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
         f.start();
         QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic0"))->pixmap().size(), QSize(94, 122));
     }
@@ -336,7 +337,7 @@ private Q_SLOTS:
         f.window->show();
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image5")), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(readBytes(SettingsFiles::SoundFileName).size(), 600);
+        QCOMPARE(readBytes(SoundFile::Name).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
     }
 
@@ -344,8 +345,8 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        QFile::remove(SettingsFiles::SoundFileName);
-        QDir().mkdir(SettingsFiles::SoundFileName);
+        QFile::remove(SoundFile::Name);
+        QDir().mkdir(SoundFile::Name);
         action(f, "ZMSaveSetup")->trigger();
         QCOMPARE(f.prompts.shown.size(), 1);
     }

@@ -38,8 +38,8 @@ private Q_SLOTS:
         GameState state;
         startUp(state);
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
-        QVERIFY(QFile::exists(SettingsFiles::SoundFileName));
-        QCOMPARE(readBytes(SettingsFiles::SoundFileName).size(), 0);
+        QVERIFY(QFile::exists(SoundFile::Name));
+        QCOMPARE(readBytes(SoundFile::Name).size(), 0);
         QCOMPARE(state.timerSeconds, 120);
         QCOMPARE(state.timerResetMode, 1);
         QCOMPARE(state.soundOn, 0);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QString, pop);
         QFETCH(QString, lose);
         TempCwd cwd;
-        writeBytes(SettingsFiles::SoundFileName, file);
+        writeBytes(SoundFile::Name, file);
         GameState state;
         startUp(state);
         QCOMPARE(state.sounds[GameSound::Pop], pop);
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void pictureNameComesFromRecordSix()
     {
         TempCwd cwd;
-        writeBytes(SettingsFiles::SoundFileName, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
+        writeBytes(SoundFile::Name, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
         GameState state;
         QCOMPARE(SettingsFiles::readSoundSettings(state), QStringLiteral("strip.bmp"));
         QVERIFY(state.pictureFile.isEmpty());
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName),
                  int16Bytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
         // From an empty sound file: records 1 to 5 stay zero, record 6 is 100 blanks.
-        QCOMPARE(readBytes(SettingsFiles::SoundFileName), QByteArray(500, '\0') + QByteArray(100, ' '));
+        QCOMPARE(readBytes(SoundFile::Name), QByteArray(500, '\0') + QByteArray(100, ' '));
 
         // The next start still has the default sounds and the built-in pictures.
         GameState next;
@@ -154,7 +154,7 @@ private Q_SLOTS:
         startUp(state);
         state.pictureFile = QStringLiteral("faces.bmp");
         QVERIFY(SettingsFiles::saveSetup(state));
-        QCOMPARE(readBytes(SettingsFiles::SoundFileName).mid(500), soundRecord("faces.bmp"));
+        QCOMPARE(readBytes(SoundFile::Name).mid(500), soundRecord("faces.bmp"));
     }
 
     void showButtonsFlipsOnEveryStartAndSave_data()
@@ -195,7 +195,7 @@ private Q_SLOTS:
         TempCwd cwd;
         // A directory in the way makes both files impossible to open.
         QDir().mkdir(SettingsFiles::ConfigFileName);
-        QDir().mkdir(SettingsFiles::SoundFileName);
+        QDir().mkdir(SoundFile::Name);
         GameState state;
         startUp(state);
         QCOMPARE(state.timerSeconds, 120);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QTest::newRow("save setup over every record") << "save" << SettingsFiles::ConfigFileName << full;
         QTest::newRow("save setup into a short file") << "save" << SettingsFiles::ConfigFileName << full.left(6);
         QTest::newRow("save setup's picture record")
-            << "save picture" << SettingsFiles::SoundFileName << soundRecord("Pop.wav") + soundRecord("Click.wav");
+            << "save picture" << SoundFile::Name << soundRecord("Pop.wav") + soundRecord("Click.wav");
         QTest::newRow("timer dialog over every record") << "timer" << SettingsFiles::ConfigFileName << full;
         QTest::newRow("timer dialog into an empty file") << "timer" << SettingsFiles::ConfigFileName << QByteArray();
         QTest::newRow("category record over every record") << "category" << SettingsFiles::ConfigFileName << full;
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, original);
         TempCwd cwd;
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        writeBytes(SettingsFiles::SoundFileName, QByteArray());
+        writeBytes(SoundFile::Name, QByteArray());
         GameState state;
         state.soundOn = 0;
         state.twoPlayers = 1;
@@ -241,7 +241,7 @@ private Q_SLOTS:
         state.timerResetMode = 2;
         state.pictureFile = QStringLiteral("Strip.bmp");
         const int length = file == SettingsFiles::ConfigFileName ? SettingsFiles::ConfigRecordLength
-                                                                 : SettingsFiles::SoundRecordLength;
+                                                                 : SoundFile::RecordLength;
         checkWriteFailures(file, original, length, [&](QIODevice &device) {
             if (writer == u"complete")
                 return SettingsFiles::completeConfig(device, state.configRecord);
@@ -251,7 +251,7 @@ private Q_SLOTS:
             if (writer == u"category")
                 return SettingsFiles::writeCategoryRecord(device, state.configRecord, 4);
             if (writer == u"save") {
-                QFile sound(SettingsFiles::SoundFileName);
+                QFile sound(SoundFile::Name);
                 return SettingsFiles::saveSetup(state, device, sound);
             }
             QFile config(SettingsFiles::ConfigFileName);

@@ -1,5 +1,6 @@
 #include "media/sound_records.h"
 #include "platform/fixed_text.h"
+#include "state/records.h"
 #include "temp_cwd.h"
 #include "write_failures.h"
 
@@ -11,7 +12,7 @@ QByteArray records(const QStringList &names)
 {
     QByteArray all;
     for (const QString &name : names)
-        all += fixedBytes(name, SoundRecords::Length);
+        all += fixedBytes(name, SoundFile::RecordLength);
     return all;
 }
 
@@ -46,10 +47,10 @@ private Q_SLOTS:
         QFETCH(QStringList, chosen);
         QFETCH(QByteArray, after);
         TempCwd cwd;
-        writeBytes(SoundRecords::FileName, records(Stored));
-        FixedText buffer(SoundRecords::Length);
+        writeBytes(SoundFile::Name, records(Stored));
+        FixedText buffer(SoundFile::RecordLength);
         QVERIFY(SoundRecords::write(buffer, chosen));
-        QCOMPARE(readBytes(SoundRecords::FileName), after);
+        QCOMPARE(readBytes(SoundFile::Name), after);
     }
 
     void failedWritesKeepWholeRecords_data()
@@ -64,9 +65,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, original);
         TempCwd cwd;
-        FixedText buffer(SoundRecords::Length);
+        FixedText buffer(SoundFile::RecordLength);
         const QStringList chosen{"New pop.wav", "New click.wav", "New win.wav", "New lose.wav"};
-        checkWriteFailures(SoundRecords::FileName, original, SoundRecords::Length,
+        checkWriteFailures(SoundFile::Name, original, SoundFile::RecordLength,
                            [&](QIODevice &device) { return SoundRecords::write(device, buffer, chosen); });
     }
 };

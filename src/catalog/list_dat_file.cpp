@@ -10,7 +10,14 @@ namespace ListDatFile {
 bool writeTypedPhrase(FixedText &buffer, const QString &typed)
 {
     QFile file(FileName);
-    return writeTypedPhrase(file, buffer, typed);
+    const bool existed = file.exists();
+    if (writeTypedPhrase(file, buffer, typed))
+        return true;
+    // A first write the disk refused leaves no empty "List.Dat" behind.
+    file.close();
+    if (!existed && file.size() == 0)
+        file.remove();
+    return false;
 }
 
 bool writeTypedPhrase(QIODevice &file, FixedText &buffer, const QString &typed)

@@ -13,7 +13,8 @@ inline const QString FileName = QStringLiteral("List.Dat");
 inline constexpr int RecordLength = 25;
 
 // Stores the typed text in the buffer and writes it as record 1, whole or
-// not at all. False when the file cannot be opened or written.
+// not at all. False when the file cannot be opened or written; a file this
+// call created is removed again when its write failed.
 bool writeTypedPhrase(FixedText &buffer, const QString &typed);
 bool writeTypedPhrase(QIODevice &file, FixedText &buffer, const QString &typed);
 

@@ -152,17 +152,11 @@ private Q_SLOTS:
         if (ok) {
             QCOMPARE(after, changed);
         } else {
-            // Every byte as it was; a refused new file may be left empty, nothing else.
-            QMap<QString, QByteArray> kept = after;
-            if (!original.contains(ListDatFile::FileName) && kept.value(ListDatFile::FileName).isEmpty())
-                kept.remove(ListDatFile::FileName);
-            QCOMPARE(kept, original);
+            // Every byte as it was, and no file left that was not there before.
+            QCOMPARE(after, original);
             if (!writer.contains(ListDatFile::FileName))
                 QVERIFY(!reason.isEmpty());
-            entriesAfter.removeAll(ListDatFile::FileName);
-            QStringList entriesBefore = entries;
-            entriesBefore.removeAll(ListDatFile::FileName);
-            QCOMPARE(entriesAfter, entriesBefore);
+            QCOMPARE(entriesAfter, entries);
         }
     }
 };

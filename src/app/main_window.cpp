@@ -64,7 +64,8 @@ MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
 
-    m_builtInPictures = PictureStrip(packedImage(QStringLiteral("pictures/quibbets")));
+    // Our own quibbets, drawn twice as fine for a high-density screen.
+    m_builtInPictures = PictureStrip(packedImage(QStringLiteral("pictures/quibbets"), devicePixelRatioF()));
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("ClientArea"));

@@ -1,4 +1,5 @@
 #include "media/pcx_image.h"
+#include "platform/packed_image.h"
 #include "platform/picture_strip.h"
 
 #include "temp_cwd.h"
@@ -40,6 +41,19 @@ private Q_SLOTS:
         // 47 x 61: whole-pixel cells of 15 x 30.
         QCOMPARE(strip.cellSize(), QSize(15, 30));
         QCOMPARE(strip.cell(5).toImage().convertToFormat(QImage::Format_RGB32), expected.copy(30, 30, 15, 30));
+    }
+
+    // The twice-as-fine drawing cuts into cells of the same size on screen.
+    void fineStripCellsKeepTheirSizeOnScreen()
+    {
+        const PictureStrip plain(packedImage(QStringLiteral("pictures/quibbets")));
+        const PictureStrip fine(packedImage(QStringLiteral("pictures/quibbets"), 2.0));
+        QCOMPARE(fine.cellSize(), plain.cellSize() * 2);
+        for (int k = 0; k < PictureStrip::Rows * PictureStrip::Columns; ++k) {
+            const QPixmap cell = fine.cell(k);
+            QCOMPARE(cell.devicePixelRatio(), 2.0);
+            QCOMPARE(cell.deviceIndependentSize().toSize(), plain.cellSize());
+        }
     }
 
     void unreadableFileKeepsTheStrip_data()

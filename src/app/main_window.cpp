@@ -1,45 +1,32 @@
 #include "app/main_window.h"
 
-#include "catalog/new_word_dialog.h"
-#include "catalog/phrase_editor_dialog.h"
-#include "game/category_setting.h"
-#include "catalog/styler_dialog.h"
-#include "app/about_dialog.h"
 #include "app/main_menus.h"
 #include "app/status_line.h"
 #include "app/tool_bar.h"
+#include "app/tool_picture.h"
+#include "catalog/new_word_dialog.h"
+#include "catalog/styler_dialog.h"
 #include "game/board_view.h"
 #include "game/phrase_board.h"
 #include "game/round_flow.h"
 #include "game/settings_files.h"
 #include "game/sorry_dialog.h"
-#include "game/timer_dialog.h"
-#include "app/tool_picture.h"
 #include "game/yippee_dialog.h"
 #include "media/pcx_image.h"
-#include "media/picture_setup_dialog.h"
-#include "media/sound_setup_dialog.h"
-#include "players/players_dialog.h"
-#include "players/score_file.h"
-#include "players/scores_dialog.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/help_launcher.h"
 #include "platform/packed_image.h"
-#include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
+#include "players/score_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -482,22 +469,7 @@ void MainWindow::showTurn()
         m_statusLine->setPlayer(m_state.playerOneName);
 }
 
-// ---- Dialogs ----
-
-StylerDialog &MainWindow::styler()
-{
-    if (!m_styler)
-        m_styler = std::make_unique<StylerDialog>(m_state, m_services.prompts, m_services.random,
-                                                  [this] { layOutPhrase(); }, this);
-    return *m_styler;
-}
-
-NewWordDialog &MainWindow::newWord()
-{
-    if (!m_newWord)
-        m_newWord = std::make_unique<NewWordDialog>(m_state, m_services.prompts, [this] { layOutPhrase(); }, this, this);
-    return *m_newWord;
-}
+// ---- After a round ----
 
 bool MainWindow::nextFromResult()
 {
@@ -525,83 +497,4 @@ bool MainWindow::nextFromResult()
         QTimer::singleShot(0, this, &MainWindow::nextPhrase);
     }
     return true;
-}
-
-YippeeDialog &MainWindow::yippee()
-{
-    if (!m_yippee)
-        m_yippee = std::make_unique<YippeeDialog>([this] { return nextFromResult(); }, this);
-    return *m_yippee;
-}
-
-SorryDialog &MainWindow::sorry()
-{
-    if (!m_sorry)
-        m_sorry = std::make_unique<SorryDialog>(m_state, m_services.prompts, [this] { return nextFromResult(); }, this);
-    return *m_sorry;
-}
-
-void MainWindow::showPlayers()
-{
-    PlayersDialog dialog(m_state, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
-    m_services.runModal(dialog);
-}
-
-void MainWindow::showScores()
-{
-    ScoresDialog dialog(m_state, m_services.prompts, this, this);
-    m_services.runModal(dialog);
-}
-
-void MainWindow::showTimerSetup()
-{
-    normalPointer();
-    TimerDialog dialog(m_state, m_services.prompts, this);
-    m_services.runModal(dialog);
-    normalPointer();
-}
-
-// Change Sounds, Change Pictures and Word Lists: their entries stay
-// disabled until their dialogs join the game.
-void MainWindow::showSoundSetup()
-{
-    SoundSetupDialog dialog(m_state, m_services, this);
-    m_services.runModal(dialog);
-}
-
-void MainWindow::showPictureSetup()
-{
-    QuibbetPictures pictures;
-    for (int k = 0; k < QuibbetCount; ++k)
-        pictures.shown[static_cast<std::size_t>(k)] = m_board->shownPicture(k);
-    pictures.builtIn = m_builtInPictures;
-    pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_board->setQuibbetPicture(k, picture); };
-    pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_roundPictures = strip; };
-    PictureSetupDialog dialog(m_state, m_services, std::move(pictures), this);
-    m_services.runModal(dialog);
-}
-
-void MainWindow::showWordLists()
-{
-    normalPointer();
-    PhraseEditorDialog editor(
-        m_state, m_services,
-        [this](int categoryNumber) { SettingsFiles::writeCategoryRecord(m_state.configRecord, categoryNumber); },
-        this);
-    m_services.runModal(editor);
-    normalPointer();
-}
-
-void MainWindow::showAbout()
-{
-    normalPointer();
-    AboutDialog dialog(this);
-    m_services.runModal(dialog);
-}
-
-void MainWindow::showHelpIndex()
-{
-    if (!m_services.help.showIndex())
-        m_services.prompts.message(this, twoLines(QStringLiteral("The help could not be opened."),
-                                                  QStringLiteral("No program to show it was found.")));
 }

@@ -3,6 +3,7 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/app/about_dialog.cpp
   src/app/main_menus.cpp
   src/app/main_window.cpp
+  src/app/main_window_dialogs.cpp
   src/app/splash_window.cpp
   src/app/status_line.cpp
   src/app/tool_bar.cpp

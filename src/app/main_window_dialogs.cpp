@@ -1,0 +1,117 @@
+// The dialogs the main window opens: the round's own, built once and kept,
+// and those made afresh each time a menu entry or tool picture asks.
+
+#include "app/main_window.h"
+
+#include "app/about_dialog.h"
+#include "catalog/new_word_dialog.h"
+#include "catalog/phrase_editor_dialog.h"
+#include "catalog/styler_dialog.h"
+#include "game/board_view.h"
+#include "game/category_setting.h"
+#include "game/sorry_dialog.h"
+#include "game/timer_dialog.h"
+#include "game/yippee_dialog.h"
+#include "media/picture_setup_dialog.h"
+#include "media/sound_setup_dialog.h"
+#include "players/players_dialog.h"
+#include "players/scores_dialog.h"
+#include "platform/busy_pointer.h"
+#include "platform/help_launcher.h"
+#include "platform/prompts.h"
+
+StylerDialog &MainWindow::styler()
+{
+    if (!m_styler)
+        m_styler = std::make_unique<StylerDialog>(m_state, m_services.prompts, m_services.random,
+                                                  [this] { layOutPhrase(); }, this);
+    return *m_styler;
+}
+
+NewWordDialog &MainWindow::newWord()
+{
+    if (!m_newWord)
+        m_newWord = std::make_unique<NewWordDialog>(m_state, m_services.prompts, [this] { layOutPhrase(); }, this, this);
+    return *m_newWord;
+}
+
+YippeeDialog &MainWindow::yippee()
+{
+    if (!m_yippee)
+        m_yippee = std::make_unique<YippeeDialog>([this] { return nextFromResult(); }, this);
+    return *m_yippee;
+}
+
+SorryDialog &MainWindow::sorry()
+{
+    if (!m_sorry)
+        m_sorry = std::make_unique<SorryDialog>(m_state, m_services.prompts, [this] { return nextFromResult(); }, this);
+    return *m_sorry;
+}
+
+void MainWindow::showPlayers()
+{
+    PlayersDialog dialog(m_state, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showScores()
+{
+    ScoresDialog dialog(m_state, m_services.prompts, this, this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showTimerSetup()
+{
+    normalPointer();
+    TimerDialog dialog(m_state, m_services.prompts, this);
+    m_services.runModal(dialog);
+    normalPointer();
+}
+
+// Change Sounds, Change Pictures and Word Lists: their entries stay
+
+// disabled until their dialogs join the game.
+
+void MainWindow::showSoundSetup()
+{
+    SoundSetupDialog dialog(m_state, m_services, this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showPictureSetup()
+{
+    QuibbetPictures pictures;
+    for (int k = 0; k < QuibbetCount; ++k)
+        pictures.shown[static_cast<std::size_t>(k)] = m_board->shownPicture(k);
+    pictures.builtIn = m_builtInPictures;
+    pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_board->setQuibbetPicture(k, picture); };
+    pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_roundPictures = strip; };
+    PictureSetupDialog dialog(m_state, m_services, std::move(pictures), this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showWordLists()
+{
+    normalPointer();
+    PhraseEditorDialog editor(
+        m_state, m_services,
+        [this](int categoryNumber) { SettingsFiles::writeCategoryRecord(m_state.configRecord, categoryNumber); },
+        this);
+    m_services.runModal(editor);
+    normalPointer();
+}
+
+void MainWindow::showAbout()
+{
+    normalPointer();
+    AboutDialog dialog(this);
+    m_services.runModal(dialog);
+}
+
+void MainWindow::showHelpIndex()
+{
+    if (!m_services.help.showIndex())
+        m_services.prompts.message(this, twoLines(QStringLiteral("The help could not be opened."),
+                                                  QStringLiteral("No program to show it was found.")));
+}

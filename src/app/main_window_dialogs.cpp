@@ -69,10 +69,6 @@ void MainWindow::showTimerSetup()
     normalPointer();
 }
 
-// Change Sounds, Change Pictures and Word Lists: their entries stay
-
-// disabled until their dialogs join the game.
-
 void MainWindow::showSoundSetup()
 {
     SoundSetupDialog dialog(m_state, m_services, this);

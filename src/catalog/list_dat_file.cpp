@@ -15,7 +15,7 @@ bool writeTypedPhrase(FixedText &buffer, const QString &typed)
         return true;
     // A first write the disk refused leaves no empty "List.Dat" behind.
     file.close();
-    if (!existed && file.size() == 0)
+    if (!existed)
         file.remove();
     return false;
 }

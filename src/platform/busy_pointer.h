@@ -5,3 +5,15 @@
 // any number of busyPointer() calls.
 void busyPointer();
 void normalPointer();
+
+// The hourglass for as long as it lives: the normal pointer comes back when
+// the action ends, however it ends. A message box or dialog opened meanwhile
+// sets the normal pointer itself (the prompts do), as a player expects.
+class BusyPointer
+{
+public:
+    BusyPointer() { busyPointer(); }
+    ~BusyPointer() { normalPointer(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// What kind of failure a result carries, for callers that treat some of them
+// apart (a missing file read as empty, say). The words are in `problem`.
+enum class FileFault { None, BadName, Missing, NotRegular, TooBig, OutsideFolder, Io, Contents };
+
 // What became of one read or write of one file. Every reader and writer of the
 // game answers with one of these; `fileFailureMessage` turns a failure into the
 // words the player sees, so every failure reads the same way.
@@ -9,12 +13,17 @@ struct FileResult
 {
     QString file;     // the file's name as the player knows it ("HighScor.Dat", "FOOD.CAT")
     QString problem;  // what went wrong, in words a player can act on; empty on success
+    FileFault fault = FileFault::None;
 
     bool ok() const { return problem.isEmpty(); }
     explicit operator bool() const { return ok(); }
+    bool missing() const { return fault == FileFault::Missing; }
 
-    static FileResult success(const QString &file = {}) { return {file, {}}; }
-    static FileResult failure(const QString &file, const QString &problem) { return {file, problem}; }
+    static FileResult success(const QString &file = {}) { return {file, {}, FileFault::None}; }
+    static FileResult failure(const QString &file, const QString &problem, FileFault fault = FileFault::Io)
+    {
+        return {file, problem, fault};
+    }
 };
 
 // What the player was doing when a file failed; it opens the message.
@@ -29,6 +38,11 @@ QString fileFailureMessage(const FileResult &result, FileAction action);
 enum class QuietFailure {
     StartupSettings,  // a settings file unreadable at start: the defaults are played
     CatalogListing,   // an unreadable catalog still listed, without its title
+    ScoreKeeping,     // a win the score file refused: the round goes on, the table shows what is kept
+    TypedPhrase,      // "List.Dat", which nothing reads back, could not be written
+    SoundFile,        // a sound file refused or unreadable: the built-in sound plays instead
+    PictureFile,      // a picture strip file refused or unreadable: the built-in strip stays
+    Leftovers,        // a leftover of a killed replacement that could not be removed
 };
 // Marks a failure as passed over on purpose under `policy`; returns ok().
 bool passOver(const FileResult &result, QuietFailure policy);

@@ -16,13 +16,16 @@ enum class FileKind { Settings, Catalog, Players, Scores, ListDat, Export, Pictu
 
 // The folder the game plays in, and the one door to every file in it.
 // - Names are bare file names resolved inside the folder; a name with a path
-//   separator, "." or ".." is refused.
+//   separator ('/' or '\'), "." or ".." is refused.
 // - Only regular files are opened, checked on the opened descriptor, and an
 //   open never blocks (a FIFO or a device is refused, never waited on).
-// - A write never goes through a link that leads out of the folder.
-// - A file larger than its kind's limit is refused with a message.
+// - A write never goes through a link that leads out of the folder; a link
+//   whose target is inside it is written through.
+// - A file larger than its kind's limit is refused with a message (see
+//   sizeLimit for the figures).
 // - A whole-file replacement goes through QSaveFile, flushed and checked, and
-//   the new file gets the mode an ordinary new file gets.
+//   the new file keeps the original's mode, or gets the mode an ordinary new
+//   file gets (0666 less the umask).
 // The process's working folder is never used.
 class GameFolder
 {
@@ -32,30 +35,42 @@ public:
     QString path() const { return m_path; }
     // The full path of a bare name inside the folder.
     QString filePath(const QString &name) const;
+    // True when `name` is a bare file name the folder accepts.
+    static bool isBareName(const QString &name);
 
     // Opens a file of the folder for reading; `file` is left open, unbuffered.
+    // A missing file fails with FileFault::Missing.
     FileResult openForReading(const QString &name, FileKind kind, QFile &file) const;
     // Opens a file of the folder for reading and writing in place, creating it
     // empty when missing, unbuffered, so a refused write never lingers.
-    FileResult openForWriting(const QString &name, FileKind kind, QFile &file) const;
+    // `created`, when given, says whether this call made the file.
+    FileResult openForWriting(const QString &name, FileKind kind, QFile &file, bool *created = nullptr) const;
     // Replaces the whole file in one step; the original stays until then.
+    // `writeAll` returning false cancels the replacement.
     FileResult replace(const QString &name, FileKind kind,
                        const std::function<bool(QIODevice &)> &writeAll) const;
+    FileResult replace(const QString &name, FileKind kind, const QByteArray &contents) const;
     FileResult remove(const QString &name) const;
+    // True when `name` is a regular file of the folder (through a link too).
     bool exists(const QString &name) const;
 
     // The regular files of the folder whose names match any of the patterns,
     // case-blind, in case-blind name order.
     QStringList list(const QStringList &patterns) const;
 
-    // Removes what a replacement killed half way left behind.
-    void cleanLeftovers() const;
+    // Removes what a replacement or a printout killed half way left behind:
+    // "NAME.EXT.XXXXXX" beside a file of one of the game's kinds, and
+    // "print-XXXXXX.pdf". Returns the names removed.
+    QStringList cleanLeftovers() const;
 
     // A file outside the folder that the player chose (a sound, a picture):
     // the same checks for reading, by full path.
     static FileResult openOutsideForReading(const QString &path, FileKind kind, QFile &file);
 
-    // The largest file of a kind the game reads.
+    // The largest file of a kind the game reads or writes in place:
+    // settings and List.Dat 1 MB (the game's own are 24 to 600 bytes), catalogs,
+    // the players and score files, exports and printouts 256 MB (a score file
+    // of two million players is 90 MB), pictures 32 MB, sounds 64 MB.
     static qint64 sizeLimit(FileKind kind);
 
 private:

@@ -1,5 +1,7 @@
 list(APPEND QUIBBETS_CORE_SOURCES
+  src/platform/file_result.cpp
   src/platform/fixed_text.cpp
+  src/platform/game_folder.cpp
   src/platform/game_sound.cpp
   src/platform/record_file.cpp
   src/platform/replace_file.cpp

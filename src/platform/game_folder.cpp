@@ -1,0 +1,352 @@
+#include "platform/game_folder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 MB = 1024 * 1024;
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+FileResult badName(const QString &name)
+{
+    return FileResult::failure(name,
+                               QStringLiteral("\"%1\" is not a plain file name: the game keeps its files in its "
+                                              "own folder, and their names hold no folder.")
+                                   .arg(name),
+                               FileFault::BadName);
+}
+
+FileResult missing(const QString &shown)
+{
+    return FileResult::failure(shown, QStringLiteral("There is no such file."), FileFault::Missing);
+}
+
+FileResult notRegular(const QString &shown)
+{
+    return FileResult::failure(shown,
+                               QStringLiteral("It is not an ordinary file (a folder, a pipe or a device), so the "
+                                              "game leaves it alone. Rename it or move it away."),
+                               FileFault::NotRegular);
+}
+
+FileResult tooBig(const QString &shown, qint64 size, FileKind kind)
+{
+    const qint64 limit = GameFolder::sizeLimit(kind);
+    return FileResult::failure(shown,
+                               QStringLiteral("It holds %1 MB, more than the %2 MB such a file may hold. Move it "
+                                              "out of the way and the game starts a new one.")
+                                   .arg((size + MB - 1) / MB)
+                                   .arg(limit / MB),
+                               FileFault::TooBig);
+}
+
+FileResult systemFailure(const QString &shown, int error)
+{
+    return FileResult::failure(shown, QStringLiteral("The system said: %1.").arg(qt_error_string(error)),
+                               FileFault::Io);
+}
+
+FileResult outside(const QString &shown, const QString &folder)
+{
+    return FileResult::failure(shown,
+                               QStringLiteral("It is a link that leads out of the game's folder %1, and the game "
+                                              "writes only inside it. Put the file itself in its place.")
+                                   .arg(shownPath(folder)),
+                               FileFault::OutsideFolder);
+}
+
+// The mode a file made by an ordinary open(..., 0666) gets here.
+mode_t ordinaryFileMode()
+{
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(022);
+        ::umask(current);
+        return current;
+    }();
+    return 0666 & ~mask;
+}
+
+int openNoBlock(const QByteArray &path, int flags)
+{
+    int fd = -1;
+    do
+        fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens `path` with `flags` without blocking, keeps it only when the opened
+// descriptor is a regular file within the kind's limit, and hands it to `file`.
+FileResult openChecked(const QString &path, const QString &shown, FileKind kind, int flags,
+                       QIODevice::OpenMode mode, QFile &file, bool *created)
+{
+    if (file.isOpen())
+        file.close();
+    const QByteArray native = QFile::encodeName(path);
+    // A look before the open, so that a device is not even opened; the check
+    // that counts is the one on the descriptor below.
+    struct stat before {};
+    if (::stat(native.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        return notRegular(shown);
+
+    bool made = false;
+    int fd = -1;
+    if (flags & O_CREAT) {
+        fd = openNoBlock(native, flags | O_EXCL);
+        made = fd >= 0;
+        if (fd < 0 && errno == EEXIST)
+            fd = openNoBlock(native, flags & ~O_CREAT);
+    } else {
+        fd = openNoBlock(native, flags);
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return missing(shown);
+        if (error == EISDIR || error == ENXIO || error == ENODEV)
+            return notRegular(shown);
+        return systemFailure(shown, error);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return notRegular(shown);
+    }
+    if (opened.st_size > GameFolder::sizeLimit(kind)) {
+        ::close(fd);
+        return tooBig(shown, opened.st_size, kind);
+    }
+    // The descriptor is a regular file: reads and writes may block as usual.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        ::close(fd);
+        return systemFailure(shown, error);
+    }
+    file.setFileName(path);
+    if (!file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileResult::failure(shown, file.errorString());
+    }
+    if (created)
+        *created = made;
+    return FileResult::success(shown);
+}
+
+QString canonical(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved))
+        return {};
+    return QFile::decodeName(resolved);
+}
+
+// Where a write to `name` of the folder lands: the name itself, or the target
+// of a link to a file inside the folder. Empty, with the failure in `result`,
+// for a link that leads out of the folder or to nothing.
+QString writeTarget(const QString &folder, const QString &name, FileResult &result)
+{
+    const QString path = QDir(folder).filePath(name);
+    struct stat link {};
+    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        result = FileResult::success(name);
+        return path;
+    }
+    const QString inside = canonical(folder);
+    const QString target = canonical(path);
+    if (target.isEmpty() || inside.isEmpty() || !target.startsWith(inside + QLatin1Char('/'))) {
+        result = outside(name, folder);
+        return {};
+    }
+    result = FileResult::success(name);
+    return target;
+}
+
+} // namespace
+
+GameFolder::GameFolder(const QString &path) : m_path(QDir::cleanPath(QDir(path).absolutePath()))
+{
+}
+
+QString GameFolder::filePath(const QString &name) const
+{
+    return QDir(m_path).filePath(name);
+}
+
+bool GameFolder::isBareName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+qint64 GameFolder::sizeLimit(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Settings:
+    case FileKind::ListDat:
+        return 1 * MB;
+    case FileKind::Picture:
+        return 32 * MB;
+    case FileKind::Sound:
+        return 64 * MB;
+    case FileKind::Catalog:
+    case FileKind::Players:
+    case FileKind::Scores:
+    case FileKind::Export:
+    case FileKind::Printout:
+        break;
+    }
+    return 256 * MB;
+}
+
+FileResult GameFolder::openForReading(const QString &name, FileKind kind, QFile &file) const
+{
+    if (!isBareName(name))
+        return badName(name);
+    return openChecked(filePath(name), name, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
+}
+
+FileResult GameFolder::openForWriting(const QString &name, FileKind kind, QFile &file, bool *created) const
+{
+    if (created)
+        *created = false;
+    if (!isBareName(name))
+        return badName(name);
+    FileResult result;
+    const QString target = writeTarget(m_path, name, result);
+    if (!result)
+        return result;
+    // No link is followed past the check above: one put in its place since
+    // makes the open fail rather than lead elsewhere.
+    return openChecked(target, name, kind, O_RDWR | O_CREAT | O_NOFOLLOW, QIODevice::ReadWrite, file, created);
+}
+
+FileResult GameFolder::openOutsideForReading(const QString &path, FileKind kind, QFile &file)
+{
+    const QString shown = shownPath(path);
+    if (path.isEmpty())
+        return missing(shown);
+    return openChecked(QFileInfo(path).absoluteFilePath(), shown, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
+}
+
+FileResult GameFolder::replace(const QString &name, FileKind kind,
+                               const std::function<bool(QIODevice &)> &writeAll) const
+{
+    Q_UNUSED(kind);
+    if (!isBareName(name))
+        return badName(name);
+    FileResult result;
+    const QString target = writeTarget(m_path, name, result);
+    if (!result)
+        return result;
+    mode_t mode = ordinaryFileMode();
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode))
+            return notRegular(name);
+        mode = existing.st_mode & 07777;
+    }
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(name, file.errorString());
+    if (!writeAll(file)) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("The new contents could not be written.");
+        file.cancelWriting();
+        return FileResult::failure(name, reason);
+    }
+    // commit() would flush too, but it does not see a failure of that last
+    // flush (Qt 6.4): bytes still buffered when the disk is full would be lost
+    // and the cut-short file renamed over the original. So flush here first.
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(name, reason);
+    }
+    // The temporary file is made 0600; the file it becomes keeps the mode of
+    // the one it replaces, or gets an ordinary new file's.
+    if (::fchmod(file.handle(), mode) != 0) {
+        const int error = errno;
+        file.cancelWriting();
+        return systemFailure(name, error);
+    }
+    // commit() checks every write made before and renames; on any failure it
+    // removes the temporary file and leaves the original alone.
+    if (!file.commit())
+        return FileResult::failure(name, file.errorString());
+    return FileResult::success(name);
+}
+
+FileResult GameFolder::replace(const QString &name, FileKind kind, const QByteArray &contents) const
+{
+    return replace(name, kind, [&contents](QIODevice &file) { return file.write(contents) == contents.size(); });
+}
+
+FileResult GameFolder::remove(const QString &name) const
+{
+    if (!isBareName(name))
+        return badName(name);
+    const QByteArray native = QFile::encodeName(filePath(name));
+    struct stat entry {};
+    if (::lstat(native.constData(), &entry) != 0)
+        return errno == ENOENT ? missing(name) : systemFailure(name, errno);
+    if (!S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode))
+        return notRegular(name);
+    // A link goes, never its target.
+    if (::unlink(native.constData()) != 0)
+        return systemFailure(name, errno);
+    return FileResult::success(name);
+}
+
+bool GameFolder::exists(const QString &name) const
+{
+    struct stat entry {};
+    return isBareName(name) && ::stat(QFile::encodeName(filePath(name)).constData(), &entry) == 0
+           && S_ISREG(entry.st_mode);
+}
+
+QStringList GameFolder::list(const QStringList &patterns) const
+{
+    // QDir::Files leaves out pipes, devices and sockets (they are System),
+    // but not a link to one: each name is checked as the door checks it.
+    QStringList names = QDir(m_path).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([this](const QString &name) { return !exists(name); });
+    return names;
+}
+
+QStringList GameFolder::cleanLeftovers() const
+{
+    // QSaveFile's temporary beside the file it replaces, and the printer's
+    // temporary PDF.
+    static const QRegularExpression leftover(
+        QStringLiteral("^(.+\\.(cat|dat|cfg|txt|pdf)\\.[A-Za-z0-9]{6}|print-[A-Za-z0-9]{6}\\.pdf)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList removed;
+    const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const FileResult result = remove(name);
+        if (passOver(result, QuietFailure::Leftovers))
+            removed << name;
+    }
+    return removed;
+}

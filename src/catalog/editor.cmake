@@ -1,5 +1,6 @@
 # New catalogs, the phrase list editor and its printout.
 list(APPEND QUIBBETS_CORE_SOURCES
+  src/catalog/catalog_editor.cpp
   src/catalog/catalog_name.cpp
   src/catalog/phrase_list_file.cpp
   src/catalog/phrase_list_printout.cpp

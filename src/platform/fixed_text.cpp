@@ -91,15 +91,49 @@ bool fitsLatin1(QStringView text)
     return true;
 }
 
+QStringList charactersBeyondOneByte(QStringView text)
+{
+    QList<char32_t> found;
+    for (const char32_t c : text.toUcs4()) {
+        if (c > 0xff && !found.contains(c))
+            found.append(c);
+    }
+    QStringList shown;
+    for (const char32_t c : found)
+        shown.append(QString::fromUcs4(&c, 1));
+    return shown;
+}
+
+QString refusedTextMessage(const QString &what, const QString &text, const QString &keeper)
+{
+    return QStringLiteral("The %1 \"%2\" holds characters %3 cannot keep.").arg(what, text, keeper) + QChar(13)
+        + QStringLiteral("Please type it without %1.").arg(charactersBeyondOneByte(text).join(u' '));
+}
+
+namespace {
+
+// The case folding of every Latin-1 character, as the string compare uses it.
+const std::array<char16_t, 256> &foldTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> folded{};
+        for (int i = 0; i < 256; ++i)
+            folded[static_cast<size_t>(i)] = QChar(static_cast<char16_t>(i)).toCaseFolded().unicode();
+        return folded;
+    }();
+    return table;
+}
+
+} // namespace
+
+char16_t foldedLatin1(unsigned char byte)
+{
+    return foldTable()[byte];
+}
+
 int compareCaseBlind(const char *a, const char *b, qsizetype length)
 {
-    // The case folding of every Latin-1 character, as the string compare uses it.
-    static const std::array<char16_t, 256> folded = [] {
-        std::array<char16_t, 256> table{};
-        for (int i = 0; i < 256; ++i)
-            table[static_cast<size_t>(i)] = QChar(static_cast<char16_t>(i)).toCaseFolded().unicode();
-        return table;
-    }();
+    const std::array<char16_t, 256> &folded = foldTable();
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t x = folded[static_cast<unsigned char>(a[i])];
         const char16_t y = folded[static_cast<unsigned char>(b[i])];

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A text of exactly n one-byte characters, as the game's record files hold them.
 // Until its first store every character is the zero character, which sorts below
@@ -45,7 +46,22 @@ QString trimStored(const QString &text);
 QString upperEachCharacter(QString text);
 
 // True when every character can be kept as one byte of a record file.
+// Latin-1 letters such as "é" are kept as they are.
 bool fitsLatin1(QStringView text);
+
+// The characters of `text` a one-byte file cannot keep, each once, in the
+// order they first appear; whole characters, so a pair of surrogates is one.
+QStringList charactersBeyondOneByte(QStringView text);
+
+// The two-line refusal of a typed text that holds such characters, naming
+// them: The <what> "<text>" holds characters <keeper> cannot keep. /
+// Please type it without <characters>. Every field that stores text refuses
+// the same way.
+QString refusedTextMessage(const QString &what, const QString &text, const QString &keeper);
+
+// The case-blind form of one Latin-1 byte: the one rule by which the game
+// orders and compares texts without regard to case.
+char16_t foldedLatin1(unsigned char byte);
 
 // Orders two stored texts of `length` bytes each exactly as QString::compare
 // without regard to case orders the same texts read as Latin-1, without

@@ -57,6 +57,49 @@ private Q_SLOTS:
         QCOMPARE(fitsLatin1(text), fits);
     }
 
+    void charactersBeyondOneByteAreNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("plain") << "Euro Omega" << QStringList();
+        QTest::newRow("Latin-1 letters are kept") << QString::fromUtf8("Café Noël ÿ µ") << QStringList();
+        QTest::newRow("each once, in order") << QString::fromUtf8("€uro Ωmega €")
+                                             << QStringList{QString::fromUtf8("€"), QString::fromUtf8("Ω")};
+        // A character outside the basic plane is one character, not two halves.
+        QTest::newRow("surrogate pair") << QString::fromUtf8("a😀b😀")
+                                        << QStringList{QString::fromUtf8("😀")};
+    }
+
+    void charactersBeyondOneByteAreNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, refused);
+        QCOMPARE(charactersBeyondOneByte(text), refused);
+        QCOMPARE(fitsLatin1(text), refused.isEmpty());
+        if (refused.isEmpty())
+            return;
+        const QString message = refusedTextMessage(QStringLiteral("phrase"), text, QStringLiteral("the catalog"));
+        const QStringList lines = message.split(QChar(13));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("The phrase \"%1\" holds characters the catalog cannot keep.").arg(text));
+        QCOMPARE(lines[1], QStringLiteral("Please type it without %1.").arg(refused.join(u' ')));
+    }
+
+    void foldingIsTheStringCompareFolding()
+    {
+        // The one case-blind rule: equal folds are exactly the pairs the
+        // case-blind string compare finds equal.
+        for (int i = 0; i < 256; ++i) {
+            for (int j = i; j < 256; ++j) {
+                const bool sameFold = foldedLatin1(static_cast<unsigned char>(i)) == foldedLatin1(static_cast<unsigned char>(j));
+                const bool sameText = QString::compare(QString(QChar(char16_t(i))), QString(QChar(char16_t(j))),
+                                                       Qt::CaseInsensitive) == 0;
+                if (sameFold != sameText)
+                    QFAIL(qPrintable(QStringLiteral("%1 against %2").arg(i).arg(j)));
+            }
+        }
+    }
+
     void store_data()
     {
         QTest::addColumn<QString>("stored");

@@ -1,0 +1,221 @@
+#include "catalog/catalog_editor.h"
+
+#include "catalog/catalog_name.h"
+#include "catalog/phrase_list_file.h"
+#include "catalog/phrase_list_printout.h"
+#include "platform/fixed_text.h"
+#include "platform/game_folder.h"
+#include "state/records.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Length = CatalogFile::TextLength;
+
+// The phrases in ascending order without regard to case, by the game's one
+// case-blind rule; equal ones keep file order. The first four folded
+// characters as one number settle most comparisons without a look at the
+// texts; sorting once beats a sorted list inserting one by one.
+QByteArray sortedPhrases(const CatalogFile::StoredTexts &phrases)
+{
+    struct Entry
+    {
+        quint64 prefix;
+        int index;
+    };
+    const int count = phrases.size();
+    std::vector<Entry> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto *text = reinterpret_cast<const unsigned char *>(phrases.data(i));
+        quint64 prefix = 0;
+        for (int c = 0; c < 4; ++c)
+            prefix = (prefix << 16) | foldedLatin1(text[c]);
+        order[static_cast<size_t>(i)] = {prefix, i};
+    }
+    std::sort(order.begin(), order.end(), [&phrases](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int rest = compareCaseBlind(phrases.data(a.index) + 4, phrases.data(b.index) + 4, Length - 4);
+        return rest != 0 ? rest < 0 : a.index < b.index;
+    });
+    QByteArray sorted(qsizetype(count) * Length, Qt::Uninitialized);
+    char *out = sorted.data();
+    for (const Entry &entry : order) {
+        std::copy_n(phrases.data(entry.index), Length, out);
+        out += Length;
+    }
+    return sorted;
+}
+
+FileResult readFailure(const QString &fileName)
+{
+    return FileResult::failure(fileName, QStringLiteral("The file could not be opened or read."));
+}
+
+} // namespace
+
+CatalogEditor::CatalogEditor(const GameFolder &folder) : m_folder(folder) {}
+
+void CatalogEditor::listCatalogs()
+{
+    CatalogRecord buffer;
+    m_catalogs = CatalogFile::listCatalogs(m_folder.path(), buffer);
+    m_openRow = -1;
+    m_title.clear();
+    m_names = {};
+    m_category = 0;
+    m_sorted.clear();
+}
+
+QString CatalogEditor::catalogShown(int row) const
+{
+    if (row < 0 || row >= catalogCount())
+        return {};
+    // A catalog that cannot be read keeps its place, shown by its file name.
+    const CatalogFile::Listing &listing = m_catalogs[static_cast<size_t>(row)];
+    return listing.readable ? listing.title : listing.fileName;
+}
+
+QString CatalogEditor::catalogFileName(int row) const
+{
+    if (row < 0 || row >= catalogCount())
+        return {};
+    return m_catalogs[static_cast<size_t>(row)].fileName;
+}
+
+QString CatalogEditor::openFileName() const
+{
+    return catalogFileName(m_openRow);
+}
+
+QString CatalogEditor::catalogPath() const
+{
+    return CatalogName::joinPath(m_folder.path(), openFileName());
+}
+
+FileResult CatalogEditor::openCatalog(int row)
+{
+    m_openRow = -1;
+    m_title.clear();
+    m_names = {};
+    m_category = 0;
+    m_sorted.clear();
+    if (row < 0 || row >= catalogCount())
+        return FileResult::success();
+    const QString name = catalogFileName(row);
+    CatalogRecord buffer;
+    CatalogFile::Header header;
+    if (!CatalogFile::readHeader(CatalogName::joinPath(m_folder.path(), name), buffer, header))
+        return readFailure(name);
+    m_openRow = row;
+    m_title = trimBlanks(header.title);
+    m_names = header.names;
+    return FileResult::success(name);
+}
+
+QString CatalogEditor::categoryName() const
+{
+    return m_category == 0 ? QString() : m_names[static_cast<size_t>(m_category - 1)];
+}
+
+FileResult CatalogEditor::showCategory(int position)
+{
+    if (!hasCatalog() || position < 0 || position >= CatalogFile::CategoryCount)
+        return FileResult::success();
+    m_category = position + 1;
+    return readShownCategory();
+}
+
+FileResult CatalogEditor::readShownCategory()
+{
+    CatalogRecord buffer;
+    CatalogFile::StoredTexts phrases;
+    // The editor reads every record from the first: header records never
+    // carry a phrase code, so a well-formed file gives what the draw gives.
+    if (!CatalogFile::readCategory(catalogPath(), m_category, 1, buffer, phrases)) {
+        m_sorted.clear();
+        return readFailure(openFileName());
+    }
+    m_sorted = sortedPhrases(phrases);
+    return FileResult::success(openFileName());
+}
+
+QString CatalogEditor::phrase(int position) const
+{
+    if (position < 0 || position >= phraseCount())
+        return {};
+    return QString::fromLatin1(phraseBytes(position), Length);
+}
+
+const char *CatalogEditor::phraseBytes(int position) const
+{
+    return m_sorted.constData() + qsizetype(position) * Length;
+}
+
+QStringList CatalogEditor::phrases() const
+{
+    QStringList all;
+    all.reserve(phraseCount());
+    for (int i = 0; i < phraseCount(); ++i)
+        all.append(phrase(i));
+    return all;
+}
+
+QString CatalogEditor::phraseRefusal(const QString &text)
+{
+    if (fitsLatin1(text))
+        return {};
+    return refusedTextMessage(QStringLiteral("phrase"), text, QStringLiteral("a catalog"));
+}
+
+FileResult CatalogEditor::add(const QString &text)
+{
+    if (!hasCatalog())
+        return FileResult::failure(QString(), QStringLiteral("There is no catalog to add to."));
+    m_category = writableCategory(m_category);
+    CatalogRecord buffer;
+    QString reason;
+    if (!PhraseListFile::appendPhraseToFile(catalogPath(), buffer, m_category, text, reason))
+        return FileResult::failure(openFileName(), reason);
+    return readShownCategory();
+}
+
+FileResult CatalogEditor::update(const QString &held, const QString &text)
+{
+    if (!hasCatalog())
+        return FileResult::success();
+    m_category = writableCategory(m_category);
+    CatalogRecord buffer;
+    QString reason;
+    if (PhraseListFile::updatePhraseInFile(catalogPath(), buffer, m_category, held, text, reason) < 0)
+        return FileResult::failure(openFileName(), reason);
+    return readShownCategory();
+}
+
+FileResult CatalogEditor::remove(const QString &held)
+{
+    if (!hasCatalog())
+        return FileResult::success();
+    m_category = writableCategory(m_category);
+    QString reason;
+    if (PhraseListFile::deletePhraseFromFile(catalogPath(), m_category, held, reason) < 0)
+        return FileResult::failure(openFileName(), reason);
+    // Read again: when the phrase stood in the category more than once,
+    // every copy has gone from the file.
+    return readShownCategory();
+}
+
+QStringList CatalogEditor::printout() const
+{
+    return PhraseListPrintout::lines(catalogPath(), m_title, categoryName(), phrases());
+}
+
+FileResult CatalogEditor::exportList() const
+{
+    QString reason;
+    if (!PhraseListFile::exportPhrasesToFile(CatalogName::joinPath(m_folder.path(), PhraseListFile::ExportFileName),
+                                             phrases(), reason))
+        return FileResult::failure(PhraseListFile::ExportFileName, reason);
+    return FileResult::success(PhraseListFile::ExportFileName);
+}

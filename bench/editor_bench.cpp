@@ -1,20 +1,25 @@
 // The phrase list editor against plain Qt doing the same visible work:
-// - filling the phrase list with a 20,000-phrase category (read, sort, show)
-//   against a bare QListWidget given the same strings already sorted; the
-//   editor should take at most 1.5 times as long;
+// - filling the phrase list with a 20,000-phrase category (read, sort, show,
+//   painted once) against a bare QListWidget given the same strings already
+//   sorted, painted once; the editor should take at most 1.5 times as long.
+//   listFillRatio times the two turn about in one run and prints the ratio
+//   of their medians, so a busy machine slows both alike;
 // - deleting a phrase from a 100,000-record catalog (whole file written
 //   beside it and swapped in) against a plain copy of that file; at most
 //   3 times as long.
 
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_editor_dialog.h"
+#include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/phrase_list_file.h"
 #include "platform/fixed_text.h"
 #include "state/game_state.h"
 
 #include "test_services.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -71,6 +76,8 @@ private Q_SLOTS:
     void initTestCase();
     void plainListFill();
     void editorListFill();
+    void listFillRatio_data();
+    void listFillRatio();
     void plainCopy();
     void editorDelete();
 
@@ -109,9 +116,11 @@ void EditorBench::initTestCase()
 void EditorBench::plainListFill()
 {
     QListWidget list;
+    list.show();
     QBENCHMARK {
         list.clear();
         list.addItems(m_sorted);
+        list.viewport()->repaint();
     }
     QCOMPARE(list.count(), ListPhrases);
 }
@@ -125,14 +134,69 @@ void EditorBench::editorListFill()
     state.catalogIndex = 1;  // BIG.CAT, LIST.CAT
     state.categoryOption = 1;
     PhraseEditorDialog editor(state, services.services, {}, nullptr);
-    auto *list = editor.findChild<QListWidget *>(QStringLiteral("List1"));
+    editor.show();
+    auto *list = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
     QBENCHMARK {
         editor.selectCategory(0);
+        list->viewport()->repaint();
     }
-    QCOMPARE(list->count(), ListPhrases);
+    const QAbstractItemModel *model = list->model();
+    QCOMPARE(model->rowCount(), ListPhrases);
     // Same order as the plain list, case ignored.
     for (int i = 0; i < ListPhrases; i += 997)
-        QCOMPARE(list->item(i)->text().compare(m_sorted[i], Qt::CaseInsensitive), 0);
+        QCOMPARE(model->index(i, 0).data().toString().compare(m_sorted[i], Qt::CaseInsensitive), 0);
+    QDir::setCurrent(previous);
+}
+
+void EditorBench::listFillRatio_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("filled") << false;
+    QTest::newRow("filled and painted") << true;
+}
+
+void EditorBench::listFillRatio()
+{
+    QFETCH(bool, paint);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    TestServices services;
+    GameState state;
+    state.catalogIndex = 1;
+    state.categoryOption = 1;
+    PhraseEditorDialog editor(state, services.services, {}, nullptr);
+    editor.show();
+    auto *editorList = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
+    QListWidget plain;
+    plain.show();
+
+    constexpr int Rounds = 21;
+    std::vector<qint64> plainTimes;
+    std::vector<qint64> editorTimes;
+    QElapsedTimer timer;
+    for (int round = 0; round < Rounds; ++round) {
+        timer.start();
+        plain.clear();
+        plain.addItems(m_sorted);
+        if (paint)
+            plain.viewport()->repaint();
+        plainTimes.push_back(timer.nsecsElapsed());
+
+        timer.start();
+        editor.selectCategory(0);
+        if (paint)
+            editorList->viewport()->repaint();
+        editorTimes.push_back(timer.nsecsElapsed());
+    }
+    QCOMPARE(editorList->model()->rowCount(), ListPhrases);
+    auto median = [](std::vector<qint64> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double plainMs = median(plainTimes) / 1e6;
+    const double editorMs = median(editorTimes) / 1e6;
+    qInfo("list %s, median of %d: plain QListWidget %.2f ms, editor %.2f ms, ratio %.2f", QTest::currentDataTag(), Rounds, plainMs,
+          editorMs, editorMs / plainMs);
     QDir::setCurrent(previous);
 }
 

@@ -14,35 +14,38 @@ namespace {
 constexpr int Length = CatalogFile::TextLength;
 
 // The phrases in ascending order without regard to case, by the game's one
-// case-blind rule; equal ones keep file order. The first four folded
-// characters as one number settle most comparisons without a look at the
-// texts; sorting once beats a sorted list inserting one by one.
+// case-blind rule; equal ones keep file order. Each phrase gets a key of its
+// folded characters, four to a 64-bit word, so that comparing the words in
+// turn orders the phrases as their folded characters order; the first word
+// settles most comparisons. Sorting once beats a sorted list inserting one
+// by one.
 QByteArray sortedPhrases(const CatalogFile::StoredTexts &phrases)
 {
-    struct Entry
-    {
-        quint64 prefix;
-        int index;
-    };
+    constexpr int KeyWords = (Length + 3) / 4;
     const int count = phrases.size();
-    std::vector<Entry> order(static_cast<size_t>(count));
+    std::vector<quint64> keys(static_cast<size_t>(count) * KeyWords, 0);
+    std::vector<int> order(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const auto *text = reinterpret_cast<const unsigned char *>(phrases.data(i));
-        quint64 prefix = 0;
-        for (int c = 0; c < 4; ++c)
-            prefix = (prefix << 16) | foldedLatin1(text[c]);
-        order[static_cast<size_t>(i)] = {prefix, i};
+        quint64 *key = keys.data() + static_cast<size_t>(i) * KeyWords;
+        for (int c = 0; c < Length; ++c)
+            key[c / 4] |= quint64(foldedLatin1(text[c])) << (48 - 16 * (c % 4));
+        order[static_cast<size_t>(i)] = i;
     }
-    std::sort(order.begin(), order.end(), [&phrases](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int rest = compareCaseBlind(phrases.data(a.index) + 4, phrases.data(b.index) + 4, Length - 4);
-        return rest != 0 ? rest < 0 : a.index < b.index;
+    const quint64 *keyData = keys.data();
+    std::sort(order.begin(), order.end(), [keyData](int a, int b) {
+        const quint64 *x = keyData + static_cast<size_t>(a) * KeyWords;
+        const quint64 *y = keyData + static_cast<size_t>(b) * KeyWords;
+        for (int w = 0; w < KeyWords; ++w) {
+            if (x[w] != y[w])
+                return x[w] < y[w];
+        }
+        return a < b;
     });
     QByteArray sorted(qsizetype(count) * Length, Qt::Uninitialized);
     char *out = sorted.data();
-    for (const Entry &entry : order) {
-        std::copy_n(phrases.data(entry.index), Length, out);
+    for (const int index : order) {
+        std::copy_n(phrases.data(index), Length, out);
         out += Length;
     }
     return sorted;

@@ -1,25 +1,29 @@
 #pragma once
 
-#include "catalog/catalog_file.h"
+#include "catalog/catalog_editor.h"
+#include "platform/game_folder.h"
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
-#include <vector>
 
 class QGroupBox;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
+class PhraseListModel;
+struct FileResult;
 struct GameState;
 struct Services;
+enum class FileAction;
 
 // "Add / Edit": the player browses the catalogs of the catalog directory,
 // chooses one of their categories and adds, changes, deletes, prints or
-// exports its phrases. Made afresh at each opening. Choosing a catalog and a
-// category leaves CatalogPath and CategoryNumber for the next draw.
+// exports its phrases. A view over CatalogEditor, made afresh at each
+// opening. Choosing a catalog and a category leaves CatalogPath and
+// CategoryNumber for the next draw.
 class PhraseEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -37,7 +41,7 @@ public:
 private:
     void buildControls();
     void loadCatalogList();
-    void chooseFile(int row, int categoryPosition);
+    void chooseCatalog(int row, int categoryPosition);
     void catalogClicked(int row);
     void categoryClicked(int row);
     void phraseChosen(int row);
@@ -47,28 +51,26 @@ private:
     void deletePhrase();
     void printList();
     void openCatalogs();
-    void afterChange();
+    void showPhrases();
+    void afterChange(const FileResult &result);
     void setEditing(bool enabled);
     void updateCountCaption();
-    void reportFailure(const QString &what, const QString &reason);
+    bool refuseText();
+    void report(const FileResult &result, FileAction action);
 
     GameState &m_state;
     Services &m_services;
     std::function<void(int)> m_storeCategoryNumber;
 
-    QString m_directory;                               // the catalog directory, current at opening
-    std::vector<CatalogFile::Listing> m_catalogFiles;  // entry i of the catalog list is file i
-    bool m_catalogLoaded = false;                      // a catalog to write to has been chosen
-    QString m_catalogTitle;                            // title of the chosen catalog, trimmed
-    QStringList m_categoryNames;                       // as stored, 25 characters each
-    int m_categoryPosition = -1;                       // the category shown, from 0; -1 for none
-    QString m_heldText;                                // the phrase last chosen, trimmed
-    CatalogFile::StoredTexts m_phrases;
+    GameFolder m_folder;  // the catalog directory, current at opening
+    CatalogEditor m_editor;
+    QString m_heldText;  // the phrase last chosen, trimmed: what Update and Delete act on
 
     QListWidget *m_catalogList = nullptr;
     QListWidget *m_categoryList = nullptr;
     QGroupBox *m_phraseFrame = nullptr;
-    QListWidget *m_phraseList = nullptr;
+    QListView *m_phraseList = nullptr;
+    PhraseListModel *m_phraseModel = nullptr;
     QLineEdit *m_textEntry = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_updateButton = nullptr;

@@ -1,5 +1,7 @@
 #include "catalog/phrase_editor_dialog.h"
+#include "catalog/phrase_editor_dialog_names.h"
 #include "game/category_setting.h"
+#include "platform/fixed_text.h"
 #include "state/game_state.h"
 
 #include "temp_cwd.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -71,10 +74,15 @@ private Q_SLOTS:
     void emptyListPrintsNothing();
     void failedExportSaysSo();
     void controlsNamedForScreenReaders();
+    void refusesTextBeyondOneByte_data();
+    void refusesTextBeyondOneByte();
+    void unreadableCatalogSaysSoOnce();
 
 private:
     PhraseEditorDialog &open(int catalogIndex = 1, int categoryOption = 1);
     QListWidget *list(const char *name) { return m_dialog->findChild<QListWidget *>(name); }
+    QListView *phraseList() { return m_dialog->findChild<QListView *>(PhraseEditorNames::PhraseList); }
+    void choosePhrase(int row) { phraseList()->setCurrentIndex(phraseList()->model()->index(row, 0)); }
     QLineEdit *textEntry() { return m_dialog->findChild<QLineEdit *>("Text1"); }
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
     QStringList items(const char *name);
@@ -121,6 +129,12 @@ PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryO
 QStringList PhraseEditorDialogTest::items(const char *name)
 {
     QStringList texts;
+    if (QByteArrayView(name) == PhraseEditorNames::PhraseList) {
+        const QAbstractItemModel *model = phraseList()->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            texts << model->index(i, 0).data().toString();
+        return texts;
+    }
     for (int i = 0; i < list(name)->count(); ++i)
         texts << list(name)->item(i)->text();
     return texts;
@@ -183,7 +197,7 @@ void PhraseEditorDialogTest::buttonsFollowTheTable()
     open();
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 
-    list("List1")->setCurrentRow(1);  // "apple"
+    choosePhrase(1);  // "apple"
     QCOMPARE(textEntry()->text(), QString("apple"));
     QCOMPARE(textEntry()->selectedText(), QString("apple"));
     QCOMPARE(m_state.editListIndex, 2);
@@ -198,7 +212,7 @@ void PhraseEditorDialogTest::buttonsFollowTheTable()
     QVERIFY(textEntry()->text().isEmpty());
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 
-    list("List1")->setCurrentRow(0);
+    choosePhrase(0);
     QCOMPARE(editing(), (QList<bool>{true, true, true}));
     button("Command1")->click();
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
@@ -220,7 +234,7 @@ void PhraseEditorDialogTest::addAppendsAsTyped()
 void PhraseEditorDialogTest::updateChangesFirstCopy()
 {
     open();
-    list("List1")->setCurrentRow(4);  // the second "Cat" in the list
+    choosePhrase(4);  // the second "Cat" in the list
     QCOMPARE(textEntry()->text(), QString("Cat"));
     textEntry()->setText("Cow");
     button("Command3")->click();
@@ -235,7 +249,7 @@ void PhraseEditorDialogTest::updateChangesFirstCopy()
 void PhraseEditorDialogTest::deleteDropsEveryCopyAndRereads()
 {
     open();
-    list("List1")->setCurrentRow(2);
+    choosePhrase(2);
     textEntry()->setText("changed, but the chosen phrase goes");
     button("Command4")->click();
     const QByteArray before = world();
@@ -253,7 +267,7 @@ void PhraseEditorDialogTest::deleteDropsEveryCopyAndRereads()
 void PhraseEditorDialogTest::deleteFindsLeadingBlank()
 {
     open();
-    list("List1")->setCurrentRow(0);
+    choosePhrase(0);
     QCOMPARE(textEntry()->text(), QString("Dog"));
     button("Command4")->click();
     QByteArray expected = world();
@@ -330,16 +344,13 @@ void PhraseEditorDialogTest::noCatalogWritesNowhere()
 void PhraseEditorDialogTest::vanishedCatalogNotRecreated()
 {
     open();
-    list("List1")->setCurrentRow(1);
+    choosePhrase(1);
     QFile::remove("WORLD.CAT");
-    const QList<QPair<const char *, QString>> actions{
-        {"Command1", "could not be added"}, {"Command3", "could not be changed"}, {"Command4", "could not be deleted"}};
-    for (const auto &[name, what] : actions) {
+    for (const char *name : {"Command1", "Command3", "Command4"}) {
         m_services->prompts.clear();
         button(name)->click();
         QCOMPARE(m_services->prompts.shown.size(), 1);
-        QVERIFY(m_services->prompts.shown.first().text.contains("WORLD.CAT"));
-        QVERIFY(m_services->prompts.shown.first().text.contains(what));
+        QVERIFY(m_services->prompts.shown.first().text.startsWith("The game could not write WORLD.CAT."));
         QVERIFY(!QFile::exists("WORLD.CAT"));
         // The editor stays usable: the text is still there to try again.
         QCOMPARE(textEntry()->text(), QString("apple"));
@@ -441,8 +452,7 @@ void PhraseEditorDialogTest::failedExportSaysSo()
     textEntry()->setText(">FILE");
     button("Command6")->click();
     QCOMPARE(m_services->prompts.shown.size(), 1);
-    QVERIFY(m_services->prompts.shown.first().text.contains(
-        "could not be written to " + QDir::toNativeSeparators(QDir::current().filePath("Tempered.TXT"))));
+    QVERIFY(m_services->prompts.shown.first().text.startsWith("The list could not be written to Tempered.TXT."));
     QVERIFY(QFileInfo("Tempered.TXT").isDir());
     // The editor goes on as after any export.
     QVERIFY(textEntry()->text().isEmpty());
@@ -454,14 +464,65 @@ void PhraseEditorDialogTest::controlsNamedForScreenReaders()
     open();
     QCOMPARE(list("List2")->accessibleName(), QString("Catalogs"));
     QCOMPARE(list("List3")->accessibleName(), QString("Categories"));
-    QCOMPARE(list("List1")->accessibleName(), QString("List of Phrases"));
-    QCOMPARE(list("List1")->accessibleDescription(), QString("List contains 6 phrases"));
+    QCOMPARE(phraseList()->accessibleName(), QString("List of Phrases"));
+    QCOMPARE(phraseList()->accessibleDescription(), QString("List contains 6 phrases"));
     QCOMPARE(textEntry()->accessibleName(), QString("Text Entry"));
     const QList<QPair<const char *, QString>> buttons{{"Command1", "&Add"},        {"Command3", "&Update"},
                                                       {"Command4", "&Delete"},     {"Command6", "&Print List"},
                                                       {"Command7", "&Catalogs"},   {"Command2", "E&xit"}};
     for (const auto &[name, caption] : buttons)
         QCOMPARE(button(name)->text(), caption);
+}
+
+void PhraseEditorDialogTest::refusesTextBeyondOneByte_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << QString::fromLatin1(PhraseEditorNames::AddButton);
+    QTest::newRow("update") << QString::fromLatin1(PhraseEditorNames::UpdateButton);
+}
+
+void PhraseEditorDialogTest::refusesTextBeyondOneByte()
+{
+    QFETCH(QString, button);
+    open();
+    choosePhrase(1);  // "apple"
+    const QByteArray before = readBytes("WORLD.CAT");
+    const QString typed = QString::fromUtf8("\u20acuro \u03a9mega");
+    textEntry()->setText(typed);
+    m_dialog->findChild<QPushButton *>(button)->click();
+    QCOMPARE(readBytes("WORLD.CAT"), before);
+    QCOMPARE(m_services->prompts.texts(),
+             QStringList{refusedTextMessage("phrase", typed, "a catalog")});
+    QVERIFY(m_services->prompts.texts().first().endsWith(QString::fromUtf8("without \u20ac \u03a9.")));
+    QCOMPARE(textEntry()->text(), typed);
+
+    // A Latin-1 letter is stored as it is, one byte.
+    m_services->prompts.clear();
+    textEntry()->setText(QString::fromUtf8("caf\u00e9"));
+    m_dialog->findChild<QPushButton *>(button)->click();
+    QVERIFY(m_services->prompts.shown.isEmpty());
+    QVERIFY(readBytes("WORLD.CAT").contains(catalogRecordBytes(8, "caf\xe9")));
+}
+
+void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
+{
+    open(0, 1);
+    QVERIFY(m_services->prompts.shown.isEmpty());
+    // A catalog that went after it was listed cannot be read when chosen.
+    QVERIFY(QFile::remove("WORLD.CAT"));
+    list("List2")->setCurrentRow(1);
+    QCOMPARE(m_services->prompts.shown.size(), 1);
+    QVERIFY(m_services->prompts.texts().first().startsWith("The game could not read WORLD.CAT."));
+    QVERIFY(items("List1").isEmpty());
+    QVERIFY(items("List3").isEmpty());
+    QCOMPARE(editing(), (QList<bool>{false, false, false}));
+    // Another catalog reads as before, without a word.
+    m_services->prompts.clear();
+    list("List2")->setCurrentRow(0);
+    list("List3")->setCurrentRow(1);
+    QCOMPARE(items("List1"), QStringList{stored("Beta")});
+    QVERIFY(m_services->prompts.shown.isEmpty());
+    QVERIFY(!QFile::exists("WORLD.CAT"));
 }
 
 QTEST_MAIN(PhraseEditorDialogTest)

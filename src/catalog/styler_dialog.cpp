@@ -1,10 +1,10 @@
 #include "catalog/styler_dialog.h"
 
-#include "catalog/catalog_name.h"
+#include "catalog/styler_dialog_names.h"
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
-#include "platform/fixed_text.h"
+#include "platform/file_result.h"
 #include "platform/prompts.h"
 #include "platform/random_source.h"
 
@@ -21,45 +21,40 @@ StylerDialog::StylerDialog(GameState &state, Prompts &prompts, RandomSource &ran
                            std::function<void()> layOutPhrase, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state), m_prompts(prompts), m_random(random),
-      m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow)
+      m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
+      m_folder(QDir::currentPath()), m_draw(m_folder)
 {
-    busyPointer();
+    const BusyPointer busy;
     buildControls();
     adjustSize();
     centreForm(this, m_mainWindow, CentreOn::MainWindow);
 
-    m_options[0]->setChecked(true);
+    m_categoryOptions[0]->setChecked(true);
 
-    m_directory = QDir::currentPath();
-    m_catalogs = CatalogFile::listCatalogs(m_directory, m_state.catalogRecord);
-    for (const CatalogFile::Listing &listing : m_catalogs) {
-        // A file that cannot be read keeps its place, shown by its name.
-        m_catalogList->addItem(listing.readable ? listing.title : listing.fileName);
-    }
+    m_draw.listCatalogs();
+    for (int row = 0; row < m_draw.catalogCount(); ++row)
+        m_catalogList->addItem(m_draw.catalogShown(row));
 
     if (m_state.catalogIndex >= 0 && m_state.catalogIndex < m_catalogList->count())
         m_catalogList->setCurrentRow(m_state.catalogIndex);
 
     if (m_state.categoryOption >= 1 && m_state.categoryOption <= CatalogFile::CategoryCount)
-        m_options[m_state.categoryOption - 1]->setChecked(true);
+        m_categoryOptions[m_state.categoryOption - 1]->setChecked(true);
 
-    CatalogFile::Header header;
-    if (CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header)) {
-        m_catalogTitle = trimBlanks(header.title);
-        for (int k = 0; k < CatalogFile::CategoryCount; ++k)
-            m_options[k]->setText(trimBlanks(header.names[k]));
-    }
-    normalPointer();
+    // An unreadable catalog leaves the captions empty; the pick says why.
+    if (m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::Trimmed))
+        showCaptions();
 }
 
 void StylerDialog::buildControls()
 {
-    setObjectName(QStringLiteral("Styler"));
+    using namespace StylerNames;
+    setObjectName(QString::fromLatin1(Dialog));
     setWindowTitle(QStringLiteral("Select Style"));
     setModal(true);
 
     m_catalogList = new QListWidget;
-    m_catalogList->setObjectName(QStringLiteral("List2"));
+    m_catalogList->setObjectName(QString::fromLatin1(CatalogList));
     m_catalogList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Both halves are wide enough for 25 characters and keep their width
     // whatever the captions of the catalog chosen, so the dialog never jumps.
@@ -67,28 +62,28 @@ void StylerDialog::buildControls()
     const int halfWidth = metrics.horizontalAdvance(QString(CatalogFile::TextLength, QLatin1Char('n'))) + 56;
 
     m_catalogFrame = new QGroupBox(QStringLiteral("Catalog File"));
-    m_catalogFrame->setObjectName(QStringLiteral("Frame1"));
+    m_catalogFrame->setObjectName(QString::fromLatin1(CatalogFrame));
     m_catalogFrame->setFixedWidth(halfWidth);
     auto *catalogLayout = new QVBoxLayout(m_catalogFrame);
     catalogLayout->addWidget(m_catalogList);
     m_catalogList->setAccessibleName(m_catalogFrame->title());
 
     m_categoryFrame = new QGroupBox(QStringLiteral("Categorie"));
-    m_categoryFrame->setObjectName(QStringLiteral("Frame2"));
+    m_categoryFrame->setObjectName(QString::fromLatin1(CategoryFrame));
     m_categoryFrame->setFixedWidth(halfWidth);
     auto *categoryLayout = new QVBoxLayout(m_categoryFrame);
     for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
         auto *option = new QRadioButton;
-        option->setObjectName(QStringLiteral("Option%1").arg(k + 1));
+        option->setObjectName(QString::fromLatin1(OptionPrefix) + QString::number(k + 1));
         categoryLayout->addWidget(option);
-        m_options[k] = option;
+        m_categoryOptions[k] = option;
     }
     categoryLayout->addStretch();
 
     m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
-    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_cancelButton->setObjectName(QString::fromLatin1(CancelButton));
     m_okButton = new QPushButton(QStringLiteral("&Ok"));
-    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setObjectName(QString::fromLatin1(OkButton));
     // Enter deals the phrase: F2 then Enter starts a round.
     m_okButton->setDefault(true);
 
@@ -120,21 +115,24 @@ void StylerDialog::buildControls()
 
 void StylerDialog::catalogSelected(int row)
 {
-    if (row < 0 || row >= static_cast<int>(m_catalogs.size()))
+    if (row < 0 || row >= m_draw.catalogCount())
         return;
-    m_state.catalogPath = CatalogName::joinPath(m_directory, m_catalogs[row].fileName);
-    CatalogFile::Header header;
-    if (!CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header))
-        return;
-    m_catalogTitle = header.title;
+    m_state.catalogPath = m_draw.catalogPath(row);
+    // A catalog that cannot be read keeps the captions shown; the pick says why.
+    if (m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::AsStored))
+        showCaptions();
+}
+
+void StylerDialog::showCaptions()
+{
     for (int k = 0; k < CatalogFile::CategoryCount; ++k)
-        m_options[k]->setText(header.names[k]);
+        m_categoryOptions[k]->setText(m_draw.caption(k + 1));
 }
 
 int StylerDialog::checkedOption() const
 {
     for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
-        if (m_options[k]->isChecked())
+        if (m_categoryOptions[k]->isChecked())
             return k + 1;
     }
     return 0;
@@ -142,31 +140,23 @@ int StylerDialog::checkedOption() const
 
 bool StylerDialog::pickPhrase()
 {
-    busyPointer();
-    m_random.seedFromClock();
-    m_picker.clear();
-
-    const int option = checkedOption();
-    if (option != 0) {
-        m_state.categoryNumber = option;
-        m_state.categoryCaption.store(m_options[option - 1]->text());
+    StyleDraw::Pick pick;
+    {
+        const BusyPointer busy;
+        pick = m_draw.pick(m_state, m_random, checkedOption(), m_catalogList->currentRow());
     }
-
-    m_picker.readCategory(m_state.catalogPath, m_state.categoryNumber, m_state.catalogRecord);
-    if (m_picker.count() == 0) {
-        normalPointer();
-        m_prompts.message(isVisible() ? static_cast<QWidget *>(this) : m_mainWindow,
-                          twoLines(QStringLiteral("There are no entries in this list"),
-                                   QStringLiteral("Please try another category")));
+    QWidget *over = isVisible() ? static_cast<QWidget *>(this) : m_mainWindow;
+    switch (pick.outcome) {
+    case StyleDraw::Outcome::Drawn:
+        hide();
+        return true;
+    case StyleDraw::Outcome::Empty:
+        m_prompts.message(over, twoLines(QStringLiteral("There are no entries in this list"),
+                                         QStringLiteral("Please try another category")));
+        return false;
+    case StyleDraw::Outcome::Unreadable:
+        m_prompts.message(over, fileFailureMessage(pick.result, FileAction::Read));
         return false;
     }
-
-    m_picker.draw(m_state, m_random);
-    m_state.catalogTitle.store(m_catalogTitle);
-    if (option != 0)
-        m_state.categoryOption = option;
-    m_state.catalogIndex = m_catalogList->currentRow();
-    normalPointer();
-    hide();
-    return true;
+    return false;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "catalog/catalog_file.h"
-#include "catalog/phrase_picker.h"
+#include "catalog/style_draw.h"
+#include "platform/game_folder.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <functional>
-#include <vector>
 
 class QGroupBox;
 class QListWidget;
@@ -38,6 +38,7 @@ public:
 private:
     void buildControls();
     void catalogSelected(int row);
+    void showCaptions();
     int checkedOption() const;
 
     GameState &m_state;
@@ -49,14 +50,12 @@ private:
     QGroupBox *m_catalogFrame = nullptr;
     QGroupBox *m_categoryFrame = nullptr;
     QListWidget *m_catalogList = nullptr;
-    std::array<QRadioButton *, CatalogFile::CategoryCount> m_options{};
+    std::array<QRadioButton *, CatalogFile::CategoryCount> m_categoryOptions{};
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 
-    // The catalog files of the directory current at creation; entry i of
-    // the list belongs to file i. Read once per run.
-    QString m_directory;
-    std::vector<CatalogFile::Listing> m_catalogs;
-    QString m_catalogTitle;  // the selected catalog's title, for the status line
-    PhrasePicker m_picker;   // the phrases of the checked category
+    // The folder current at creation, its catalogs read once per run, and
+    // the captions of the catalog chosen.
+    GameFolder m_folder;
+    StyleDraw m_draw;
 };

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void cancelAfterNewSelectionKeepsItsPath();
     void pickReadsTheEditorsCatalog();
     void noCatalogsAtAll();
+    void unreadableCatalogSaysWhy();
 
 private:
     StylerDialog &create();
@@ -178,7 +179,7 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
     QCOMPARE(m_state.catalogIndex, row);
     QCOMPARE(m_state.usedPhraseCount, 1);
     QCOMPARE(m_state.usedPhrases[1].text(), stored(phrase));
-    QCOMPARE(m_random.seeds, 2);  // once for the pick, once for its one draw
+    QCOMPARE(m_random.seeds, 1);  // once for the pick, which draws once
 }
 
 void StylerDialogTest::enterDealsThePhrase_data()
@@ -287,6 +288,22 @@ void StylerDialogTest::noCatalogsAtAll()
     QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_laidOut.size(), 1);
+}
+
+void StylerDialogTest::unreadableCatalogSaysWhy()
+{
+    StylerDialog &dialog = create();
+    dialog.show();
+    list2()->setCurrentRow(1);
+    QVERIFY(QFile::remove("b.CAT"));
+    m_state.currentPhrase.store("Previous");
+    button("Command1")->click();
+    // Not "no entries": the player is told the file could not be read.
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.texts().first().startsWith("The game could not read b.CAT."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_laidOut, QStringList{stored("Previous")});
+    QCOMPARE(m_state.usedPhraseCount, 0);
 }
 
 QTEST_MAIN(StylerDialogTest)

@@ -1,10 +1,11 @@
 #include "catalog/new_word_dialog.h"
 
-#include "catalog/list_dat_file.h"
+#include "catalog/new_word_dialog_names.h"
 #include "catalog/phrase_rule.h"
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 
@@ -20,23 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct Category
-{
-    const char *caption;
-    const char *stored;
-};
-
-// Option k's caption and the category it gives. Option 7 takes the typed text.
-constexpr std::array<Category, 7> Categories{{
-    {"Person / People", "Person / People"},
-    {"Place", "Place"},
-    {"Thing", "Thing"},
-    {"Phrase", "Phrase"},
-    {"Title", "Title"},
-    {"Potpourie", "Potpourri"},  // the button keeps its old spelling; the board shows the right one
-    {"Other (Enter below)", nullptr},
-}};
 
 bool isEnter(const QKeyEvent *key)
 {
@@ -68,10 +52,11 @@ QPushButton *makeButton(const QString &caption, const QString &objectName, QWidg
 NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
                              QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_state(state), m_prompts(prompts), m_layOutPhrase(std::move(layOutPhrase))
+      m_state(state), m_prompts(prompts), m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow)
 {
-    busyPointer();
-    setObjectName(QStringLiteral("NewWord"));
+    using namespace NewWordNames;
+    const BusyPointer busy;
+    setObjectName(QString::fromLatin1(Dialog));
 
     // Without a title bar the dialog draws its own raised border.
     auto *border = new QFrame(this);
@@ -84,7 +69,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
 
     auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
     m_phraseBox = new QLineEdit(phraseFrame);
-    m_phraseBox->setObjectName(QStringLiteral("Text2"));
+    m_phraseBox->setObjectName(QString::fromLatin1(PhraseBox));
     m_phraseBox->setAccessibleName(phraseFrame->title());
     QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
@@ -94,25 +79,26 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
 
     auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
     auto *group = new QButtonGroup(this);
-    for (size_t i = 0; i < Categories.size(); ++i) {
-        m_options[i] = new QRadioButton(QString::fromLatin1(Categories[i].caption), categoryFrame);
-        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        group->addButton(m_options[i], static_cast<int>(i + 1));
+    for (int k = 1; k <= TwoPlayerEntry::OptionCount; ++k) {
+        auto *option = new QRadioButton(TwoPlayerEntry::caption(k), categoryFrame);
+        option->setObjectName(QString::fromLatin1(OptionPrefix) + QString::number(k));
+        group->addButton(option, k);
+        m_categoryOptions[static_cast<size_t>(k - 1)] = option;
     }
     m_otherCategoryBox = new QLineEdit(categoryFrame);
-    m_otherCategoryBox->setObjectName(QStringLiteral("Text3"));
+    m_otherCategoryBox->setObjectName(QString::fromLatin1(OtherCategoryBox));
     m_otherCategoryBox->setAccessibleName(categoryFrame->title());
-    m_otherCategoryBox->setAccessibleDescription(m_options[6]->text());
+    m_otherCategoryBox->setAccessibleDescription(m_categoryOptions[6]->text());
     auto *categoryGrid = new QGridLayout(categoryFrame);
     for (int row = 0; row < 3; ++row) {
-        categoryGrid->addWidget(m_options[static_cast<size_t>(row)], row, 0);
-        categoryGrid->addWidget(m_options[static_cast<size_t>(row + 3)], row, 1);
+        categoryGrid->addWidget(m_categoryOptions[static_cast<size_t>(row)], row, 0);
+        categoryGrid->addWidget(m_categoryOptions[static_cast<size_t>(row + 3)], row, 1);
     }
-    categoryGrid->addWidget(m_options[6], 3, 0, 1, 2, Qt::AlignHCenter);
+    categoryGrid->addWidget(m_categoryOptions[6], 3, 0, 1, 2, Qt::AlignHCenter);
     categoryGrid->addWidget(m_otherCategoryBox, 4, 0, 1, 2);
 
-    QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"), border);
-    QPushButton *okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"), border);
+    QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QString::fromLatin1(CancelButton), border);
+    QPushButton *okButton = makeButton(QStringLiteral("&OK"), QString::fromLatin1(OkButton), border);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cancelButton);
     buttons->addStretch(1);
@@ -126,15 +112,14 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     connect(okButton, &QPushButton::clicked, this, &NewWordDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &NewWordDialog::cancel);
     // Any change of the typed category, the program's own included, picks "Other".
-    connect(m_otherCategoryBox, &QLineEdit::textChanged, this, [this] { m_options[6]->setChecked(true); });
+    connect(m_otherCategoryBox, &QLineEdit::textChanged, this, [this] { m_categoryOptions[6]->setChecked(true); });
     m_phraseBox->installEventFilter(this);
 
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
-    m_options[0]->setChecked(true);
+    m_categoryOptions[0]->setChecked(true);
     m_phraseBox->clear();
     m_phraseBox->setFocus();
-    normalPointer();
 }
 
 void NewWordDialog::clearBoxes()
@@ -143,34 +128,31 @@ void NewWordDialog::clearBoxes()
     m_otherCategoryBox->clear();
 }
 
-QString NewWordDialog::checkedCategory() const
+int NewWordDialog::checkedOption() const
 {
-    for (size_t i = 0; i < Categories.size(); ++i) {
-        if (m_options[i]->isChecked())
-            return Categories[i].stored ? QString::fromLatin1(Categories[i].stored) : m_otherCategoryBox->text();
+    for (size_t i = 0; i < m_categoryOptions.size(); ++i) {
+        if (m_categoryOptions[i]->isChecked())
+            return static_cast<int>(i + 1);
     }
-    return {};
+    return 0;
 }
 
 void NewWordDialog::confirm()
 {
     const QString typed = m_phraseBox->text();
-    if (trimBlanks(typed).isEmpty()) {
-        m_prompts.message(this, QStringLiteral("Enter a phrase"));
+    const int option = checkedOption();
+    const TwoPlayerEntry::Check check = TwoPlayerEntry::check(typed, option, m_otherCategoryBox->text());
+    if (check.verdict != TwoPlayerEntry::Verdict::Accepted) {
+        m_prompts.message(this, check.message);
         return;
     }
-    m_state.currentPhrase.store(trimBlanks(typed));
-    m_state.categoryCaption.store(checkedCategory());
-
-    // Only a copy of the last typed phrase that nothing reads back: a file
-    // that cannot be written does not hold up the game.
-    ListDatFile::writeTypedPhrase(m_state.textRecord, typed);
-
-    m_state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
+    const FileResult kept = TwoPlayerEntry::accept(m_state, typed, option, m_otherCategoryBox->text());
     if (m_layOutPhrase)
         m_layOutPhrase();
     m_phraseBox->setFocus();
     hide();
+    if (!kept.ok())
+        m_prompts.message(m_mainWindow, fileFailureMessage(kept, FileAction::Write));
 }
 
 void NewWordDialog::cancel()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "catalog/two_player_entry.h"
+
 #include <array>
 #include <functional>
 
@@ -31,19 +33,20 @@ public:
     void cancel();   // "&Cancel"
 
     // Option k, from 1 to 7.
-    QRadioButton *option(int k) const { return m_options.at(static_cast<size_t>(k - 1)); }
+    QRadioButton *option(int k) const { return m_categoryOptions.at(static_cast<size_t>(k - 1)); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void phraseKey();
-    QString checkedCategory() const;
+    int checkedOption() const;
 
     GameState &m_state;
     Prompts &m_prompts;
     std::function<void()> m_layOutPhrase;
+    QWidget *m_mainWindow;
     QLineEdit *m_phraseBox = nullptr;
     QLineEdit *m_otherCategoryBox = nullptr;
-    std::array<QRadioButton *, 7> m_options{};
+    std::array<QRadioButton *, TwoPlayerEntry::OptionCount> m_categoryOptions{};
 };

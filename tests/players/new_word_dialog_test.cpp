@@ -1,9 +1,12 @@
 #include "catalog/new_word_dialog.h"
+#include "catalog/new_word_dialog_names.h"
+#include "platform/fixed_text.h"
 #include "fake_prompts.h"
 #include "state/game_state.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +36,14 @@ private Q_SLOTS:
     void clearBoxes();
     void doubleClickClearsThePhrase();
     void cancelChangesNothing();
+    void refusesTextBeyondOneByte_data();
+    void refusesTextBeyondOneByte();
+    void failedListDatSaysSoAndPlays();
 
 private:
     void typeInPhrase(const QString &text) { QTest::keyClicks(phraseBox(), text); }
-    QLineEdit *phraseBox() const { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text2")); }
-    QLineEdit *otherBox() const { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text3")); }
+    QLineEdit *phraseBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::PhraseBox); }
+    QLineEdit *otherBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::OtherCategoryBox); }
 
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_state;
@@ -236,6 +242,55 @@ void NewWordDialogTest::cancelChangesNothing()
     // The dialog keeps what was typed for next time.
     QCOMPARE(phraseBox()->text(), QStringLiteral("Never used"));
     QVERIFY(m_dialog->option(5)->isChecked());
+}
+
+void NewWordDialogTest::refusesTextBeyondOneByte_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("message");
+    const QString euro = QString::fromUtf8("\u20acuro \u03a9mega");
+    QTest::newRow("phrase") << euro << QString()
+                            << refusedTextMessage(QStringLiteral("phrase"), euro, QStringLiteral("the game"));
+    QTest::newRow("typed category") << QStringLiteral("Paris") << euro
+                                    << refusedTextMessage(QStringLiteral("category"), euro, QStringLiteral("the game"));
+    QTest::newRow("Latin-1 kept") << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("Fran\u00e7ais") << QString();
+}
+
+void NewWordDialogTest::refusesTextBeyondOneByte()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, other);
+    QFETCH(QString, message);
+    m_state.currentPhrase.store(QStringLiteral("Last round"));
+    phraseBox()->setText(phrase);
+    otherBox()->setText(other);
+    m_dialog->confirm();
+    if (message.isEmpty()) {
+        QVERIFY(m_prompts.shown.isEmpty());
+        QCOMPARE(m_state.currentPhrase.bytes(), phrase.toLatin1().leftJustified(25));
+        QCOMPARE(readBytes(QStringLiteral("List.Dat")), phrase.toLatin1().leftJustified(25));
+        return;
+    }
+    QCOMPARE(m_prompts.texts(), QStringList{message});
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_layOuts, 0);
+    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+}
+
+void NewWordDialogTest::failedListDatSaysSoAndPlays()
+{
+    // A folder in the file's place: it cannot be written.
+    QVERIFY(QDir().mkdir(QStringLiteral("List.Dat")));
+    typeInPhrase(QStringLiteral("Paris"));
+    m_dialog->confirm();
+    // The round is played, and the player is told once.
+    QCOMPARE(m_layOuts, 1);
+    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Paris").leftJustified(25));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.texts().first().startsWith(QStringLiteral("The game could not write List.Dat.")));
 }
 
 QTEST_MAIN(NewWordDialogTest)

@@ -2,6 +2,7 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/catalog/catalog_editor.cpp
   src/catalog/catalog_name.cpp
+  src/catalog/new_catalog_setup.cpp
   src/catalog/phrase_list_model.cpp
   src/catalog/phrase_list_file.cpp
   src/catalog/phrase_list_printout.cpp

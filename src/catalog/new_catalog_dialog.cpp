@@ -2,15 +2,15 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_name.h"
-#include "catalog/phrase_list_file.h"
+#include "catalog/new_catalog_dialog_names.h"
 #include "platform/centre_form.h"
+#include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "state/game_state.h"
+#include "state/records.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,7 +53,7 @@ bool isEnter(const QKeyEvent *key)
 
 NewCatalogDialog::NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent ? parent : mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_prompts(prompts), m_directory(QDir::currentPath())
+      m_state(state), m_prompts(prompts), m_folder(QDir::currentPath())
 {
     buildControls();
     listFiles();
@@ -67,21 +67,22 @@ NewCatalogDialog::NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *
 
 void NewCatalogDialog::buildControls()
 {
-    setObjectName(QStringLiteral("Setup"));
+    using namespace NewCatalogNames;
+    setObjectName(QString::fromLatin1(Dialog));
     setWindowTitle(QStringLiteral("Set up new file"));
     setModal(true);
 
     m_fileList = new QListWidget;
-    m_fileList->setObjectName(QStringLiteral("File1"));
+    m_fileList->setObjectName(QString::fromLatin1(FileList));
     m_fileList->setAccessibleName(QStringLiteral("Catalog File Name:"));
     auto *fileFrame = new QGroupBox(QStringLiteral("Catalog File Name:"));
     (new QVBoxLayout(fileFrame))->addWidget(m_fileList);
 
     m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
-    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_cancelButton->setObjectName(QString::fromLatin1(CancelButton));
     m_cancelButton->setAutoDefault(false);
     m_okButton = new QPushButton(QStringLiteral("&OK"));
-    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setObjectName(QString::fromLatin1(OkButton));
     // Enter in a field only moves on (see eventFilter); on the focused "&OK" it presses it.
     m_okButton->setAutoDefault(true);
 
@@ -104,11 +105,11 @@ void NewCatalogDialog::buildControls()
         }
         const QString caption = QString::fromLatin1(Rows[i].label);
         auto *label = new QLabel(caption);
-        label->setObjectName(QStringLiteral("Panel3D1_%1").arg(Rows[i].panelIndex));
+        label->setObjectName(QString::fromLatin1(LabelPrefix) + QString::number(Rows[i].panelIndex));
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setMargin(2);
         auto *field = new QLineEdit;
-        field->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        field->setObjectName(QString::fromLatin1(FieldPrefix) + QString::number(i + 1));
         field->setAccessibleName(caption);
         field->setMinimumWidth(metrics.horizontalAdvance(QString(CatalogFile::TextLength, u'n')));
         label->setBuddy(field);
@@ -134,7 +135,7 @@ void NewCatalogDialog::buildControls()
 
 void NewCatalogDialog::listFiles()
 {
-    const QStringList names = QDir(m_directory).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden,
+    const QStringList names = QDir(m_folder.path()).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden,
                                                           QDir::Name | QDir::IgnoreCase);
     m_fileList->addItems(names);
 }
@@ -149,52 +150,53 @@ void NewCatalogDialog::fileChosen(int row)
     if (row < 0 || row >= m_fileList->count())
         return;
     const QString name = m_fileList->item(row)->text();
-    m_state.catalogPath = CatalogName::joinPath(m_directory, name);
+    m_state.catalogPath = CatalogName::joinPath(m_folder.path(), name);
+    CatalogRecord buffer;
     CatalogFile::Header header;
-    if (CatalogFile::readHeader(m_state.catalogPath, m_state.catalogRecord, header)) {
+    const bool read = CatalogFile::readHeader(m_state.catalogPath, buffer, header);
+    if (read) {
         m_fields[TitleField]->setText(header.title);
         for (int k = 0; k < CatalogFile::CategoryCount; ++k)
             m_fields[static_cast<size_t>(k + 1)]->setText(header.names[static_cast<size_t>(k)]);
     }
     m_fields[FileNameField]->setText(name);
+    if (!read) {
+        m_prompts.message(this, fileFailureMessage(FileResult::failure(name, QStringLiteral("The file could not be opened or read.")),
+                                                   FileAction::Read));
+    }
+}
+
+NewCatalogSetup::Fields NewCatalogDialog::typedFields() const
+{
+    NewCatalogSetup::Fields fields;
+    fields.title = m_fields[TitleField]->text();
+    for (int k = 0; k < CatalogFile::CategoryCount; ++k)
+        fields.names[static_cast<size_t>(k)] = m_fields[static_cast<size_t>(k + 1)]->text();
+    fields.fileName = m_fields[FileNameField]->text();
+    return fields;
 }
 
 void NewCatalogDialog::confirm()
 {
-    for (QLineEdit *field : m_fields) {
-        if (trimBlanks(field->text()).isEmpty()) {
-            m_prompts.message(this, QStringLiteral("All fields must have an entry"));
-            return;
-        }
-    }
-    const CatalogName::FileNameCheck check = CatalogName::checkFileName(m_fields[FileNameField]->text());
-    if (check.verdict == CatalogName::Verdict::Invalid) {
-        m_prompts.message(this, QStringLiteral("Filename is not valid"));
+    const NewCatalogSetup::Fields fields = typedFields();
+    const NewCatalogSetup::Decision decision = NewCatalogSetup::decide(m_folder, fields);
+    if (decision.step == NewCatalogSetup::Step::Refused) {
+        m_prompts.message(this, decision.message);
         return;
     }
-    if (check.verdict == CatalogName::Verdict::Corrected)
-        m_prompts.message(this, CatalogName::correctedMessage(check.fileName));
-
-    const QString path = CatalogName::joinPath(m_directory, check.fileName);
-    const QFileInfo existing(path);
-    if (!existing.exists() || (existing.isFile() && existing.size() == 0)) {
-        // "FIle" is how this question has always been titled.
-        if (!m_prompts.askYesNo(this, QStringLiteral("File Does Not Exist, Create?"), QStringLiteral("FIle Not Found"),
-                                Prompts::Icon::None)) {
-            if (existing.exists())
-                QFile::remove(path);
-            return;
-        }
+    if (!decision.correction.isEmpty())
+        m_prompts.message(this, decision.correction);
+    // "FIle" is how this question has always been titled.
+    if (decision.step == NewCatalogSetup::Step::AskCreate
+        && !m_prompts.askYesNo(this, QStringLiteral("File Does Not Exist, Create?"), QStringLiteral("FIle Not Found"),
+                               Prompts::Icon::None)) {
+        NewCatalogSetup::declineCreate(m_folder, decision.fileName);
+        return;
     }
-
-    std::array<QString, CatalogFile::CategoryCount> names;
-    for (int k = 0; k < CatalogFile::CategoryCount; ++k)
-        names[static_cast<size_t>(k)] = m_fields[static_cast<size_t>(k + 1)]->text();
-    QString reason;
-    if (!PhraseListFile::writeHeaderToFile(path, m_state.catalogRecord, m_fields[TitleField]->text(), names,
-                                           reason)) {
-        m_prompts.message(this, twoLines(QStringLiteral("The catalog %1 could not be written.").arg(check.fileName),
-                                         reason));
+    const FileResult written = NewCatalogSetup::write(m_folder, decision.fileName, fields);
+    if (!written.ok()) {
+        // The dialog stays open with what was typed, to try another name.
+        m_prompts.message(this, fileFailureMessage(written, FileAction::Write));
         return;
     }
     accept();

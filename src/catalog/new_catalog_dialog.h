@@ -1,5 +1,8 @@
 #pragma once
 
+#include "catalog/new_catalog_setup.h"
+#include "platform/game_folder.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -30,10 +33,11 @@ private:
     void titleChanged(const QString &title);
     void fileChosen(int row);
     void confirm();
+    NewCatalogSetup::Fields typedFields() const;
 
     GameState &m_state;
     Prompts &m_prompts;
-    QString m_directory;  // the catalog directory, current when the dialog opened
+    GameFolder m_folder;  // the catalog directory, current when the dialog opened
 
     // Title, the six category names, then the file name (Text1 to Text8).
     std::array<QLineEdit *, 8> m_fields{};

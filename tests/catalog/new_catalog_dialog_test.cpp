@@ -1,4 +1,6 @@
 #include "catalog/new_catalog_dialog.h"
+#include "catalog/new_catalog_dialog_names.h"
+#include "platform/fixed_text.h"
 #include "state/game_state.h"
 
 #include "fake_prompts.h"
@@ -46,12 +48,14 @@ private Q_SLOTS:
     void paddedTitleTypedOn();
     void enterMovesOnWithoutPressingOk();
     void fieldsNamedByTheirLabels();
+    void refusesTextBeyondOneByte_data();
+    void refusesTextBeyondOneByte();
 
 private:
     NewCatalogDialog &open();
-    QLineEdit *field(int n) { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
-    QListWidget *fileList() { return m_dialog->findChild<QListWidget *>("File1"); }
-    void clickOk() { m_dialog->findChild<QPushButton *>("Command1")->click(); }
+    QLineEdit *field(int n) { return m_dialog->findChild<QLineEdit *>(QString::fromLatin1(NewCatalogNames::FieldPrefix) + QString::number(n)); }
+    QListWidget *fileList() { return m_dialog->findChild<QListWidget *>(NewCatalogNames::FileList); }
+    void clickOk() { m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton)->click(); }
     void fillCategories();
 
     std::unique_ptr<TempCwd> m_cwd;
@@ -222,7 +226,7 @@ void NewCatalogDialogTest::unwritableCatalogSaysSo()
     fillCategories();
     clickOk();
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY(m_prompts.shown.first().text.startsWith("The catalog MY_WORDS.CAT could not be written.\r"));
+    QVERIFY(m_prompts.shown.first().text.startsWith("The game could not write MY_WORDS.CAT.\r"));
     QVERIFY(QFileInfo("MY_WORDS.CAT").isDir());
     QVERIFY(QDir().entryList(QDir::Files).isEmpty());
     // The dialog stays open with what was typed, to try another name.
@@ -279,6 +283,42 @@ void NewCatalogDialogTest::fieldsNamedByTheirLabels()
     for (int n = 1; n <= 8; ++n)
         QCOMPARE(field(n)->accessibleName(), names[n - 1]);
     QCOMPARE(fileList()->accessibleName(), QString("Catalog File Name:"));
+}
+
+void NewCatalogDialogTest::refusesTextBeyondOneByte_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("title") << 1 << "catalog name";
+    QTest::newRow("first category") << 2 << "category name";
+    QTest::newRow("last category") << 7 << "category name";
+}
+
+void NewCatalogDialogTest::refusesTextBeyondOneByte()
+{
+    QFETCH(int, field);
+    QFETCH(QString, what);
+    open();
+    m_prompts.answers = {true};
+    this->field(1)->setText("My Words");
+    fillCategories();
+    const QString typed = QString::fromUtf8("\u20acuro \u03a9mega");
+    this->field(field)->setText(typed);
+    this->field(8)->setText("WORDS.CAT");
+    clickOk();
+    QCOMPARE(m_prompts.texts(), QStringList{refusedTextMessage(what, typed, "a catalog")});
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(this->field(field)->text(), typed);
+
+    // Latin-1 letters are stored as they are.
+    m_prompts.clear();
+    this->field(field)->setText(QString::fromUtf8("\u00c9t\u00e9"));
+    this->field(8)->setText("WORDS.CAT");  // the title suggests a name of its own
+    clickOk();
+    QCOMPARE(m_prompts.texts(), QStringList{Question});
+    QVERIFY(readBytes("WORDS.CAT").contains("\xc9t\xe9"));
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(NewCatalogDialogTest)

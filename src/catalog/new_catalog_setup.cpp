@@ -1,0 +1,67 @@
+#include "catalog/new_catalog_setup.h"
+
+#include "catalog/catalog_name.h"
+#include "catalog/phrase_list_file.h"
+#include "platform/fixed_text.h"
+#include "platform/game_folder.h"
+#include "state/records.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Keeper = QStringLiteral("a catalog");
+
+} // namespace
+
+NewCatalogSetup::Decision NewCatalogSetup::decide(const GameFolder &folder, const Fields &fields)
+{
+    Decision decision;
+    bool anyEmpty = trimBlanks(fields.title).isEmpty() || trimBlanks(fields.fileName).isEmpty();
+    for (const QString &name : fields.names)
+        anyEmpty = anyEmpty || trimBlanks(name).isEmpty();
+    if (anyEmpty) {
+        decision.message = QStringLiteral("All fields must have an entry");
+        return decision;
+    }
+    if (!fitsLatin1(fields.title)) {
+        decision.message = refusedTextMessage(QStringLiteral("catalog name"), trimBlanks(fields.title), Keeper);
+        return decision;
+    }
+    for (const QString &name : fields.names) {
+        if (!fitsLatin1(name)) {
+            decision.message = refusedTextMessage(QStringLiteral("category name"), trimBlanks(name), Keeper);
+            return decision;
+        }
+    }
+    const CatalogName::FileNameCheck check = CatalogName::checkFileName(fields.fileName);
+    if (check.verdict == CatalogName::Verdict::Invalid) {
+        decision.message = QStringLiteral("Filename is not valid");
+        return decision;
+    }
+    if (check.verdict == CatalogName::Verdict::Corrected)
+        decision.correction = CatalogName::correctedMessage(check.fileName);
+    decision.fileName = check.fileName;
+
+    const QFileInfo existing(folder.filePath(check.fileName));
+    const bool missingOrEmpty = !existing.exists() || (existing.isFile() && existing.size() == 0);
+    decision.step = missingOrEmpty ? Step::AskCreate : Step::Write;
+    return decision;
+}
+
+void NewCatalogSetup::declineCreate(const GameFolder &folder, const QString &fileName)
+{
+    const QFileInfo existing(folder.filePath(fileName));
+    if (existing.isFile() && existing.size() == 0)
+        QFile::remove(existing.filePath());
+}
+
+FileResult NewCatalogSetup::write(const GameFolder &folder, const QString &fileName, const Fields &fields)
+{
+    CatalogRecord buffer;
+    QString reason;
+    if (!PhraseListFile::writeHeaderToFile(folder.filePath(fileName), buffer, fields.title, fields.names, reason))
+        return FileResult::failure(fileName, reason);
+    return FileResult::success(fileName);
+}

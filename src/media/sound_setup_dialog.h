@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/sound_choice.h"
 #include "platform/game_sound.h"
 #include "platform/services.h"
 
@@ -10,14 +11,14 @@
 
 class Panel3D;
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QRadioButton;
 struct GameState;
 
 // "Sound Setup": chooses the wave file of each of the four game sounds from
 // a drive, directory and file list, plays the choice, goes back to the
-// built-in names, and stores the four names in "Sound.CFG" on OK.
+// built-in names, and stores the four names in "Sound.CFG" on OK. A view
+// over a SoundChoice, the working copy of the four files.
 class SoundSetupDialog : public QDialog
 {
     Q_OBJECT
@@ -34,14 +35,16 @@ public:
     // mounted volumes that are ready.
     static QStringList driveRoots();
 
+    // The working copy: what each sound's file is until OK or Cancel.
+    const SoundChoice &choice() const { return m_choice; }
+
     void chooseFile(const QString &fileName);  // a file picked in File1
     void test();                                // "&Test"
     void restoreDefault();                      // "&Restore Default"
 
 private:
     void loadSteps();
-    void setLabel(int index, const QString &text);
-    int selectedOption() const;
+    void showChoice();
     void driveChosen(int index);
     void directoryActivated(const QString &entry);
     void accept() override;
@@ -50,10 +53,10 @@ private:
     Services m_services;
     QWidget *m_mainWindow;
     QString m_directory;
-    QComboBox *m_drive1 = nullptr;
-    QListWidget *m_dir1 = nullptr;
-    QListWidget *m_file1 = nullptr;
-    std::array<QRadioButton *, GameSoundCount> m_option{};
-    std::array<Panel3D *, GameSoundCount> m_panel{};
-    std::array<QLabel *, GameSoundCount> m_label{};  // the working copy of the four names
+    SoundChoice m_choice;
+    QComboBox *m_driveList = nullptr;
+    QListWidget *m_folderList = nullptr;
+    QListWidget *m_waveFileList = nullptr;
+    std::array<QRadioButton *, GameSoundCount> m_soundOptions{};
+    std::array<Panel3D *, GameSoundCount> m_filePanels{};
 };

@@ -1,4 +1,5 @@
 #include "media/sound_setup_dialog.h"
+#include "media/sound_setup_dialog_names.h"
 
 #include "platform/panel3d.h"
 #include "state/game_state.h"
@@ -7,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,12 +49,13 @@ T *child(const QDialog &dialog, const QString &name)
 
 QString panelText(const QDialog &dialog, int n)
 {
-    return child<Panel3D>(dialog, QStringLiteral("Panel3D%1").arg(n))->caption();
+    return child<Panel3D>(dialog, QString::fromLatin1(SoundSetupNames::PanelPrefix) + QString::number(n))->caption();
 }
 
-QString labelText(const QDialog &dialog, int n)
+// The file the dialog's working copy holds for sound n, as chosen.
+QString chosenFile(const SoundSetupDialog &dialog, int n)
 {
-    return child<QLabel>(dialog, QStringLiteral("Label%1").arg(n))->text();
+    return dialog.choice().file(AllGameSounds[size_t(n - 1)]);
 }
 
 void click(const QDialog &dialog, const char *name)
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
         QCOMPARE(panelText(*dialog, 1), QStringLiteral("POP.WAV"));
         QCOMPARE(panelText(*dialog, 3), QStringLiteral("/TMP/HOORAY.WAV"));
-        QCOMPARE(labelText(*dialog, 3), QStringLiteral("/tmp/Hooray.wav"));
+        QCOMPARE(chosenFile(*dialog, 3), QStringLiteral("/tmp/Hooray.wav"));
         // A screen reader finds each panel by its option's caption, the file as its text.
         const auto *panel = child<Panel3D>(*dialog, QStringLiteral("Panel3D3"));
         QCOMPARE(panel->accessibleName(), QStringLiteral("Win Game"));
@@ -115,10 +116,10 @@ private Q_SLOTS:
         auto *files = child<QListWidget>(*dialog, QStringLiteral("File1"));
         Q_EMIT files->itemClicked(files->item(0));
         const QString path = QDir::cleanPath(f.cwd.path()) + QStringLiteral("/sounds/Fanfare.wav");
-        QCOMPARE(labelText(*dialog, 3), path);
+        QCOMPARE(chosenFile(*dialog, 3), path);
         QCOMPARE(panelText(*dialog, 3), path.toUpper());
         for (int n : {1, 2, 4})
-            QCOMPARE(labelText(*dialog, n), f.state.sounds[AllGameSounds[size_t(n - 1)]]);
+            QCOMPARE(chosenFile(*dialog, n), f.state.sounds[AllGameSounds[size_t(n - 1)]]);
         // Nothing is in effect before OK.
         QCOMPARE(f.state.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
     }
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(dialog->setDirectory(folder));
         child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
         dialog->chooseFile(QStringLiteral("Click.wav"));
-        const QString chosen = labelText(*dialog, 2);
+        const QString chosen = chosenFile(*dialog, 2);
         click(*dialog, "Command5");
 
         QCOMPARE(f.state.sounds[GameSound::Click], chosen);
@@ -228,6 +229,21 @@ private Q_SLOTS:
         QVERIFY(f.fakes.prompts.shown.first().text.contains(QStringLiteral("Letter Click")));
     }
 
+    void failedStoreIsToldAndTheChoiceHolds()
+    {
+        Fixture f;
+        // A folder in the file's place: it cannot be written.
+        QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
+        auto dialog = f.open();
+        child<QRadioButton>(*dialog, QStringLiteral("Option3"))->setChecked(true);
+        dialog->chooseFile(QStringLiteral("Hooray.wav"));
+        click(*dialog, SoundSetupNames::OkButton);
+        QCOMPARE(f.fakes.prompts.shown.size(), 1);
+        QVERIFY(f.fakes.prompts.shown.first().text.startsWith(QStringLiteral("The game could not write Sound.CFG.")));
+        QCOMPARE(f.state.sounds[GameSound::Win], QDir(dialog->directory()).filePath(QStringLiteral("Hooray.wav")));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
     void pathOfExactly100CharactersIsStored()
     {
         Fixture f;
@@ -237,7 +253,7 @@ private Q_SLOTS:
         // The label is set as a chosen file would set it.
         QVERIFY(dialog->setDirectory(QDir::rootPath()));
         dialog->chooseFile(QString(99, QLatin1Char('p')));
-        QCOMPARE(labelText(*dialog, 1), path);
+        QCOMPARE(chosenFile(*dialog, 1), path);
         click(*dialog, "Command5");
         QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).left(100), path.toLatin1());
         QVERIFY(f.fakes.prompts.shown.isEmpty());

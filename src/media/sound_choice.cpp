@@ -1,0 +1,64 @@
+#include "media/sound_choice.h"
+
+#include "media/sound_records.h"
+#include "platform/fixed_text.h"
+#include "state/records.h"
+
+#include <QDir>
+
+#include <array>
+
+SoundChoice::SoundChoice(const SoundNames &inEffect) : m_files(inEffect) {}
+
+void SoundChoice::choose(const QString &directory, const QString &fileName)
+{
+    m_files[m_selected] = QDir(trimBlanks(directory)).filePath(trimBlanks(fileName));
+}
+
+QString SoundChoice::testFile() const
+{
+    return trimBlanks(m_files[m_selected]);
+}
+
+void SoundChoice::restoreDefaults()
+{
+    m_files = SoundNames();
+    m_selected = GameSound::Pop;
+}
+
+SoundNames SoundChoice::names() const
+{
+    SoundNames names;
+    for (GameSound sound : AllGameSounds)
+        names[sound] = trimBlanks(m_files[sound]);
+    return names;
+}
+
+QStringList SoundChoice::unstorable() const
+{
+    QStringList captions;
+    for (GameSound sound : AllGameSounds) {
+        if (!SoundRecords::fits(m_files[sound]))
+            captions.append(caption(sound));
+    }
+    return captions;
+}
+
+FileResult SoundChoice::store() const
+{
+    QStringList files;
+    for (GameSound sound : AllGameSounds)
+        files.append(m_files[sound]);
+    FixedText buffer(SoundFile::RecordLength);
+    if (!SoundRecords::write(buffer, files))
+        return FileResult::failure(SoundFile::Name, QStringLiteral("The file could not be opened or written; the sounds chosen are used until the game ends."));
+    return FileResult::success(SoundFile::Name);
+}
+
+QString SoundChoice::caption(GameSound sound)
+{
+    static const std::array<QString, GameSoundCount> captions = {
+        QStringLiteral("Quibbet Pop"), QStringLiteral("Letter Click"), QStringLiteral("Win Game"),
+        QStringLiteral("Lose Game")};
+    return captions[static_cast<size_t>(sound)];
+}

@@ -1,0 +1,94 @@
+// Sound Setup's working copy without a window.
+
+#include "media/sound_choice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SoundChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choosingChangesOnlyTheSelectedSound_data();
+    void choosingChangesOnlyTheSelectedSound();
+    void restoreAndNames();
+    void storeWritesFourRecords();
+};
+
+void SoundChoiceTest::choosingChangesOnlyTheSelectedSound_data()
+{
+    QTest::addColumn<int>("sound");
+    for (GameSound sound : AllGameSounds)
+        QTest::newRow(qPrintable(SoundChoice::caption(sound))) << int(sound);
+}
+
+void SoundChoiceTest::choosingChangesOnlyTheSelectedSound()
+{
+    QFETCH(int, sound);
+    const auto chosen = static_cast<GameSound>(sound);
+    SoundChoice choice;
+    QCOMPARE(choice.selected(), GameSound::Pop);
+    choice.select(chosen);
+    choice.choose(QStringLiteral(" /sounds "), QStringLiteral(" Fanfare.wav "));
+    for (GameSound other : AllGameSounds) {
+        if (other == chosen) {
+            QCOMPARE(choice.file(other), QStringLiteral("/sounds/Fanfare.wav"));
+            QCOMPARE(choice.shown(other), QStringLiteral("/SOUNDS/FANFARE.WAV"));
+        } else {
+            QCOMPARE(choice.file(other), defaultSoundName(other));
+        }
+    }
+    QCOMPARE(choice.testFile(), QStringLiteral("/sounds/Fanfare.wav"));
+}
+
+void SoundChoiceTest::restoreAndNames()
+{
+    SoundNames inEffect;
+    inEffect[GameSound::Lose] = QStringLiteral(" Sad.wav ");
+    SoundChoice choice(inEffect);
+    QCOMPARE(choice.file(GameSound::Lose), QStringLiteral(" Sad.wav "));
+    // What goes into effect is trimmed; what is tested too.
+    QCOMPARE(choice.names()[GameSound::Lose], QStringLiteral("Sad.wav"));
+    choice.select(GameSound::Lose);
+    QCOMPARE(choice.testFile(), QStringLiteral("Sad.wav"));
+    choice.restoreDefaults();
+    QCOMPARE(choice.selected(), GameSound::Pop);
+    QCOMPARE(choice.file(GameSound::Lose), QStringLiteral("Uh-oh!.wav"));
+
+    choice.select(GameSound::Click);
+    choice.choose(QString(60, u'd'), QString(60, u'e'));
+    choice.select(GameSound::Win);
+    choice.choose(QStringLiteral("/tmp"), QString::fromUtf8("\u0417\u0432\u0443\u043a.wav"));
+    QCOMPARE(choice.unstorable(), (QStringList{QStringLiteral("Letter Click"), QStringLiteral("Win Game")}));
+}
+
+void SoundChoiceTest::storeWritesFourRecords()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    SoundChoice choice;
+    choice.select(GameSound::Win);
+    choice.choose(QStringLiteral("/x"), QStringLiteral("Win.wav"));
+    QVERIFY(choice.store().ok());
+    QFile file(QStringLiteral("Sound.CFG"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QCOMPARE(bytes.size(), 400);
+    QCOMPARE(bytes.mid(200, 100), QByteArray("/x/Win.wav").leftJustified(100));
+
+    QVERIFY(QFile::remove(QStringLiteral("Sound.CFG")));
+    QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
+    const FileResult failed = choice.store();
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.file, QStringLiteral("Sound.CFG"));
+    QDir::setCurrent(previous);
+}
+
+QTEST_GUILESS_MAIN(SoundChoiceTest)
+#include "sound_choice_test.moc"

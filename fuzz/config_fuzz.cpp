@@ -5,7 +5,7 @@
 
 #include "game/settings_files.h"
 #include "platform/record_file.h"
-#include "state/game_state.h"
+#include "state/settings.h"
 
 #include <QBuffer>
 
@@ -13,7 +13,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    Fuzz::enterScratchDirectory();
     return 0;
 }
 
@@ -23,22 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray after = before;
     QBuffer file(&after);
 
-    static GameState state;  // built once: its phrase history alone is a thousand texts
-    FUZZ_CHECK(SettingsFiles::completeConfig(file, state.configRecord));
+    FUZZ_CHECK(SettingsFiles::completeConfig(file));
     // Six whole records at least; what was there keeps every byte.
     constexpr qsizetype Complete = 6 * SettingsFiles::ConfigRecordLength;
     FUZZ_CHECK(after.size() == std::max(before.size(), Complete));
     FUZZ_CHECK(after.left(before.size()) == before);
     FUZZ_CHECK(after.mid(before.size()) == QByteArray(after.size() - before.size(), '\0'));
 
-    Fuzz::writeFile(SettingsFiles::ConfigFileName, after);
-    FUZZ_CHECK(SettingsFiles::readConfigSettings(state));
-    FUZZ_CHECK(SettingsFiles::readConfigModes(state));
-    FUZZ_CHECK(state.timerSeconds == int16At(after, 8) && state.timerResetMode == int16At(after, 10));
-    FUZZ_CHECK(state.showButtons == int16At(after, 12) && state.timerOn == int16At(after, 14));
-    FUZZ_CHECK(state.keepScore == int16At(after, 16) && state.categoryNumber == int16At(after, 22));
-    FUZZ_CHECK(state.soundOn == int16At(after, 0) && state.twoPlayers == int16At(after, 2));
-    SettingsFiles::applyTimerDefaults(state);
-    FUZZ_CHECK(state.timerSeconds != 0 && state.timerResetMode != 0);
+    Settings settings;
+    int categoryNumber = -1;
+    FUZZ_CHECK(SettingsFiles::readConfig(file, settings, categoryNumber));
+    const int seconds = int16At(after, 8);
+    FUZZ_CHECK(settings.timer.seconds == (seconds == 0 ? TimerSettings::DefaultSeconds : seconds));
+    FUZZ_CHECK(settings.timer.reset == SettingsFiles::resetFromStored(int16At(after, 10)));
+    FUZZ_CHECK(settings.showButtons == (int16At(after, 12) != 1) && settings.timerOn == (int16At(after, 14) == 1));
+    FUZZ_CHECK(settings.keepScore == (int16At(after, 16) == 1) && categoryNumber == int16At(after, 22));
+    FUZZ_CHECK(settings.soundOn == (int16At(after, 0) == 1) && settings.twoPlayers == (int16At(after, 2) == 1));
     return 0;
 }

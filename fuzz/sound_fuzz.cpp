@@ -4,32 +4,33 @@
 
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
-#include "state/game_state.h"
 #include "state/records.h"
+
+#include <QBuffer>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    Fuzz::enterScratchDirectory();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    Fuzz::writeFile(SoundFile::Name, bytes);
+    QByteArray after = bytes;
+    QBuffer file(&after);
     constexpr int Length = SoundFile::RecordLength;
 
-    static GameState state;  // built once: its phrase history alone is a thousand texts
-    const QString picture = SettingsFiles::readSoundSettings(state);
+    SoundNames sounds;
+    const QString picture = SettingsFiles::readSoundFile(file, sounds);
     // The file is only read.
-    FUZZ_CHECK(Fuzz::readFile(SoundFile::Name) == bytes);
+    FUZZ_CHECK(after == bytes);
     for (int r = 1; r <= 4; ++r) {
         const GameSound sound = AllGameSounds[r - 1];
         const QByteArray record = bytes.mid((r - 1) * Length, Length);
         const bool stored = bytes.size() >= 4 * Length && record.count('\0') != record.size();
-        FUZZ_CHECK(state.sounds[sound] == (stored ? QString::fromLatin1(record) : defaultSoundName(sound)));
+        FUZZ_CHECK(sounds[sound] == (stored ? QString::fromLatin1(record) : defaultSoundName(sound)));
     }
     QByteArray record6 = bytes.mid(5 * Length, Length);
     record6.append(QByteArray(Length - record6.size(), '\0'));

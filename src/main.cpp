@@ -1,6 +1,7 @@
-#include "state/game_state.h"
 #include "app/main_window.h"
+#include "game/game.h"
 #include "app/splash_window.h"
+#include "platform/game_folder.h"
 #include "platform/message_box_prompts.h"
 #include "platform/play_folder.h"
 #include "platform/process_help_launcher.h"
@@ -41,7 +42,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.Quibbets"));
 
-    GameState state;
     MessageBoxPrompts prompts;
     PluginSoundPlayer sound;  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
@@ -49,10 +49,12 @@ int main(int argc, char *argv[])
     QtPrinter printer;
 
     enterPlayFolder(prompts);
+    GameFolder folder(QDir::currentPath());
+    Game game(folder, sound, random);
 
     SplashWindow splash;
     splash.show();
-    MainWindow window(state, Services{prompts, sound, help, random, printer, {}, {}});
+    MainWindow window(game, Services{prompts, sound, help, random, printer, {}, {}});
     window.load([&splash] { splash.close(); });
     window.show();
     return app.exec();

@@ -7,9 +7,7 @@
 #include "catalog/new_word_dialog.h"
 #include "catalog/styler_dialog.h"
 #include "game/board_view.h"
-#include "game/phrase_board.h"
-#include "game/round_flow.h"
-#include "game/settings_files.h"
+#include "game/game.h"
 #include "game/sorry_dialog.h"
 #include "game/yippee_dialog.h"
 #include "media/pcx_image.h"
@@ -20,7 +18,6 @@
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
-#include "players/score_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +33,8 @@ constexpr int ClientWidth = 631;   // 9465 twips
 constexpr int ClientHeight = 428;  // 6420 twips
 } // namespace
 
-MainWindow::MainWindow(GameState &state, Services services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(std::move(services)),
-      m_flow(state, m_services.sound,
-             [](GameState &game, const QString &name, int standing) { return recordWin(game, name, standing); }),
-      m_menus(this)
+MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
+    : QMainWindow(parent), m_game(game), m_services(std::move(services)), m_menus(this)
 {
     setObjectName(QStringLiteral("Quibbets"));
     // No close button: the game is left through its Exit commands only.
@@ -100,7 +94,7 @@ void MainWindow::wireToolbar()
 
 void MainWindow::buildBoard(QWidget *central)
 {
-    m_board = new BoardView(m_state, central);
+    m_board = new BoardView(m_game.state(), central);
     connect(m_board, &BoardView::letterClicked, this, &MainWindow::guessLetter);
 
     m_turnBar = new QProgressBar(central);
@@ -178,42 +172,34 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::load(const std::function<void()> &closeSplash)
 {
     // The client area below the menu bar is fixed; the window is that and the bar.
-    const QSize design(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    setFixedSize(design);
-    m_state.designWidth = design.width() * 15;
-    m_state.designHeight = design.height() * 15;
-    m_state.loadDone = false;
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    m_loaded = false;
     centreForm(this, nullptr, CentreOn::Screen);
     m_toolBar->hideHoverHelp();
-    SettingsFiles::completeConfigFile(m_state);
     stopTurnTimer();
+    m_game.load();
     m_roundPictures = m_builtInPictures;
     m_board->setPictures(m_roundPictures);
-    SettingsFiles::readConfigSettings(m_state);
-    const QString picture = SettingsFiles::readSoundSettings(m_state);
+    // A strip that cannot be read leaves the built-in pictures on the quibbets.
+    const QString picture = m_game.startupPicture();
     if (!picture.isEmpty() && m_chosenPictures.setPicture(readPicture(picture)))
         m_board->setPictures(m_chosenPictures);
-    SettingsFiles::applyTimerDefaults(m_state);
-    m_state.showButtons = m_state.showButtons == 1 ? 0 : 1;
     setWindowTitle(QStringLiteral("QUIBBETS phrase game"));
-    SettingsFiles::readConfigModes(m_state);
 
-    m_turnBar->setVisible(m_state.timerOn == 1);
-    if (m_state.timerOn == 1 || m_state.timerOn == 0)
-        m_menus.timerOn->setChecked(m_state.timerOn == 1);
-    if (m_state.twoPlayers == 1)
+    // The controls mirror the settings; their handlers run as they change.
+    const Settings &settings = m_game.settings();
+    m_turnBar->setVisible(settings.timerOn);
+    m_menus.timerOn->setChecked(settings.timerOn);
+    if (settings.twoPlayers)
         m_twoPlayersOption->setChecked(true);
-    else if (m_state.twoPlayers == 0)
+    else
         m_onePlayerOption->setChecked(true);
-
-    m_menus.keepScore->setChecked(m_state.keepScore != 0);
-    m_keepScoreBox->setChecked(m_state.keepScore == 1);
-    m_timerBox->setChecked(m_state.timerOn == 1);
-    m_menus.timerOn->setChecked(m_state.timerOn != 0);
-    m_soundBox->setChecked(m_state.soundOn == 1);
-    m_menus.soundOn->setChecked(m_state.soundOn != 0);
-    m_state.loadDone = true;
-    PhraseBoard::deadenLetters(m_state);
+    m_menus.keepScore->setChecked(settings.keepScore);
+    m_keepScoreBox->setChecked(settings.keepScore);
+    m_timerBox->setChecked(settings.timerOn);
+    m_soundBox->setChecked(settings.soundOn);
+    m_menus.soundOn->setChecked(settings.soundOn);
+    m_loaded = true;
     m_board->refresh();
     if (closeSplash)
         closeSplash();
@@ -221,17 +207,23 @@ void MainWindow::load(const std::function<void()> &closeSplash)
 
 void MainWindow::saveSetup()
 {
-    busyPointer();
-    m_state.twoPlayers = m_twoPlayersOption->isChecked() ? 1 : 0;
-    if (!m_soundBox->isChecked())
-        m_state.soundOn = 0;
-    if (!m_timerBox->isChecked())
-        m_state.timerOn = 0;
-    const bool saved = SettingsFiles::saveSetup(m_state);
-    normalPointer();
-    if (!saved)
-        m_services.prompts.message(this, twoLines(QStringLiteral("The setup could not be saved."),
-                                                  QStringLiteral("Check that the game's folder can be written to.")));
+    FileResult saved;
+    {
+        BusyPointer busy;
+        m_game.setTwoPlayers(m_twoPlayersOption->isChecked());
+        if (!m_soundBox->isChecked())
+            m_game.setSoundOn(false);
+        if (!m_timerBox->isChecked())
+            m_game.setTimerOn(false);
+        saved = m_game.saveSetup();
+    }
+    tellFailure(saved, FileAction::Write);
+}
+
+void MainWindow::tellFailure(const FileResult &result, FileAction action)
+{
+    if (!result)
+        m_services.prompts.message(this, fileFailureMessage(result, action));
 }
 
 void MainWindow::exitByMenu()
@@ -242,9 +234,10 @@ void MainWindow::exitByMenu()
 
 void MainWindow::exitByToolbar()
 {
-    busyPointer();
-    m_services.help.quit();
-    normalPointer();
+    {
+        BusyPointer busy;
+        m_services.help.quit();
+    }
     m_ending = true;
     m_services.endProgram();
 }
@@ -253,70 +246,60 @@ void MainWindow::exitByToolbar()
 
 void MainWindow::onSoundBox(bool checked)
 {
-    m_state.soundOn = checked ? 1 : 0;
-    m_menus.soundOn->setChecked(m_state.soundOn != 0);
+    m_game.setSoundOn(checked);
+    m_menus.soundOn->setChecked(checked);
 }
 
-void MainWindow::switchFromMenu(int &variable, QAction *mark, QCheckBox *box)
+void MainWindow::switchFromMenu(bool on, QAction *mark, QCheckBox *box)
 {
-    // From 1 to 0 or from 0 to 1; the check box's own click does the rest.
-    if (variable == 1) {
-        mark->setChecked(false);
-        box->setChecked(false);
-        variable = 0;
-    } else if (variable == 0) {
-        mark->setChecked(true);
-        box->setChecked(true);
-        variable = 1;
-    } else {
-        mark->setChecked(variable != 0);
-    }
+    // The check box's own handler sets the setting.
+    mark->setChecked(!on);
+    box->setChecked(!on);
 }
 
 void MainWindow::onSoundMenu()
 {
-    switchFromMenu(m_state.soundOn, m_menus.soundOn, m_soundBox);
+    switchFromMenu(m_game.settings().soundOn, m_menus.soundOn, m_soundBox);
 }
 
 void MainWindow::onKeepScoreBox(bool checked)
 {
-    m_state.keepScore = checked ? 1 : 0;
-    m_menus.keepScore->setChecked(m_state.keepScore != 0);
+    m_game.setKeepScore(checked);
+    m_menus.keepScore->setChecked(checked);
 }
 
 void MainWindow::onKeepScoreMenu()
 {
-    switchFromMenu(m_state.keepScore, m_menus.keepScore, m_keepScoreBox);
+    switchFromMenu(m_game.settings().keepScore, m_menus.keepScore, m_keepScoreBox);
 }
 
 void MainWindow::keepScoreChangedElsewhere()
 {
-    m_keepScoreBox->setChecked(m_state.keepScore == 1);
-    m_menus.keepScore->setChecked(m_state.keepScore == 1);
+    m_keepScoreBox->setChecked(m_game.settings().keepScore);
+    m_menus.keepScore->setChecked(m_game.settings().keepScore);
 }
 
 void MainWindow::onTimerBox(bool checked)
 {
-    m_state.timerOn = checked ? 1 : 0;
+    m_game.setTimerOn(checked);
     resetTurnBar();
     m_turnBar->setVisible(checked);
-    m_menus.timerOn->setChecked(m_state.timerOn != 0);
+    m_menus.timerOn->setChecked(checked);
 }
 
 void MainWindow::onTimerMenu()
 {
-    switchFromMenu(m_state.timerOn, m_menus.timerOn, m_timerBox);
+    switchFromMenu(m_game.settings().timerOn, m_menus.timerOn, m_timerBox);
     refillTurnBar();
-    m_turnBar->setVisible(m_state.timerOn == 1);
+    m_turnBar->setVisible(m_game.settings().timerOn);
 }
 
 void MainWindow::onOnePlayerOption(bool checked)
 {
     if (!checked)
         return;
-    m_state.twoPlayers = 0;
     m_menus.twoPlayers->setChecked(false);
-    if (m_state.keepScore == 1 && m_state.loadDone && trimBlanks(m_state.playerOneName).isEmpty())
+    if (m_game.setTwoPlayers(false) && m_loaded)
         showPlayers();
 }
 
@@ -324,16 +307,16 @@ void MainWindow::onTwoPlayersOption(bool checked)
 {
     if (!checked)
         return;
-    m_state.twoPlayers = 1;
     m_menus.twoPlayers->setChecked(true);
-    if (m_state.keepScore == 1 && m_state.loadDone && trimBlanks(m_state.playerTwoName).isEmpty())
+    if (m_game.setTwoPlayers(true) && m_loaded)
         showPlayers();
 }
 
 void MainWindow::onTwoPlayersMenu()
 {
-    m_menus.twoPlayers->setChecked(m_state.twoPlayers != 0);
-    if (m_state.twoPlayers != 0)
+    const bool two = m_game.settings().twoPlayers;
+    m_menus.twoPlayers->setChecked(two);
+    if (two)
         m_onePlayerOption->setChecked(true);
     else
         m_twoPlayersOption->setChecked(true);
@@ -343,19 +326,19 @@ void MainWindow::onTwoPlayersMenu()
 
 void MainWindow::drawTurnBar()
 {
-    m_turnBar->setMaximum(m_flow.bar().maximum());
-    m_turnBar->setValue(m_flow.bar().value());
+    m_turnBar->setMaximum(m_game.turnBar().maximum());
+    m_turnBar->setValue(m_game.turnBar().value());
 }
 
 void MainWindow::resetTurnBar()
 {
-    m_flow.bar().resetTurnBar(m_state.timerSeconds);
+    m_game.resetTurnBar();
     drawTurnBar();
 }
 
 void MainWindow::refillTurnBar()
 {
-    m_flow.bar().refillTurnBar(m_state.timerSeconds);
+    m_game.refillTurnBar();
     drawTurnBar();
 }
 
@@ -372,11 +355,10 @@ void MainWindow::stopTurnTimer()
 
 void MainWindow::turnTick()
 {
-    const RoundStep step = m_flow.tick();
+    const RoundStep step = m_game.tick();
     drawTurnBar();
     if (step.event != RoundEvent::LostOnTime)
         return;
-    normalPointer();
     applyTimer(step);
     m_services.runModal(sorry());
 }
@@ -393,37 +375,32 @@ void MainWindow::applyTimer(const RoundStep &step)
 
 void MainWindow::layOutPhrase()
 {
-    // A phrase that was never set is never laid out: it would make a round
-    // that cannot be won. The board stays as it was.
-    if (m_state.currentPhrase.holdsNothing())
+    // A phrase that was never set is never laid out: the board stays as it was.
+    if (m_game.state().currentPhrase.holdsNothing())
         return;
     stopTurnTimer();
-    resetTurnBar();
-    PhraseBoard::layOutPhrase(m_state);
+    m_game.layOutPhrase();
+    drawTurnBar();
     m_board->setPictures(m_roundPictures);
-    m_statusLine->setCatalog(m_state.catalogTitle.shown());
-    m_statusLine->setCategory(m_state.categoryCaption.shown());
+    m_statusLine->setCatalog(m_game.state().catalogTitle.shown());
+    m_statusLine->setCategory(m_game.state().categoryCaption.shown());
 }
 
 void MainWindow::showPlayerCap()
 {
-    m_statusLine->setPlayer(m_state.currentPlayerName());
+    m_statusLine->setPlayer(m_game.currentPlayerName());
 }
 
 void MainWindow::nextPhrase()
 {
-    if (m_state.twoPlayers == 1) {
-        while (m_state.keepScore == 1 && (nameMissing(m_state.playerOneName) || nameMissing(m_state.playerTwoName)))
-            showPlayers();
-        normalPointer();
+    // While scores are kept, no phrase comes before the names it needs.
+    while (m_game.namesMissing())
+        showPlayers();
+    if (m_game.settings().twoPlayers)
         m_services.runModal(newWord());
-    } else {
-        while (m_state.keepScore == 1 && nameMissing(m_state.playerOneName))
-            showPlayers();
-        normalPointer();
+    else
         m_services.runModal(styler());
-    }
-    if (m_state.currentPhrase.holdsNothing())
+    if (m_game.state().currentPhrase.holdsNothing())
         return;
     layOutPhrase();
     showPlayerCap();
@@ -433,40 +410,37 @@ void MainWindow::nextPhrase()
 
 void MainWindow::guessLetter(int i)
 {
-    busyPointer();
-    const RoundStep step = m_flow.guess(i);
+    RoundStep step;
+    {
+        BusyPointer busy;
+        step = m_game.guess(i);
+        if (step.event != RoundEvent::Refused) {
+            applyTimer(step);
+            m_board->refresh();
+            if (step.barRefilled)
+                drawTurnBar();
+        }
+    }
     if (step.event == RoundEvent::Refused) {
-        normalPointer();
         m_services.prompts.message(this, step.refusal);
         return;
     }
-    applyTimer(step);
-    m_board->refresh();
-    if (step.event == RoundEvent::AlreadyTried) {
-        normalPointer();
-        return;
-    }
-    if (step.barRefilled)
-        drawTurnBar();
-    normalPointer();
     if (step.event == RoundEvent::Won) {
+        // The round is won all the same; the player learns why the score
+        // table will not show it before the result comes up.
+        tellFailure(step.scoreResult, FileAction::Write);
         showTurn();
         m_services.runModal(yippee());
     } else if (step.event == RoundEvent::Lost) {
         m_services.runModal(sorry());
-        m_flow.endTurn();
+        m_game.endTurn();
         showTurn();
     }
-    normalPointer();
 }
 
 void MainWindow::showTurn()
 {
-    // Two players take turns; a lone player stays player one on the status line.
-    if (m_state.twoPlayers == 1)
-        showPlayerCap();
-    else
-        m_statusLine->setPlayer(m_state.playerOneName);
+    m_statusLine->setPlayer(m_game.turnCaption());
 }
 
 // ---- After a round ----
@@ -474,15 +448,14 @@ void MainWindow::showTurn()
 bool MainWindow::nextFromResult()
 {
     bool drawn = false;
-    if (m_state.twoPlayers == 1) {
+    if (m_game.settings().twoPlayers) {
         newWord().clearBoxes();
-        normalPointer();
         m_services.runModal(newWord());
-        drawn = !m_state.currentPhrase.holdsNothing();
+        drawn = !m_game.state().currentPhrase.holdsNothing();
     } else {
         // An empty category lays out the previous phrase again, when there is one.
         styler().pickPhrase();
-        drawn = !m_state.currentPhrase.holdsNothing();
+        drawn = !m_game.state().currentPhrase.holdsNothing();
         if (drawn)
             layOutPhrase();
     }
@@ -492,7 +465,7 @@ bool MainWindow::nextFromResult()
         // player can choose another catalog or category instead of being
         // held by a dialog that can draw nothing.
         stopTurnTimer();
-        PhraseBoard::clearBoard(m_state);
+        m_game.clearBoard();
         m_board->refresh();
         QTimer::singleShot(0, this, &MainWindow::nextPhrase);
     }

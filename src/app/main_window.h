@@ -1,6 +1,5 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "game/round_flow.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
@@ -14,6 +13,7 @@
 #include <memory>
 
 class BoardView;
+class Game;
 class HelpLauncher;
 class Prompts;
 class QAction;
@@ -37,12 +37,14 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(GameState &state, Services services, QWidget *parent = nullptr);
+    MainWindow(Game &game, Services services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The load steps, in order; a step that fails is skipped. `closeSplash`
     // runs as the last step.
     void load(const std::function<void()> &closeSplash = {});
+    // The load has run: from now on choosing a mode may ask for names.
+    bool loaded() const { return m_loaded; }
 
     // Rounds.
     void layOutPhrase();
@@ -85,7 +87,8 @@ private:
     void onKeepScoreBox(bool checked);
     void onOnePlayerOption(bool checked);
     void onTwoPlayersOption(bool checked);
-    void switchFromMenu(int &variable, QAction *mark, QCheckBox *box);
+    // A menu entry turns its setting over, and its mark and check box with it.
+    void switchFromMenu(bool on, QAction *mark, QCheckBox *box);
     void onSoundMenu();
     void onTimerMenu();
     void onKeepScoreMenu();
@@ -96,6 +99,8 @@ private:
     void showPlayerCap();
     void showTurn();
     bool nextFromResult();
+    // Tells the player once that a file let the game down; play goes on.
+    void tellFailure(const FileResult &result, FileAction action);
     void exitByMenu();
     void exitByToolbar();
 
@@ -104,11 +109,11 @@ private:
     YippeeDialog &yippee();
     SorryDialog &sorry();
 
-    GameState &m_state;
+    Game &m_game;
     Services m_services;
-    RoundFlow m_flow;
     MainMenus m_menus;
     QTimer m_turnTimer;
+    bool m_loaded = false;  // choosing a mode during the load asks for no names
     bool m_ending = false;
 
     PictureStrip m_builtInPictures;  // drawn into the game

@@ -8,22 +8,22 @@
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/styler_dialog.h"
 #include "game/board_view.h"
-#include "game/category_setting.h"
+#include "game/game.h"
 #include "game/sorry_dialog.h"
 #include "game/timer_dialog.h"
+#include "game/timer_dialog_names.h"
 #include "game/yippee_dialog.h"
 #include "media/picture_setup_dialog.h"
 #include "media/sound_setup_dialog.h"
 #include "players/players_dialog.h"
 #include "players/scores_dialog.h"
-#include "platform/busy_pointer.h"
 #include "platform/help_launcher.h"
 #include "platform/prompts.h"
 
 StylerDialog &MainWindow::styler()
 {
     if (!m_styler)
-        m_styler = std::make_unique<StylerDialog>(m_state, m_services.prompts, m_services.random,
+        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_services.prompts, m_services.random,
                                                   [this] { layOutPhrase(); }, this);
     return *m_styler;
 }
@@ -31,7 +31,7 @@ StylerDialog &MainWindow::styler()
 NewWordDialog &MainWindow::newWord()
 {
     if (!m_newWord)
-        m_newWord = std::make_unique<NewWordDialog>(m_state, m_services.prompts, [this] { layOutPhrase(); }, this, this);
+        m_newWord = std::make_unique<NewWordDialog>(m_game.state(), m_services.prompts, [this] { layOutPhrase(); }, this, this);
     return *m_newWord;
 }
 
@@ -45,33 +45,34 @@ YippeeDialog &MainWindow::yippee()
 SorryDialog &MainWindow::sorry()
 {
     if (!m_sorry)
-        m_sorry = std::make_unique<SorryDialog>(m_state, m_services.prompts, [this] { return nextFromResult(); }, this);
+        m_sorry = std::make_unique<SorryDialog>(m_game.state(), m_services.prompts, [this] { return nextFromResult(); }, this);
     return *m_sorry;
 }
 
 void MainWindow::showPlayers()
 {
-    PlayersDialog dialog(m_state, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
+    PlayersDialog dialog(m_game, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
     m_services.runModal(dialog);
 }
 
 void MainWindow::showScores()
 {
-    ScoresDialog dialog(m_state, m_services.prompts, this, this);
+    ScoresDialog dialog(m_game, m_services.prompts, this, this);
     m_services.runModal(dialog);
 }
 
 void MainWindow::showTimerSetup()
 {
-    normalPointer();
-    TimerDialog dialog(m_state, m_services.prompts, this);
+    TimerDialog dialog(m_game.timerSettingsForDialog(), this);
     m_services.runModal(dialog);
-    normalPointer();
+    // The settings apply for this game even when they cannot be stored.
+    if (dialog.result() == QDialog::Accepted)
+        tellFailure(m_game.setTimerSettings(dialog.settings()), FileAction::Write);
 }
 
 void MainWindow::showSoundSetup()
 {
-    SoundSetupDialog dialog(m_state, m_services, this);
+    SoundSetupDialog dialog(m_game.state(), m_services, this);
     m_services.runModal(dialog);
 }
 
@@ -83,24 +84,22 @@ void MainWindow::showPictureSetup()
     pictures.builtIn = m_builtInPictures;
     pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_board->setQuibbetPicture(k, picture); };
     pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_roundPictures = strip; };
-    PictureSetupDialog dialog(m_state, m_services, std::move(pictures), this);
+    PictureSetupDialog dialog(m_game.state(), m_services, std::move(pictures), this);
     m_services.runModal(dialog);
 }
 
 void MainWindow::showWordLists()
 {
-    normalPointer();
+    // The category chosen in the editor is remembered for the next start; when
+    // it cannot be, the player is told once and the editor goes on.
     PhraseEditorDialog editor(
-        m_state, m_services,
-        [this](int categoryNumber) { SettingsFiles::writeCategoryRecord(m_state.configRecord, categoryNumber); },
-        this);
+        m_game.state(), m_services,
+        [this](int categoryNumber) { tellFailure(m_game.storeCategory(categoryNumber), FileAction::Write); }, this);
     m_services.runModal(editor);
-    normalPointer();
 }
 
 void MainWindow::showAbout()
 {
-    normalPointer();
     AboutDialog dialog(this);
     m_services.runModal(dialog);
 }

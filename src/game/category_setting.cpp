@@ -2,27 +2,20 @@
 
 #include "game/settings_files.h"
 #include "platform/record_file.h"
-#include "state/records.h"
 
-#include <QFile>
+#include <QByteArray>
 
 namespace SettingsFiles {
 
-bool writeCategoryRecord(ConfigRecord &buffer, int categoryNumber)
+bool writeCategoryRecord(QIODevice &config, int categoryNumber)
 {
-    QFile file;
-    return openRecordFile(file, ConfigFileName) && writeCategoryRecord(file, buffer, categoryNumber);
-}
-
-bool writeCategoryRecord(QIODevice &file, ConfigRecord &buffer, int categoryNumber)
-{
-    if (!ensureOpen(file))
+    if (!ensureOpen(config))
         return false;
-    buffer.second = static_cast<qint16>(categoryNumber);
-    QByteArray bytes(ConfigRecordLength, '\0');
-    putInt16(bytes, 0, buffer.first);
-    putInt16(bytes, 2, buffer.second);
-    RecordFile records(file, ConfigRecordLength);
+    RecordFile records(config, ConfigRecordLength);
+    QByteArray bytes;
+    if (!records.read(6, bytes))
+        return false;
+    putInt16(bytes, 2, static_cast<qint16>(categoryNumber));
     return records.write(6, bytes);
 }
 

@@ -12,10 +12,10 @@ RoundFlow::RoundFlow(GameState &state, SoundPlayer &sound, WinRecorder recordWin
 
 void RoundFlow::play(RoundStep &step, GameSound sound)
 {
-    if (m_state.soundOn != 1)
+    if (!m_state.settings.soundOn)
         return;
     step.sounds.append(sound);
-    m_sound.play(trimBlanks(m_state.sounds[sound]));
+    m_sound.play(trimBlanks(m_state.settings.sounds[sound]));
 }
 
 RoundStep RoundFlow::guess(int letter)
@@ -45,16 +45,17 @@ RoundStep RoundFlow::guess(int letter)
     if (!hit)
         step.poppedQuibbet = m_state.missCount - 1;
     play(step, hit ? GameSound::Click : GameSound::Pop);
-    if (TurnTimer::refillsAfter(hit, m_state.timerResetMode)) {
-        m_bar.refillTurnBar(m_state.timerSeconds);
+    if (m_state.settings.timer.refillsAfter(hit)) {
+        m_bar.refillTurnBar(m_state.settings.timer.seconds);
         step.barRefilled = true;
     }
     if (step.event == RoundEvent::Won) {
         step.timer = TimerChange::Stops;
         play(step, GameSound::Win);
-        // A score that cannot be stored leaves the file untouched; play goes on.
-        if (m_state.keepScore == 1 && m_recordWin)
-            m_recordWin(m_state, m_state.currentPlayerName(), LetterGuess::standingCount(m_state));
+        // A score that cannot be stored leaves the file untouched; play goes
+        // on, and the step says so for the player to be told.
+        if (m_state.settings.keepScore && m_recordWin)
+            step.scoreResult = m_recordWin(m_state.currentPlayerName(), LetterGuess::standingCount(m_state));
         LetterGuess::countWin(m_state);
         step.turnPassed = endTurn();
     } else if (step.event == RoundEvent::Lost) {
@@ -77,7 +78,7 @@ RoundStep RoundFlow::tick()
 
 bool RoundFlow::endTurn()
 {
-    if (m_state.twoPlayers != 1)
+    if (!m_state.settings.twoPlayers)
         return false;
     LetterGuess::passTurn(m_state);
     return true;

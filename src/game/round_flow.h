@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/turn_timer.h"
+#include "platform/file_result.h"
 #include "platform/game_sound.h"
 
 #include <QList>
@@ -34,6 +35,9 @@ struct RoundStep {
     bool barRefilled = false;
     int poppedQuibbet = -1;   // 0 to 5: the quibbet a miss popped
     bool turnPassed = false;  // the other player has the next round
+    // A win that could not be stored in the score table: the player is told
+    // once, and the round counts for this match all the same.
+    FileResult scoreResult;
 };
 
 // The rules of a round between the board and the window: judges guesses,
@@ -44,7 +48,7 @@ class RoundFlow
 public:
     // Records a won round for `name` with `standing` quibbets left; answers
     // whether the score could be stored.
-    using WinRecorder = std::function<bool(GameState &state, const QString &name, int standing)>;
+    using WinRecorder = std::function<FileResult(const QString &name, int standing)>;
 
     RoundFlow(GameState &state, SoundPlayer &sound, WinRecorder recordWin);
 

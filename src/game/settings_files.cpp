@@ -1,186 +1,177 @@
 #include "game/settings_files.h"
 
-#include "state/game_state.h"
+#include "platform/fixed_text.h"
 #include "platform/record_file.h"
+#include "state/records.h"
 
-#include <QFile>
+#include <QIODevice>
 
 namespace SettingsFiles {
 
 namespace {
 
-bool readConfig(ConfigRecord &buffer, RecordFile &records, int n)
+struct IntPair
+{
+    qint16 first = 0;
+    qint16 second = 0;
+};
+
+bool readPair(const RecordFile &records, int n, IntPair &pair)
 {
     QByteArray bytes;
     if (!records.read(n, bytes))
         return false;
-    buffer.first = int16At(bytes, 0);
-    buffer.second = int16At(bytes, 2);
+    pair.first = int16At(bytes, 0);
+    pair.second = int16At(bytes, 2);
     return true;
 }
 
-bool readConfig(GameState &state, RecordFile &records, int n)
-{
-    return readConfig(state.configRecord, records, n);
-}
-
-bool writeConfig(const ConfigRecord &buffer, RecordFile &records, int n)
+QByteArray pairBytes(int first, int second)
 {
     QByteArray bytes(ConfigRecordLength, '\0');
-    putInt16(bytes, 0, buffer.first);
-    putInt16(bytes, 2, buffer.second);
-    return records.write(n, bytes);
+    putInt16(bytes, 0, static_cast<qint16>(first));
+    putInt16(bytes, 2, static_cast<qint16>(second));
+    return bytes;
 }
 
-bool writeConfig(GameState &state, RecordFile &records, int n)
+bool neverWritten(const QByteArray &bytes)
 {
-    return writeConfig(state.configRecord, records, n);
+    return bytes.count('\0') == bytes.size();
 }
 
 } // namespace
 
-bool completeConfigFile(GameState &state)
+int storedResetMode(TimerReset reset)
 {
-    QFile file(ConfigFileName);
-    return completeConfig(file, state.configRecord);
+    switch (reset) {
+    case TimerReset::NewPhrase: return 1;
+    case TimerReset::CorrectLetter: return 2;
+    case TimerReset::AnyLetter: return 3;
+    }
+    return 1;
 }
 
-bool completeConfig(QIODevice &config, ConfigRecord &buffer)
+TimerReset resetFromStored(int stored)
+{
+    // 0 is the default; a value the game never writes behaves as the default
+    // too: nothing but a new phrase refills the bar.
+    if (stored == 2)
+        return TimerReset::CorrectLetter;
+    if (stored == 3)
+        return TimerReset::AnyLetter;
+    return TimerReset::NewPhrase;
+}
+
+bool completeConfig(QIODevice &config)
 {
     if (!ensureOpen(config))
         return false;
     RecordFile records(config, ConfigRecordLength);
-    bool ok = true;
     const qint64 whole = records.recordCount();
-    for (int r = 1; r <= 6; ++r) {
+    bool ok = true;
+    QByteArray bytes;
+    for (int r = 1; r <= ConfigRecordCount; ++r) {
         // A record already whole is only read: writing its own bytes back
-        // gains nothing and could only lose them.
-        ok = readConfig(buffer, records, r) && (r <= whole || writeConfig(buffer, records, r)) && ok;
+        // gains nothing and could only lose them. A trailing partial record
+        // is written back as it reads, its missing bytes as zeros.
+        ok = records.read(r, bytes) && (r <= whole || records.write(r, bytes)) && ok;
     }
     return ok;
 }
 
-bool readConfigSettings(GameState &state)
+bool readConfig(QIODevice &config, Settings &settings, int &categoryNumber)
 {
-    QFile file;
-    if (!openRecordFile(file, ConfigFileName))
+    if (!ensureOpen(config))
         return false;
-    RecordFile records(file, ConfigRecordLength);
-    if (!readConfig(state, records, 3))
-        return false;
-    state.timerSeconds = state.configRecord.first;
-    state.timerResetMode = state.configRecord.second;
-    if (!readConfig(state, records, 4))
-        return false;
-    state.showButtons = state.configRecord.first;
-    state.timerOn = state.configRecord.second;
-    if (!readConfig(state, records, 5))
-        return false;
-    state.keepScore = state.configRecord.first;
-    if (!readConfig(state, records, 6))
-        return false;
-    state.categoryNumber = state.configRecord.second;
-    return true;
+    const RecordFile records(config, ConfigRecordLength);
+    bool ok = true;
+    IntPair pair;
+    if (readPair(records, 3, pair)) {
+        settings.timer.seconds = pair.first == 0 ? TimerSettings::DefaultSeconds : pair.first;
+        settings.timer.reset = resetFromStored(pair.second);
+    } else {
+        ok = false;
+    }
+    if (readPair(records, 4, pair)) {
+        settings.showButtons = pair.first != 1;
+        settings.timerOn = pair.second == 1;
+    } else {
+        ok = false;
+    }
+    if (readPair(records, 5, pair))
+        settings.keepScore = pair.first == 1;
+    else
+        ok = false;
+    if (readPair(records, 6, pair))
+        categoryNumber = pair.second;
+    else
+        ok = false;
+    if (readPair(records, 1, pair)) {
+        settings.soundOn = pair.first == 1;
+        settings.twoPlayers = pair.second == 1;
+    } else {
+        ok = false;
+    }
+    return ok;
 }
 
-bool readConfigModes(GameState &state)
+QString readSoundFile(QIODevice &sound, SoundNames &sounds)
 {
-    QFile file;
-    if (!openRecordFile(file, ConfigFileName))
-        return false;
-    RecordFile records(file, ConfigRecordLength);
-    if (!readConfig(state, records, 1))
-        return false;
-    state.soundOn = state.configRecord.first;
-    state.twoPlayers = state.configRecord.second;
-    return true;
-}
-
-QString readSoundSettings(GameState &state)
-{
-    state.sounds = SoundNames();
+    sounds = SoundNames();
     QString picture;
-    QFile file;
-    if (!openRecordFile(file, SoundFile::Name))
+    if (!ensureOpen(sound))
         return picture;
-    RecordFile records(file, SoundFile::RecordLength);
+    const RecordFile records(sound, SoundFile::RecordLength);
     // A file shorter than four records does not supply the sounds at all.
-    const bool complete = file.size() >= 4 * SoundFile::RecordLength;
+    const bool complete = sound.size() >= 4 * SoundFile::RecordLength;
+    FixedText text(SoundFile::RecordLength);
     QByteArray bytes;
     for (int r = 1; complete && r <= 4; ++r) {
         // A record of nothing but zero bytes was never written (Save Setup
         // extends an empty file to record 6): it keeps the default name.
-        if (!records.read(r, bytes) || bytes.count('\0') == bytes.size())
+        if (!records.read(r, bytes) || neverWritten(bytes))
             continue;
-        state.soundRecord.storeBytes(bytes);
-        state.sounds[AllGameSounds[r - 1]] = state.soundRecord.text();
+        text.storeBytes(bytes);
+        sounds[AllGameSounds[static_cast<std::size_t>(r - 1)]] = text.text();
     }
-    if (records.read(6, bytes) && bytes.count('\0') != bytes.size()) {
-        state.soundRecord.storeBytes(bytes);
-        picture = state.soundRecord.trimmed();
+    if (records.read(6, bytes) && !neverWritten(bytes)) {
+        text.storeBytes(bytes);
+        picture = text.trimmed();
     }
     return picture;
 }
 
-void applyTimerDefaults(GameState &state)
-{
-    if (state.timerResetMode == 0)
-        state.timerResetMode = 1;
-    if (state.timerSeconds == 0)
-        state.timerSeconds = 120;
-}
-
-bool saveSetup(GameState &state)
-{
-    QFile config(ConfigFileName);
-    QFile sound(SoundFile::Name);
-    return saveSetup(state, config, sound);
-}
-
-bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound)
+bool writeSetup(QIODevice &config, const Settings &settings)
 {
     // Stops at the first failure: a later write past a record that could not
     // be written would fill that record's place with zeros.
     if (!ensureOpen(config))
         return false;
     RecordFile records(config, ConfigRecordLength);
-    state.configRecord.first = static_cast<qint16>(state.soundOn);
-    state.configRecord.second = static_cast<qint16>(state.twoPlayers);
-    if (!writeConfig(state, records, 1))
+    if (!records.write(1, pairBytes(settings.soundOn ? 1 : 0, settings.twoPlayers ? 1 : 0)))
         return false;
-    // Records 4 and 5 go out together. Record 5 keeps the second integer as
-    // record 4 left the buffer: TimerOn.
-    QByteArray fourAndFive(2 * ConfigRecordLength, '\0');
-    state.configRecord.first = static_cast<qint16>(state.showButtons);
-    state.configRecord.second = static_cast<qint16>(state.timerOn);
-    putInt16(fourAndFive, 0, state.configRecord.first);
-    putInt16(fourAndFive, 2, state.configRecord.second);
-    state.configRecord.first = static_cast<qint16>(state.keepScore);
-    putInt16(fourAndFive, 4, state.configRecord.first);
-    putInt16(fourAndFive, 6, state.configRecord.second);
-    if (!records.writeRecords(4, fourAndFive))
-        return false;
+    // Records 4 and 5 go out together; record 5 carries the timer flag too.
+    const int timerOn = settings.timerOn ? 1 : 0;
+    return records.writeRecords(4, pairBytes(settings.showButtons ? 1 : 0, timerOn)
+                                       + pairBytes(settings.keepScore ? 1 : 0, timerOn));
+}
+
+bool writePictureRecord(QIODevice &sound, const QString &pictureFile)
+{
     if (!ensureOpen(sound))
         return false;
-    RecordFile soundRecords(sound, SoundFile::RecordLength);
-    state.soundRecord.store(state.pictureFile);
-    return soundRecords.write(6, state.soundRecord.bytes());
+    RecordFile records(sound, SoundFile::RecordLength);
+    FixedText text(SoundFile::RecordLength);
+    text.store(pictureFile);
+    return records.write(6, text.bytes());
 }
 
-bool writeTimerRecord(GameState &state)
-{
-    QFile config(ConfigFileName);
-    return writeTimerRecord(config, state.configRecord, state.timerSeconds, state.timerResetMode);
-}
-
-bool writeTimerRecord(QIODevice &config, ConfigRecord &buffer, int seconds, int resetMode)
+bool writeTimerRecord(QIODevice &config, const TimerSettings &timer)
 {
     if (!ensureOpen(config))
         return false;
     RecordFile records(config, ConfigRecordLength);
-    buffer.first = static_cast<qint16>(seconds);
-    buffer.second = static_cast<qint16>(resetMode);
-    return writeConfig(buffer, records, 3);
+    return records.write(3, pairBytes(timer.seconds, storedResetMode(timer.reset)));
 }
 
 } // namespace SettingsFiles

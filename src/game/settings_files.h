@@ -1,47 +1,58 @@
 #pragma once
 
+#include "state/settings.h"
+
 #include <QString>
 
 class QIODevice;
-struct ConfigRecord;
-struct GameState;
 
-// The two settings files in the current directory: "Quibbet.CFG" (six records
-// of two 16-bit integers) and "Sound.CFG" (SoundFile's text records). Every
-// read and write goes through the shared record buffers of GameState.
+// The two settings files: "Quibbet.CFG" (six records of two 16-bit integers)
+// and "Sound.CFG" (SoundFile's text records). Each function works on an open
+// device and encodes the records from the values it is given; the game opens
+// the files in its play folder.
+//
+// "Quibbet.CFG", record by record:
+//   1  SoundOn, TwoPlayers                       (Save Setup)
+//   2  reserved, never read or changed
+//   3  TimerSeconds, TimerResetMode 1 to 3       (the timer dialog)
+//   4  ShowButtons, TimerOn                      (Save Setup)
+//   5  KeepScore, TimerOn again                  (Save Setup)
+//   6  kept as stored, CategoryNumber            (the phrase list editor)
 namespace SettingsFiles {
 
 inline const QString ConfigFileName = QStringLiteral("Quibbet.CFG");
 inline constexpr int ConfigRecordLength = 4;
+inline constexpr int ConfigRecordCount = 6;
 
-// Reads and writes back records 1 to 6 so that a short file gains its
-// missing records as zeros while existing records keep their bytes.
-bool completeConfigFile(GameState &state);
-bool completeConfig(QIODevice &config, ConfigRecord &buffer);
+// Gives a short file its missing records as zeros, so it ends with six
+// records; records already whole keep their bytes. False when the file could
+// not be read or a missing record not written.
+bool completeConfig(QIODevice &config);
 
-// Records 3 to 6: TimerSeconds, TimerResetMode, ShowButtons, TimerOn,
-// KeepScore and CategoryNumber, as stored.
-bool readConfigSettings(GameState &state);
+// What the start-up takes from "Quibbet.CFG": records 1, 3, 4 and 5 into the
+// settings, record 6's category number into `categoryNumber`. A stored 0
+// seconds is 120 and a stored reset mode other than 2 or 3 resets on a new
+// phrase only; a flag is on when it is stored as 1, and ShowButtons is
+// inverted. A record that cannot be read is skipped, leaving its values as
+// they were; false when any was.
+bool readConfig(QIODevice &config, Settings &settings, int &categoryNumber);
 
-// Record 1: SoundOn and TwoPlayers.
-bool readConfigModes(GameState &state);
+// Records 1 to 4 of "Sound.CFG" into `sounds`, with the default names for a
+// file shorter than 400 bytes or a record never written (all zero bytes).
+// Returns the picture strip name of record 6, trimmed (empty when there is none).
+QString readSoundFile(QIODevice &sound, SoundNames &sounds);
 
-// Records 1 to 4 of "Sound.CFG" into the four sound names, with the default
-// names for a file shorter than 400 bytes or a record never written. Returns
-// the picture strip name of record 6, trimmed (empty when there is none).
-QString readSoundSettings(GameState &state);
+// Save Setup's part of "Quibbet.CFG": records 1, 4 and 5. Stops at the first
+// record it cannot write; each record is written whole or not at all.
+bool writeSetup(QIODevice &config, const Settings &settings);
+// Save Setup's part of "Sound.CFG": record 6, the picture strip file, blank-padded.
+bool writePictureRecord(QIODevice &sound, const QString &pictureFile);
 
-// A stored 0 means the default: 120 seconds and reset mode 1.
-void applyTimerDefaults(GameState &state);
+// The timer dialog's record 3.
+bool writeTimerRecord(QIODevice &config, const TimerSettings &timer);
 
-// Save Setup: records 1, 4 and 5 of "Quibbet.CFG" and record 6 of "Sound.CFG".
-// False when a file could not be written; each record is written whole or
-// not at all, and the records written before a failure stay.
-bool saveSetup(GameState &state);
-bool saveSetup(GameState &state, QIODevice &config, QIODevice &sound);
-
-// The timer dialog's record 3: TimerSeconds and TimerResetMode.
-bool writeTimerRecord(GameState &state);
-bool writeTimerRecord(QIODevice &config, ConfigRecord &buffer, int seconds, int resetMode);
+// The reset rule as record 3 stores it (1 to 3), and back.
+int storedResetMode(TimerReset reset);
+TimerReset resetFromStored(int stored);
 
 } // namespace SettingsFiles

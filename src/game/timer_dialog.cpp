@@ -1,10 +1,8 @@
 #include "game/timer_dialog.h"
 
-#include "state/game_state.h"
-#include "game/settings_files.h"
+#include "game/timer_dialog_names.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
-#include "platform/prompts.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -15,12 +13,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-TimerDialog::TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_prompts(prompts)
+TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    busyPointer();
-    setObjectName(QStringLiteral("TimerSet"));
+    BusyPointer busy;
+    setObjectName(QLatin1String(TimerDialogNames::Dialog));
     setWindowTitle(QStringLiteral("Set time functions"));
 
     auto *layout = new QVBoxLayout(this);
@@ -28,10 +25,10 @@ TimerDialog::TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow
     auto *resetLayout = new QVBoxLayout(reset);
     const QString captions[] = {QStringLiteral("C&ompleting the phrase"), QStringLiteral("&Selecting a correct letter"),
                                 QStringLiteral("S&electing any letter")};
-    for (int i = 1; i <= 3; ++i) {
-        m_option[i] = new QRadioButton(captions[i - 1], reset);
-        m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i));
-        resetLayout->addWidget(m_option[i]);
+    for (std::size_t i = 0; i < m_resetOptions.size(); ++i) {
+        m_resetOptions[i] = new QRadioButton(captions[i], reset);
+        m_resetOptions[i]->setObjectName(QLatin1String(TimerDialogNames::ResetOptions[i]));
+        resetLayout->addWidget(m_resetOptions[i]);
     }
     layout->addWidget(reset);
 
@@ -41,61 +38,57 @@ TimerDialog::TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto *innerLayout = new QHBoxLayout(inner);
     innerLayout->setContentsMargins(4, 2, 4, 2);
-    m_label1 = new QLabel(inner);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setAlignment(Qt::AlignCenter);
-    innerLayout->addWidget(m_label1);
+    m_secondsLabel = new QLabel(inner);
+    m_secondsLabel->setObjectName(QLatin1String(TimerDialogNames::SecondsLabel));
+    m_secondsLabel->setAlignment(Qt::AlignCenter);
+    innerLayout->addWidget(m_secondsLabel);
     lengthLayout->addWidget(inner, 0, Qt::AlignHCenter);
-    m_slider1 = new QSlider(Qt::Horizontal, length);
-    m_slider1->setObjectName(QStringLiteral("Slider1"));
-    m_slider1->setAccessibleName(length->title());
-    m_slider1->setRange(MinSeconds, MaxSeconds);
-    m_slider1->setSingleStep(1);
-    m_slider1->setPageStep(30);
-    m_slider1->setTickPosition(QSlider::TicksBelow);
-    m_slider1->setTickInterval(60);
-    m_slider1->setMinimumWidth(260);
-    lengthLayout->addWidget(m_slider1);
+    m_secondsSlider = new QSlider(Qt::Horizontal, length);
+    m_secondsSlider->setObjectName(QLatin1String(TimerDialogNames::Slider));
+    m_secondsSlider->setAccessibleName(length->title());
+    m_secondsSlider->setRange(TimerSettings::MinSeconds, TimerSettings::MaxSeconds);
+    m_secondsSlider->setSingleStep(1);
+    m_secondsSlider->setPageStep(30);
+    m_secondsSlider->setTickPosition(QSlider::TicksBelow);
+    m_secondsSlider->setTickInterval(60);
+    m_secondsSlider->setMinimumWidth(260);
+    lengthLayout->addWidget(m_secondsSlider);
     layout->addWidget(length);
 
     auto *buttons = new QHBoxLayout;
     auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(QLatin1String(TimerDialogNames::Cancel));
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QLatin1String(TimerDialogNames::Ok));
     ok->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addStretch();
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &TimerDialog::accept);
-    connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_label1->setText(secondsText(value)); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_secondsSlider, &QSlider::valueChanged, this,
+            [this](int value) { m_secondsLabel->setText(secondsText(value)); });
 
     setFixedSize(sizeHint());
     centreForm(this, mainWindow, CentreOn::MainWindow);
-    // Keeping the stored time in range stays even when the dialog is cancelled.
-    m_state.timerSeconds = qBound(MinSeconds, m_state.timerSeconds, MaxSeconds);
-    m_slider1->setValue(m_state.timerSeconds);
-    m_label1->setText(secondsText(m_slider1->value()));
-    if (m_state.timerResetMode >= 1 && m_state.timerResetMode <= 3)
-        m_option[m_state.timerResetMode]->setChecked(true);
-    normalPointer();
+    m_secondsSlider->setValue(settings.clamped().seconds);
+    m_secondsLabel->setText(secondsText(m_secondsSlider->value()));
+    m_resetOptions[static_cast<std::size_t>(settings.reset)]->setChecked(true);
+}
+
+TimerSettings TimerDialog::settings() const
+{
+    TimerSettings chosen;
+    chosen.seconds = m_secondsSlider->value();
+    for (std::size_t i = 0; i < m_resetOptions.size(); ++i) {
+        if (m_resetOptions[i]->isChecked())
+            chosen.reset = static_cast<TimerReset>(i);
+    }
+    return chosen;
 }
 
 QString TimerDialog::secondsText(int seconds)
 {
     return QStringLiteral(" %1 Seconds").arg(seconds);
-}
-
-void TimerDialog::accept()
-{
-    for (int i = 1; i <= 3; ++i)
-        if (m_option[i]->isChecked())
-            m_state.timerResetMode = i;
-    m_state.timerSeconds = m_slider1->value();
-    if (!SettingsFiles::writeTimerRecord(m_state))
-        m_prompts.message(this, twoLines(QStringLiteral("The timer settings could not be saved."),
-                                         QStringLiteral("They apply until the game ends.")));
-    QDialog::accept();
 }

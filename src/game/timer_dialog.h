@@ -1,33 +1,31 @@
 #pragma once
 
+#include "state/settings.h"
+
 #include <QDialog>
 
-class Prompts;
+#include <array>
+
 class QLabel;
 class QRadioButton;
 class QSlider;
-struct GameState;
 
 // "Set time functions": the seconds a full turn-time bar lasts and when it is
-// filled up again. "&OK" stores both in the settings file.
+// filled up again. Shows the settings it is given; after "&OK" `settings()`
+// holds what the player chose, for the game to apply and store.
 class TimerDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TimerDialog(GameState &state, Prompts &prompts, QWidget *mainWindow);
+    TimerDialog(const TimerSettings &settings, QWidget *mainWindow);
 
-    static constexpr int MinSeconds = 1;
-    static constexpr int MaxSeconds = 600;
+    TimerSettings settings() const;
 
     static QString secondsText(int seconds);
 
 private:
-    void accept() override;
-
-    GameState &m_state;
-    Prompts &m_prompts;
-    QRadioButton *m_option[4] = {};
-    QSlider *m_slider1 = nullptr;
-    QLabel *m_label1 = nullptr;
+    std::array<QRadioButton *, 3> m_resetOptions{};  // in the order of TimerReset
+    QSlider *m_secondsSlider = nullptr;
+    QLabel *m_secondsLabel = nullptr;
 };

@@ -14,14 +14,9 @@ void TurnTimer::refillTurnBar(int seconds)
         m_value = seconds;
 }
 
-bool TurnTimer::refillsAfter(bool hit, int resetMode)
-{
-    return hit ? (resetMode == 2 || resetMode == 3) : resetMode == 3;
-}
-
 bool TurnTimer::tick(GameState &state)
 {
-    if (state.timerOn != 1)
+    if (!state.settings.timerOn)
         return false;
     if (m_value > 0)
         --m_value;

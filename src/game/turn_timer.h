@@ -15,9 +15,6 @@ public:
     // Back to `seconds`; a bar whose maximum is smaller keeps its value.
     void refillTurnBar(int seconds);
 
-    // Whether a letter refills the bar under the given reset mode.
-    static bool refillsAfter(bool hit, int resetMode);
-
     // One second passes. True when the bar has just run out, which ends the
     // round (PhraseOver is set); ticks while the timer is off change nothing.
     bool tick(GameState &state);

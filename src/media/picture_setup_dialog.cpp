@@ -147,7 +147,7 @@ void PictureSetupDialog::accept()
             m_pictures.setQuibbet(k, preview(k));
     }
     const QList<QListWidgetItem *> selected = m_file1->selectedItems();
-    m_state.pictureFile = selected.isEmpty() ? QString() : selected.first()->text();
+    m_state.settings.pictureFile = selected.isEmpty() ? QString() : selected.first()->text();
     if (!m_picClip1.isNull() && m_pictures.setCurrentStrip)
         m_pictures.setCurrentStrip(m_picClip1);
     QDialog::accept();

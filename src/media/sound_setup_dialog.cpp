@@ -146,7 +146,7 @@ QStringList SoundSetupDialog::driveRoots()
 
 void SoundSetupDialog::loadSteps()
 {
-    m_choice = SoundChoice(m_state.sounds);
+    m_choice = SoundChoice(m_state.settings.sounds);
     m_soundOptions[0]->setChecked(true);
     showChoice();
     centreForm(this, m_mainWindow, CentreOn::MainWindow);
@@ -209,14 +209,14 @@ void SoundSetupDialog::test()
 void SoundSetupDialog::restoreDefault()
 {
     // The built-in names are in effect at once, even if the player cancels.
-    m_state.sounds = SoundNames();
+    m_state.settings.sounds = SoundNames();
     loadSteps();
 }
 
 void SoundSetupDialog::accept()
 {
     const FileResult stored = m_choice.store();
-    m_state.sounds = m_choice.names();
+    m_state.settings.sounds = m_choice.names();
     const QStringList unstored = m_choice.unstorable();
     if (!stored.ok()) {
         m_services.prompts.message(this, fileFailureMessage(stored, FileAction::Write));

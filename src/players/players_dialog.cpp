@@ -1,11 +1,12 @@
 #include "players/players_dialog.h"
 
-#include "state/game_state.h"
+#include "game/game.h"
 #include "platform/centre_form.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
 #include "players/player_names_model.h"
+#include "players/players_dialog_names.h"
 #include "players/players_file.h"
 #include "players/score_file.h"
 #include "players/scores_dialog.h"
@@ -26,10 +27,10 @@
 
 namespace {
 
-QComboBox *makeNameField(const QString &objectName, PlayerNamesModel *names, QWidget *parent)
+QComboBox *makeNameField(const char *objectName, PlayerNamesModel *names, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
-    combo->setObjectName(objectName);
+    combo->setObjectName(QLatin1String(objectName));
     combo->setEditable(true);
     // Names are typed as they are meant, never completed or inserted by the field.
     combo->setCompleter(nullptr);
@@ -44,11 +45,6 @@ QComboBox *makeNameField(const QString &objectName, PlayerNamesModel *names, QWi
     return combo;
 }
 
-QString changeKey(const QString &text)
-{
-    return upperEachCharacter(trimBlanks(text));
-}
-
 bool isEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -56,40 +52,41 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function<void()> keepScoreChanged,
+PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void()> keepScoreChanged,
                              QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_services(services), m_keepScoreChanged(std::move(keepScoreChanged)),
+      m_game(game), m_services(services), m_keepScoreChanged(std::move(keepScoreChanged)),
       m_mainWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("Players"));
+    namespace Names = PlayersDialogNames;
+    setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(QStringLiteral("Players"));
 
     // A players file that cannot be read offers no names; the dialog still works.
     QByteArray records;
-    if (!readPlayerRecords(records))
+    if (!m_game.readPlayerRecords(records))
         reportPlayersFile(parent ? parent : mainWindow,
                           QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
     auto *names = new PlayerNamesModel(std::move(records), this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
-    m_playerOneField = makeNameField(QStringLiteral("Combo1"), names, frame1);
+    m_playerOneField = makeNameField(Names::PlayerOne, names, frame1);
     m_playerOneField->setAccessibleName(frame1->title());
     m_playerOneField->lineEdit()->setAccessibleName(frame1->title());
     (new QVBoxLayout(frame1))->addWidget(m_playerOneField);
     auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
-    m_playerTwoField = makeNameField(QStringLiteral("Combo2"), names, frame2);
+    m_playerTwoField = makeNameField(Names::PlayerTwo, names, frame2);
     m_playerTwoField->setAccessibleName(frame2->title());
     m_playerTwoField->lineEdit()->setAccessibleName(frame2->title());
     (new QVBoxLayout(frame2))->addWidget(m_playerTwoField);
 
     auto *frame3 = new QGroupBox(this);
     m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), frame3);
-    m_keepScoreBox->setObjectName(QStringLiteral("Check1"));
-    QPushButton *scores = makeButton(QStringLiteral("High &Scores"), QStringLiteral("Command3"));
-    QPushButton *round = makeButton(QStringLiteral("&New Round"), QStringLiteral("Command4"));
-    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Command2"));
-    QPushButton *ok = makeButton(QStringLiteral("&OK"), QStringLiteral("Command1"));
+    m_keepScoreBox->setObjectName(QLatin1String(Names::KeepScore));
+    QPushButton *scores = makeButton(QStringLiteral("High &Scores"), Names::Scores);
+    QPushButton *round = makeButton(QStringLiteral("&New Round"), Names::NewRound);
+    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), Names::Cancel);
+    QPushButton *ok = makeButton(QStringLiteral("&OK"), Names::Ok);
     auto *buttons = new QGridLayout(frame3);
     buttons->addWidget(m_keepScoreBox, 0, 0, 1, 2, Qt::AlignHCenter);
     buttons->addWidget(scores, 1, 0);
@@ -106,15 +103,15 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
 
     // Setting the box to the value KeepScore already has would change nothing
     // through the click handler, so it is connected afterwards.
-    m_keepScoreBox->setChecked(m_state.keepScore == 1);
+    m_keepScoreBox->setChecked(m_game.settings().keepScore);
     connect(m_keepScoreBox, &QCheckBox::toggled, this, &PlayersDialog::keepScoreClicked);
     connect(scores, &QPushButton::clicked, this, &PlayersDialog::showScores);
     connect(round, &QPushButton::clicked, this, &PlayersDialog::newRound);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &PlayersDialog::confirm);
 
-    m_playerOneField->setEditText(m_state.playerOneName);
-    m_playerTwoField->setEditText(m_state.playerTwoName);
+    m_playerOneField->setEditText(m_game.state().playerOneName);
+    m_playerTwoField->setEditText(m_game.state().playerTwoName);
     m_openedOne = trimBlanks(m_playerOneField->currentText());
     m_openedTwo = trimBlanks(m_playerTwoField->currentText());
     for (QComboBox *combo : {m_playerOneField, m_playerTwoField}) {
@@ -132,10 +129,10 @@ PlayersDialog::PlayersDialog(GameState &state, Services &services, std::function
     centreForm(this, mainWindow, CentreOn::MainWindow);
 }
 
-QPushButton *PlayersDialog::makeButton(const QString &caption, const QString &objectName)
+QPushButton *PlayersDialog::makeButton(const QString &caption, const char *objectName)
 {
     auto *button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
+    button->setObjectName(QLatin1String(objectName));
     // Enter belongs to the name fields' own rules, never to a default button.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -152,7 +149,7 @@ void PlayersDialog::reportPlayersFile(QWidget *parent, const QString &what)
 
 void PlayersDialog::keepScoreClicked()
 {
-    m_state.keepScore = m_keepScoreBox->isChecked() ? 1 : 0;
+    m_game.setKeepScore(m_keepScoreBox->isChecked());
     if (m_keepScoreChanged)
         m_keepScoreChanged();
 }
@@ -169,16 +166,11 @@ void PlayersDialog::confirm()
             return;
         }
     }
-    m_state.playerOneName = one;
-    m_state.playerTwoName = two;
     // A players file that cannot be written keeps the names for this run only.
-    if (!rememberPlayers(m_state, {one, two}))
+    if (!m_game.setPlayerNames({one, two}))
         reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
 
-    const bool changed = changeKey(one) != changeKey(m_openedOne)
-        || changeKey(two) != changeKey(m_openedTwo);
-    const bool counted = m_state.playerOneWins.value_or(0) > 0 || m_state.playerTwoWins.value_or(0) > 0;
-    if (changed && counted
+    if (m_game.offersNewRound({m_openedOne, m_openedTwo}, {one, two})
         && m_services.prompts.askYesNo(this,
                               QStringLiteral("At least one of the names changed, Do you want to start a new round?"),
                               QStringLiteral("New Round?"), Prompts::Icon::Critical)) {
@@ -208,13 +200,12 @@ void PlayersDialog::refuseName(QComboBox *field)
 
 void PlayersDialog::newRound()
 {
-    m_state.playerOneWins = 0;
-    m_state.playerTwoWins = 0;
+    m_game.startNewRound();
 }
 
 void PlayersDialog::showScores()
 {
-    ScoresDialog scores(m_state, m_services.prompts, m_mainWindow, this);
+    ScoresDialog scores(m_game, m_services.prompts, m_mainWindow, this);
     m_services.runModal(scores);
 }
 

@@ -9,7 +9,7 @@ class QComboBox;
 class QPushButton;
 class Prompts;
 struct Services;
-struct GameState;
+class Game;
 
 // The Players dialog: names the two players (remembering every confirmed name
 // in the players file), switches score keeping, starts a new match and opens
@@ -21,7 +21,7 @@ class PlayersDialog : public QDialog
 public:
     // keepScoreChanged runs each time "Keep Score" is clicked, after KeepScore
     // has been set, so the main window can mirror it at once.
-    PlayersDialog(GameState &state, Services &services, std::function<void()> keepScoreChanged,
+    PlayersDialog(Game &game, Services &services, std::function<void()> keepScoreChanged,
                   QWidget *mainWindow, QWidget *parent = nullptr);
 
 
@@ -34,14 +34,14 @@ protected:
 
 private:
     void keepScoreClicked();
-    QPushButton *makeButton(const QString &caption, const QString &objectName);
+    QPushButton *makeButton(const QString &caption, const char *objectName);
     // Says once per showing that the players file let us down.
     void reportPlayersFile(QWidget *parent, const QString &what);
     // Says which characters of the field's name cannot be kept and puts the
     // player back in the field.
     void refuseName(QComboBox *field);
 
-    GameState &m_state;
+    Game &m_game;
     Services &m_services;
     std::function<void()> m_keepScoreChanged;
     QWidget *m_mainWindow;

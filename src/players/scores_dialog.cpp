@@ -1,10 +1,10 @@
 #include "players/scores_dialog.h"
 
-#include "platform/prompts.h"
-
-#include "state/game_state.h"
+#include "game/game.h"
 #include "platform/centre_form.h"
+#include "platform/prompts.h"
 #include "players/score_file.h"
+#include "players/scores_dialog_names.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,17 +22,17 @@ QString countText(const std::optional<int> &count)
     return count ? QString::number(*count) : QString();
 }
 
-QLabel *makeLabel(const QString &objectName, Qt::Alignment alignment, QWidget *parent)
+QLabel *makeLabel(const char *objectName, Qt::Alignment alignment, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(objectName);
+    label->setObjectName(QLatin1String(objectName));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 // A sunken box for a value, so an empty one still reads as a place for it.
-QLabel *makeValue(const QString &objectName, Qt::Alignment alignment, QWidget *parent)
+QLabel *makeValue(const char *objectName, Qt::Alignment alignment, QWidget *parent)
 {
     QLabel *label = makeLabel(objectName, alignment, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -42,10 +42,11 @@ QLabel *makeValue(const QString &objectName, Qt::Alignment alignment, QWidget *p
 
 } // namespace
 
-ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
+ScoresDialog::ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("HighScore"));
+    namespace Names = ScoresDialogNames;
+    setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(QStringLiteral("Scores"));
 
     const int nameWidth = fontMetrics().horizontalAdvance(QString(25, u'M')) * 2 / 3;
@@ -56,10 +57,10 @@ ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWind
     auto *wonHeading = new QLabel(QStringLiteral("Games Won:"), round);
     wonHeading->setAlignment(Qt::AlignCenter);
     roundGrid->addWidget(wonHeading, 0, 1);
-    m_playerOneName = makeValue(QStringLiteral("OneLabel"), Qt::AlignLeft, round);
-    m_playerOneWon = makeValue(QStringLiteral("OneWon"), Qt::AlignHCenter, round);
-    m_playerTwoName = makeValue(QStringLiteral("TwoLabel"), Qt::AlignLeft, round);
-    m_playerTwoWon = makeValue(QStringLiteral("TwoWon"), Qt::AlignHCenter, round);
+    m_playerOneName = makeValue(Names::PlayerOneName, Qt::AlignLeft, round);
+    m_playerOneWon = makeValue(Names::PlayerOneWon, Qt::AlignHCenter, round);
+    m_playerTwoName = makeValue(Names::PlayerTwoName, Qt::AlignLeft, round);
+    m_playerTwoWon = makeValue(Names::PlayerTwoWon, Qt::AlignHCenter, round);
     m_playerOneName->setMinimumWidth(nameWidth);
     roundGrid->addWidget(m_playerOneName, 1, 0);
     roundGrid->addWidget(m_playerOneWon, 1, 1);
@@ -72,10 +73,10 @@ ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWind
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<size_t>(r);
         // Control arrays: every element carries the array's name and its index.
-        m_rowNumbers[i] = makeLabel(QStringLiteral("Label1"), Qt::AlignRight, top);
+        m_rowNumbers[i] = makeLabel(Names::RowNumber, Qt::AlignRight, top);
         m_rowNumbers[i]->setText(QString::number(r + 1));
-        m_topNames[i] = makeValue(QStringLiteral("TopTenLabel"), Qt::AlignLeft, top);
-        m_topCounts[i] = makeValue(QStringLiteral("NumberGames"), Qt::AlignHCenter, top);
+        m_topNames[i] = makeValue(Names::TopName, Qt::AlignLeft, top);
+        m_topCounts[i] = makeValue(Names::TopCount, Qt::AlignHCenter, top);
         for (QLabel *label : {m_rowNumbers[i], m_topNames[i], m_topCounts[i]})
             label->setProperty("index", r);
         topGrid->addWidget(m_rowNumbers[i], r, 0);
@@ -90,7 +91,7 @@ ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWind
     topGrid->setColumnMinimumWidth(2, countWidth);
 
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QLatin1String(Names::Ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -100,13 +101,14 @@ ScoresDialog::ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWind
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    const GameState &state = game.state();
     m_playerOneName->setText(state.playerOneName);
     m_playerTwoName->setText(state.playerTwoName);
     m_playerOneWon->setText(countText(state.playerOneWins));
     m_playerTwoWon->setText(countText(state.playerTwoWins));
 
     std::vector<TopScore> rows;
-    if (!readTopScores(rows))
+    if (!game.readTopScores(rows))
         prompts.message(parent ? parent : mainWindow,
                         twoLines(QStringLiteral("The score table \"%1\" could not be read.").arg(ScoreFileName),
                                  QStringLiteral("No scores can be shown.")));

@@ -6,7 +6,7 @@
 
 class Prompts;
 class QLabel;
-struct GameState;
+class Game;
 
 // The Scores dialog: the two players' wins in this match and the five names
 // with the most wins in the score file. Filled when it is made, so it is made
@@ -17,7 +17,7 @@ class ScoresDialog : public QDialog
     Q_OBJECT
 
 public:
-    ScoresDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
+    ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
 
     // Row r of the table, from 0.
     QLabel *rowNumber(int r) const { return m_rowNumbers.at(static_cast<size_t>(r)); }

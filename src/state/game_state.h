@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/fixed_text.h"
-#include "platform/game_sound.h"
 #include "state/records.h"
+#include "state/settings.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ inline constexpr int HistorySize = 1000;
 
 // Everything that outlives one user action: the round on the board, the
 // players, the settings and the catalog choice, plus the one shared buffer per
-// kind of file record. main() owns it and hands it to every window.
+// kind of file record. The game (Game) owns it.
 struct GameState
 {
     // The round on the board.
@@ -43,22 +43,13 @@ struct GameState
     std::array<BoardPanel, BoardSize> panels{};  // PhrLet 0 to 24
 
     // Players and turns.
-    int twoPlayers = 0;
     int currentPlayer = 0;
     QString playerOneName;
     QString playerTwoName;
     std::optional<int> playerOneWins;
     std::optional<int> playerTwoWins;
-    int keepScore = 0;
 
-    // Settings.
-    int soundOn = 0;
-    int timerOn = 0;
-    int timerSeconds = 0;
-    int timerResetMode = 0;
-    int showButtons = 0;
-    SoundNames sounds;
-    QString pictureFile;
+    Settings settings;
 
     // Catalog and phrase choice.
     QString catalogPath;
@@ -68,11 +59,6 @@ struct GameState
     std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize + 1, FixedText(25));  // 1 to 1000
     int usedPhraseCount = 0;
     int editListIndex = 0;
-
-    // Main window.
-    bool loadDone = false;
-    int designWidth = 0;
-    int designHeight = 0;
 
     // Shared record buffers.
     ConfigRecord configRecord;

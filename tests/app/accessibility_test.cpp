@@ -83,8 +83,8 @@ void AccessibilityTest::boardAndLetterButtonsDuringARound()
 {
     GameFixture game;
     game.start();
-    game.state.timerOn = 1;
-    game.state.timerSeconds = 90;
+    game.settings.timerOn = true;
+    game.settings.timer.seconds = 90;
     game.state.currentPhrase.store(QStringLiteral("AB C"));
     game.state.catalogTitle.store(QStringLiteral("Sayings and Pastimes"));
     game.state.categoryCaption.store(QStringLiteral("Proverbs"));
@@ -124,12 +124,12 @@ void AccessibilityTest::dialogFieldsTakeTheirFramesText()
 {
     GameFixture game;
     game.start();
-    PlayersDialog players(game.state, game.fakes.services, {}, game.window.get());
+    PlayersDialog players(game.game, game.fakes.services, {}, game.window.get());
     auto tree = walk(&players);
     QVERIFY(control(tree, QStringLiteral("Player 1"), QAccessible::ComboBox));
     QVERIFY(control(tree, QStringLiteral("Player 2"), QAccessible::ComboBox));
 
-    TimerDialog timer(game.state, game.prompts, game.window.get());
+    TimerDialog timer(game.settings.timer, game.window.get());
     tree = walk(&timer);
     QVERIFY(control(tree, QStringLiteral("Length of time allowed"), QAccessible::Slider));
 

@@ -88,8 +88,8 @@ private Q_SLOTS:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("QUIBBETS phrase game"));
         QVERIFY(!(f.window->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
-        QCOMPARE(f.state.showButtons, 1);
-        QVERIFY(f.state.loadDone);
+        QVERIFY(f.settings.showButtons);
+        QVERIFY(f.window->loaded());
         QVERIFY(f.find<QRadioButton>(QStringLiteral("Option1"))->isChecked());
         QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
         QVERIFY(!f.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
@@ -180,24 +180,24 @@ private Q_SLOTS:
         auto *check = f.find<QCheckBox>(box);
         QAction *mark = f.window->findChild<QAction *>(menu);
         auto variable = [&] {
-            return box == QLatin1String("Check1") ? f.state.soundOn
-                : box == QLatin1String("Check3") ? f.state.keepScore : f.state.timerOn;
+            return box == QLatin1String("Check1") ? f.settings.soundOn
+                : box == QLatin1String("Check3") ? f.settings.keepScore : f.settings.timerOn;
         };
         for (int round = 0; round < 2; ++round) {
             mark->trigger();
-            QCOMPARE(variable(), 1);
+            QVERIFY(variable());
             QVERIFY(check->isChecked());
             QVERIFY(mark->isChecked());
             mark->trigger();
-            QCOMPARE(variable(), 0);
+            QVERIFY(!variable());
             QVERIFY(!check->isChecked());
             QVERIFY(!mark->isChecked());
         }
         check->click();
-        QCOMPARE(variable(), 1);
+        QVERIFY(variable());
         QVERIFY(mark->isChecked());
         check->click();
-        QCOMPARE(variable(), 0);
+        QVERIFY(!variable());
         QVERIFY(!mark->isChecked());
     }
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 120);
         f.find<QCheckBox>(QStringLiteral("Check2"))->click();
         QVERIFY(bar->isHidden());
-        QCOMPARE(f.state.timerOn, 0);
+        QVERIFY(!f.settings.timerOn);
     }
 
     void playerModeOptionsAndMenu()
@@ -222,16 +222,16 @@ private Q_SLOTS:
         auto *two = f.find<QRadioButton>(QStringLiteral("Option2"));
         action(f, "ZMTwoPLayers")->trigger();
         QVERIFY(two->isChecked());
-        QCOMPARE(f.state.twoPlayers, 1);
+        QVERIFY(f.settings.twoPlayers);
         QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
         action(f, "ZMTwoPLayers")->trigger();
         QVERIFY(one->isChecked());
-        QCOMPARE(f.state.twoPlayers, 0);
+        QVERIFY(!f.settings.twoPlayers);
         QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
         QVERIFY(f.modals.isEmpty());
 
         // With scores kept, a missing name for the new mode's player asks for it.
-        f.state.keepScore = 1;
+        f.settings.keepScore = true;
         f.state.playerOneName = QStringLiteral("Ann");
         two->click();
         QCOMPARE(f.modals, QStringList{QStringLiteral("Players")});
@@ -247,7 +247,7 @@ private Q_SLOTS:
         action(f, "ZMShowButs")->trigger();
         QVERIFY(action(f, "ZMShowButs")->isChecked());
         QVERIFY(f.find<QFrame>(QStringLiteral("Frame2"))->isVisible());
-        QCOMPARE(f.state.showButtons, 1);
+        QVERIFY(f.settings.showButtons);
     }
 
     void menusHaveTheirCaptionsAndShortcuts_data()
@@ -373,7 +373,7 @@ private Q_SLOTS:
         GameFixture f;
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 0}));
         f.start();
-        QCOMPARE(f.state.timerSeconds, 900);
+        QCOMPARE(f.settings.timer.seconds, 900);
         QString label;
         f.onModal = [&](QDialog &dialog) {
             label = dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text();
@@ -382,7 +382,7 @@ private Q_SLOTS:
         };
         action(f, "ZMSetupTimer")->trigger();
         QCOMPARE(label, QStringLiteral(" 600 Seconds"));
-        QCOMPARE(f.state.timerSeconds, 600);  // stays after Cancel
+        QCOMPARE(f.settings.timer.seconds, 600);  // stays after Cancel
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 0}));
 
         f.onModal = [&](QDialog &dialog) {
@@ -393,8 +393,8 @@ private Q_SLOTS:
         };
         action(f, "ZMSetupTimer")->trigger();
         QCOMPARE(label, QStringLiteral(" 45 Seconds"));
-        QCOMPARE(f.state.timerSeconds, 45);
-        QCOMPARE(f.state.timerResetMode, 3);
+        QCOMPARE(f.settings.timer.seconds, 45);
+        QCOMPARE(f.settings.timer.reset, TimerReset::AnyLetter);
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
     }
 

@@ -1,5 +1,6 @@
 #include "catalog_maker.h"
 #include "game_fixture.h"
+#include "game/settings_files.h"
 
 #include "catalog/catalog_file.h"
 #include "platform/panel3d.h"
@@ -141,7 +142,7 @@ private Q_SLOTS:
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("  Abc")}, {}});
         f.start();
         f.window->show();
-        f.state.soundOn = 1;
+        f.settings.soundOn = true;
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
         f.onModal = [&](QDialog &dialog) {
@@ -213,7 +214,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        f.state.twoPlayers = 1;
+        f.settings.twoPlayers = true;
         QWidget *parent = nullptr;
         f.onModal = [&](QDialog &dialog) {
             if (dialog.objectName() == QLatin1String("NewWord"))
@@ -245,8 +246,8 @@ private Q_SLOTS:
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Slow Going")}});
         f.start();
         f.window->show();
-        f.state.soundOn = 1;
-        f.state.timerSeconds = 3;
+        f.settings.soundOn = true;
+        f.settings.timer.seconds = 3;
         f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
@@ -287,8 +288,8 @@ private Q_SLOTS:
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Hello World")}});
         f.start();
         f.window->show();
-        f.state.timerSeconds = 10;
-        f.state.timerResetMode = mode;
+        f.settings.timer.seconds = 10;
+        f.settings.timer.reset = SettingsFiles::resetFromStored(mode);
         f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();  // sound stays off
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
@@ -308,7 +309,7 @@ private Q_SLOTS:
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
         f.start();
         f.window->show();
-        f.state.keepScore = 1;
+        f.settings.keepScore = true;
         f.state.playerOneName = QStringLiteral("Ann");
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
@@ -327,7 +328,7 @@ private Q_SLOTS:
         GameFixture f;
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
         f.start();
-        f.state.keepScore = 1;
+        f.settings.keepScore = true;
         int asked = 0;
         f.onModal = [&](QDialog &dialog) {
             if (dialog.objectName() == QLatin1String("Players") && ++asked == 2) {
@@ -348,7 +349,7 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         f.window->show();
-        f.state.twoPlayers = 1;
+        f.settings.twoPlayers = true;
         f.state.playerOneName = QStringLiteral("Ann");
         f.state.playerTwoName = QStringLiteral("Bob");
         QString typed = QStringLiteral("cat");
@@ -385,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(!f.state.playerTwoWins.has_value());
 
         // Ann loses on time: she keeps the turn.
-        f.state.timerSeconds = 1;
+        f.settings.timer.seconds = 1;
         f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
         QTest::keyClick(f.window.get(), 'd');
         f.window->turnTick();

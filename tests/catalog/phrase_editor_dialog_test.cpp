@@ -120,7 +120,8 @@ PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryO
     m_dialog = std::make_unique<PhraseEditorDialog>(m_state, m_services->services,
                                                     [this](int number) {
                                                         m_storedNumbers.append(number);
-                                                        SettingsFiles::writeCategoryRecord(m_state.configRecord, number);
+                                                        QFile config(QStringLiteral("Quibbet.CFG"));
+                                                        SettingsFiles::writeCategoryRecord(config, number);
                                                     },
                                                     nullptr);
     return *m_dialog;
@@ -311,14 +312,13 @@ void PhraseEditorDialogTest::storesCategoryNumberOnOpening()
     QFETCH(int, catalogIndex);
     QFETCH(int, categoryOption);
     QFETCH(QList<int>, stored);
-    m_state.configRecord.first = 7;
     open(catalogIndex, categoryOption);
     QCOMPARE(m_storedNumbers, stored);
     if (stored.isEmpty()) {
         QVERIFY(!QFile::exists("Quibbet.CFG"));
         return;
     }
-    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({7, qint16(stored.first())}));
+    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, qint16(stored.first())}));
 }
 
 void PhraseEditorDialogTest::noCatalogWritesNowhere()

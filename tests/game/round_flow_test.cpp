@@ -13,17 +13,20 @@ struct Round {
     GameState state;
     FakeSoundPlayer sound;
     QStringList recorded;  // "name:standing" per recorded win
-    RoundFlow flow{state, sound, [this](GameState &, const QString &name, int standing) {
+    bool scoreRefused = false;  // the score file refuses every win
+    RoundFlow flow{state, sound, [this](const QString &name, int standing) {
+                       if (scoreRefused)
+                           return FileResult::failure(QStringLiteral("HighScor.Dat"), QStringLiteral("The disk is full."));
                        recorded.append(name + QLatin1Char(':') + QString::number(standing));
-                       return true;
+                       return FileResult::success(QStringLiteral("HighScor.Dat"));
                    }};
 
     Round()
     {
-        state.sounds[GameSound::Pop] = QStringLiteral("POP.WAV   ");
-        state.sounds[GameSound::Click] = QStringLiteral("CLICK.WAV");
-        state.sounds[GameSound::Win] = QStringLiteral("WIN.WAV");
-        state.sounds[GameSound::Lose] = QStringLiteral("LOSE.WAV");
+        state.settings.sounds[GameSound::Pop] = QStringLiteral("POP.WAV   ");
+        state.settings.sounds[GameSound::Click] = QStringLiteral("CLICK.WAV");
+        state.settings.sounds[GameSound::Win] = QStringLiteral("WIN.WAV");
+        state.settings.sounds[GameSound::Lose] = QStringLiteral("LOSE.WAV");
         state.playerOneName = QStringLiteral("ANN");
         state.playerTwoName = QStringLiteral("BOB");
     }
@@ -109,9 +112,9 @@ private Q_SLOTS:
         QFETCH(int, keepScore);
         QFETCH(int, twoPlayers);
         Round r;
-        r.state.soundOn = soundOn;
-        r.state.keepScore = keepScore;
-        r.state.twoPlayers = twoPlayers;
+        r.state.settings.soundOn = soundOn == 1;
+        r.state.settings.keepScore = keepScore == 1;
+        r.state.settings.twoPlayers = twoPlayers == 1;
         if (!phrase.isEmpty())
             r.start(phrase, tried);
 
@@ -149,9 +152,9 @@ private Q_SLOTS:
         QFETCH(char, letter);
         QFETCH(bool, refilled);
         Round r;
-        r.state.timerOn = 1;
-        r.state.timerSeconds = 30;
-        r.state.timerResetMode = mode;
+        r.state.settings.timerOn = true;
+        r.state.settings.timer.seconds = 30;
+        r.state.settings.timer.reset = static_cast<TimerReset>(mode - 1);
         r.start(QStringLiteral("ABC"), QStringLiteral("AB").left(letter == 'C' ? 2 : 0));
         r.flow.bar().resetTurnBar(30);
         for (int k = 0; k < 5; ++k)
@@ -182,10 +185,10 @@ private Q_SLOTS:
         QFETCH(RoundEvent, lastEvent);
         QFETCH(int, barLeft);
         Round r;
-        r.state.soundOn = 1;
-        r.state.keepScore = 1;
-        r.state.twoPlayers = 1;
-        r.state.timerOn = timerOn;
+        r.state.settings.soundOn = true;
+        r.state.settings.keepScore = true;
+        r.state.settings.twoPlayers = true;
+        r.state.settings.timerOn = timerOn == 1;
         r.start(QStringLiteral("ABC"), QString());
         r.flow.bar().resetTurnBar(3);
 
@@ -205,6 +208,32 @@ private Q_SLOTS:
         QCOMPARE(r.flow.guess(1).event, lost ? RoundEvent::Refused : RoundEvent::Hit);
     }
 
+    void refusedScoreIsReportedAndTheWinCounts_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stored") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void refusedScoreIsReportedAndTheWinCounts()
+    {
+        QFETCH(bool, refused);
+        Round r;
+        r.state.settings.keepScore = true;
+        r.state.settings.twoPlayers = true;
+        r.scoreRefused = refused;
+        r.start(QStringLiteral("AB"), QStringLiteral("A"));
+
+        const RoundStep step = r.flow.guess(2);
+
+        QCOMPARE(step.event, RoundEvent::Won);
+        QCOMPARE(step.scoreResult.ok(), !refused);
+        QCOMPARE(step.scoreResult.file, QStringLiteral("HighScor.Dat"));
+        // The match counts the win and the turn passes either way.
+        QCOMPARE(r.state.playerOneWins, std::optional<int>(1));
+        QVERIFY(step.turnPassed);
+    }
+
     void endTurnPassesOnlyBetweenTwoPlayers_data()
     {
         QTest::addColumn<int>("twoPlayers");
@@ -218,7 +247,7 @@ private Q_SLOTS:
         QFETCH(int, twoPlayers);
         QFETCH(QList<int>, players);
         Round r;
-        r.state.twoPlayers = twoPlayers;
+        r.state.settings.twoPlayers = twoPlayers == 1;
         for (int expected : players) {
             QCOMPARE(r.flow.endTurn(), twoPlayers == 1);
             QCOMPARE(r.state.currentPlayer, expected);

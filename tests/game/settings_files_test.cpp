@@ -1,6 +1,9 @@
-#include "state/game_state.h"
+#include "fakes.h"
 #include "game/category_setting.h"
+#include "game/game.h"
 #include "game/settings_files.h"
+#include "platform/game_folder.h"
+#include "state/game_state.h"
 #include "temp_cwd.h"
 #include "write_failures.h"
 
@@ -15,17 +18,23 @@ QByteArray soundRecord(const QByteArray &text)
     return text + QByteArray(100 - text.size(), ' ');
 }
 
-// The settings steps of a start, in the order the main window runs them.
-void startUp(GameState &state)
+// A game in a fresh temporary directory; start() runs its start-up.
+struct Started
 {
-    SettingsFiles::completeConfigFile(state);
-    SettingsFiles::readConfigSettings(state);
-    SettingsFiles::readSoundSettings(state);
-    SettingsFiles::applyTimerDefaults(state);
-    SettingsFiles::readConfigModes(state);
-}
+    TempCwd cwd;
+    GameFolder folder{cwd.path()};
+    FakeSoundPlayer sound;
+    ScriptedRandom random;
+    Game game{folder, sound, random};
+    GameState &state = game.state();
+    const Settings &settings = state.settings;
+
+    void start() { game.load(); }
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(TimerReset)
 
 class SettingsFilesTest : public QObject
 {
@@ -34,50 +43,83 @@ class SettingsFilesTest : public QObject
 private Q_SLOTS:
     void firstStartCreatesBothFiles()
     {
-        TempCwd cwd;
-        GameState state;
-        startUp(state);
+        Started g;
+        g.start();
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
         QVERIFY(QFile::exists(SoundFile::Name));
         QCOMPARE(readBytes(SoundFile::Name).size(), 0);
-        QCOMPARE(state.timerSeconds, 120);
-        QCOMPARE(state.timerResetMode, 1);
-        QCOMPARE(state.soundOn, 0);
-        QCOMPARE(state.twoPlayers, 0);
-        QCOMPARE(state.timerOn, 0);
-        QCOMPARE(state.keepScore, 0);
-        QCOMPARE(state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
-        QCOMPARE(state.sounds[GameSound::Click], QStringLiteral("Camclick.wav"));
-        QCOMPARE(state.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
-        QCOMPARE(state.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
+        QCOMPARE(g.settings.timer.seconds, 120);
+        QCOMPARE(g.settings.timer.reset, TimerReset::NewPhrase);
+        QVERIFY(!g.settings.soundOn);
+        QVERIFY(!g.settings.twoPlayers);
+        QVERIFY(!g.settings.timerOn);
+        QVERIFY(!g.settings.keepScore);
+        QVERIFY(g.settings.showButtons);
+        QCOMPARE(g.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(g.settings.sounds[GameSound::Click], QStringLiteral("Camclick.wav"));
+        QCOMPARE(g.settings.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(g.settings.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
+        // Every letter is dead until a phrase is laid out.
+        for (int i = 1; i <= LetterCount; ++i)
+            QCOMPARE(g.state.lettersTried[i], 1);
     }
 
     void shortConfigIsCompletedRecordByRecord()
     {
-        TempCwd cwd;
+        Started g;
         const QByteArray firstTwo = int16Bytes({1, 1, -7, 300});
         writeBytes(SettingsFiles::ConfigFileName, firstTwo);
-        GameState state;
-        startUp(state);
+        g.start();
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), firstTwo + QByteArray(16, '\0'));
-        QCOMPARE(state.soundOn, 1);
-        QCOMPARE(state.twoPlayers, 1);
+        QVERIFY(g.settings.soundOn);
+        QVERIFY(g.settings.twoPlayers);
     }
 
     void storedValuesAreReadByRecord()
     {
-        TempCwd cwd;
+        Started g;
         // Record 3 holds 900 seconds: kept as it is until the timer dialog clamps it.
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
-        GameState state;
-        startUp(state);
-        QCOMPARE(state.timerSeconds, 900);
-        QCOMPARE(state.timerResetMode, 3);
-        QCOMPARE(state.showButtons, 1);
-        QCOMPARE(state.timerOn, 1);
-        QCOMPARE(state.keepScore, 1);
-        QCOMPARE(state.categoryNumber, 4);
-        QCOMPARE(state.twoPlayers, 1);
+        g.start();
+        QCOMPARE(g.settings.timer.seconds, 900);
+        QCOMPARE(g.settings.timer.reset, TimerReset::AnyLetter);
+        QVERIFY(!g.settings.showButtons);  // a stored 1 is inverted
+        QVERIFY(g.settings.timerOn);
+        QVERIFY(g.settings.keepScore);
+        QCOMPARE(g.state.categoryNumber, 4);
+        QVERIFY(g.settings.twoPlayers);
+        QVERIFY(!g.settings.soundOn);
+    }
+
+    void storedValuesBecomeSettings_data()
+    {
+        QTest::addColumn<qint16>("stored");
+        QTest::addColumn<bool>("flag");          // a flag is on when stored as 1
+        QTest::addColumn<TimerReset>("reset");   // as a reset mode
+        QTest::addColumn<int>("seconds");        // as seconds
+        QTest::newRow("0") << qint16(0) << false << TimerReset::NewPhrase << 120;
+        QTest::newRow("1") << qint16(1) << true << TimerReset::NewPhrase << 1;
+        QTest::newRow("2") << qint16(2) << false << TimerReset::CorrectLetter << 2;
+        QTest::newRow("3") << qint16(3) << false << TimerReset::AnyLetter << 3;
+        QTest::newRow("4") << qint16(4) << false << TimerReset::NewPhrase << 4;
+        QTest::newRow("-1") << qint16(-1) << false << TimerReset::NewPhrase << -1;
+    }
+
+    void storedValuesBecomeSettings()
+    {
+        QFETCH(qint16, stored);
+        QFETCH(bool, flag);
+        Started g;
+        writeBytes(SettingsFiles::ConfigFileName,
+                   int16Bytes({stored, stored, 0, 0, stored, stored, 0, stored, stored, 0, 0, stored}));
+        g.start();
+        QCOMPARE(g.settings.soundOn, flag);
+        QCOMPARE(g.settings.twoPlayers, flag);
+        QCOMPARE(g.settings.timerOn, flag);
+        QCOMPARE(g.settings.keepScore, flag);
+        QTEST(g.settings.timer.reset, "reset");
+        QTEST(g.settings.timer.seconds, "seconds");
+        QCOMPARE(g.state.categoryNumber, int(stored));
     }
 
     void soundNames_data()
@@ -104,56 +146,58 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, pop);
         QFETCH(QString, lose);
-        TempCwd cwd;
+        Started g;
         writeBytes(SoundFile::Name, file);
-        GameState state;
-        startUp(state);
-        QCOMPARE(state.sounds[GameSound::Pop], pop);
-        QCOMPARE(state.sounds[GameSound::Lose], lose);
+        g.start();
+        QCOMPARE(g.settings.sounds[GameSound::Pop], pop);
+        QCOMPARE(g.settings.sounds[GameSound::Lose], lose);
     }
 
     void pictureNameComesFromRecordSix()
     {
-        TempCwd cwd;
+        Started g;
         writeBytes(SoundFile::Name, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
-        GameState state;
-        QCOMPARE(SettingsFiles::readSoundSettings(state), QStringLiteral("strip.bmp"));
-        QVERIFY(state.pictureFile.isEmpty());
+        g.start();
+        QCOMPARE(g.game.startupPicture(), QStringLiteral("strip.bmp"));
+        QVERIFY(g.settings.pictureFile.isEmpty());
     }
 
     void saveSetupWritesItsRecordsOnly()
     {
-        TempCwd cwd;
+        Started g;
         const QByteArray before = int16Bytes({0, 0, 7, 7, 45, 2, 0, 0, 0, 0, 5, 3});
         writeBytes(SettingsFiles::ConfigFileName, before);
-        GameState state;
-        startUp(state);
-        state.soundOn = 1;
-        state.twoPlayers = 1;
-        state.showButtons = 0;
-        state.timerOn = 1;
-        state.keepScore = 1;
-        QVERIFY(SettingsFiles::saveSetup(state));
+        g.start();
+        g.state.settings.showButtons = false;
+        g.game.setSoundOn(true);
+        g.game.setTwoPlayers(true);
+        g.game.setTimerOn(true);
+        g.game.setKeepScore(true);
+        QVERIFY(g.game.saveSetup());
         // Records 2, 3 and 6 keep their bytes; record 5 carries the timer flag too.
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName),
                  int16Bytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
         // From an empty sound file: records 1 to 5 stay zero, record 6 is 100 blanks.
         QCOMPARE(readBytes(SoundFile::Name), QByteArray(500, '\0') + QByteArray(100, ' '));
 
-        // The next start still has the default sounds and the built-in pictures.
-        GameState next;
-        QVERIFY(SettingsFiles::readSoundSettings(next).isEmpty());
-        QCOMPARE(next.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
-        QCOMPARE(next.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        // The next start takes the sound names from records that were never
+        // written: the defaults, and the built-in pictures.
+        Game next(g.folder, g.sound, g.random);
+        next.load();
+        QVERIFY(next.startupPicture().isEmpty());
+        QCOMPARE(next.settings().sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(next.settings().sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        QVERIFY(next.settings().soundOn && next.settings().twoPlayers && next.settings().timerOn);
+        QVERIFY(next.settings().keepScore);
+        QVERIFY(next.settings().showButtons);
     }
 
     void saveSetupStoresThePictureFile()
     {
-        TempCwd cwd;
-        GameState state;
-        startUp(state);
-        state.pictureFile = QStringLiteral("faces.bmp");
-        QVERIFY(SettingsFiles::saveSetup(state));
+        Started g;
+        g.start();
+        g.game.setPictureFile(QStringLiteral("faces.bmp"));
+        QVERIFY(g.game.saveSetup());
         QCOMPARE(readBytes(SoundFile::Name).mid(500), soundRecord("faces.bmp"));
     }
 
@@ -170,38 +214,70 @@ private Q_SLOTS:
     {
         QFETCH(qint16, stored);
         QFETCH(qint16, saved);
-        TempCwd cwd;
+        Started g;
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, stored, 0}));
-        GameState state;
-        startUp(state);
-        state.showButtons = state.showButtons == 1 ? 0 : 1;  // as the main window's load does
-        QVERIFY(SettingsFiles::saveSetup(state));
+        g.start();
+        QVERIFY(g.game.saveSetup());
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(12, 2), int16Bytes({saved}));
     }
 
     void timerRecordGoesToRecordThree()
     {
-        TempCwd cwd;
-        GameState state;
-        startUp(state);
-        state.timerSeconds = 45;
-        state.timerResetMode = 2;
-        QVERIFY(SettingsFiles::writeTimerRecord(state));
+        Started g;
+        g.start();
+        QVERIFY(g.game.setTimerSettings({45, TimerReset::CorrectLetter}));
+        QCOMPARE(g.settings.timer, (TimerSettings{45, TimerReset::CorrectLetter}));
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + int16Bytes({45, 2}) + QByteArray(12, '\0'));
+        // The dialog offers no more than ten minutes.
+        QVERIFY(g.game.setTimerSettings({900, TimerReset::AnyLetter}));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({600, 3}));
+    }
+
+    void timerDialogKeepsStoredSecondsInRange()
+    {
+        Started g;
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 2}));
+        g.start();
+        QCOMPARE(g.settings.timer.seconds, 900);
+        // Shown to the dialog: in range from then on, cancelled or not; the file keeps its value.
+        QCOMPARE(g.game.timerSettingsForDialog(), (TimerSettings{600, TimerReset::CorrectLetter}));
+        QCOMPARE(g.settings.timer.seconds, 600);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 2}));
+    }
+
+    void categoryRecordKeepsItsFirstInteger()
+    {
+        Started g;
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 6}));
+        g.start();
+        QVERIFY(g.game.storeCategory(2));
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 2}));
     }
 
     void unopenableFilesGiveTheDefaults()
     {
-        TempCwd cwd;
+        Started g;
         // A directory in the way makes both files impossible to open.
         QDir().mkdir(SettingsFiles::ConfigFileName);
         QDir().mkdir(SoundFile::Name);
-        GameState state;
-        startUp(state);
-        QCOMPARE(state.timerSeconds, 120);
-        QCOMPARE(state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
-        QVERIFY(!SettingsFiles::saveSetup(state));
-        QVERIFY(!SettingsFiles::writeTimerRecord(state));
+        g.start();
+        QCOMPARE(g.settings.timer.seconds, 120);
+        QCOMPARE(g.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        // Each failure names its file, for the player's message.
+        const FileResult saved = g.game.saveSetup();
+        QVERIFY(!saved);
+        QCOMPARE(saved.file, SettingsFiles::ConfigFileName);
+        QVERIFY(!saved.problem.isEmpty());
+        const FileResult timer = g.game.setTimerSettings({45, TimerReset::AnyLetter});
+        QVERIFY(!timer);
+        QCOMPARE(timer.file, SettingsFiles::ConfigFileName);
+        QVERIFY(!g.game.storeCategory(2));
+        // The settings apply for this game all the same.
+        QCOMPARE(g.settings.timer.seconds, 45);
+        QDir().rmdir(SettingsFiles::ConfigFileName);
+        const FileResult picture = g.game.saveSetup();
+        QVERIFY(!picture);
+        QCOMPARE(picture.file, SoundFile::Name);
     }
 
     void failedWritesKeepWholeRecords_data()
@@ -231,31 +307,26 @@ private Q_SLOTS:
         TempCwd cwd;
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         writeBytes(SoundFile::Name, QByteArray());
-        GameState state;
-        state.soundOn = 0;
-        state.twoPlayers = 1;
-        state.showButtons = 0;
-        state.timerOn = 1;
-        state.keepScore = 1;
-        state.timerSeconds = 45;
-        state.timerResetMode = 2;
-        state.pictureFile = QStringLiteral("Strip.bmp");
+        Settings settings;
+        settings.soundOn = false;
+        settings.twoPlayers = true;
+        settings.showButtons = false;
+        settings.timerOn = true;
+        settings.keepScore = true;
+        settings.timer = {45, TimerReset::CorrectLetter};
+        settings.pictureFile = QStringLiteral("Strip.bmp");
         const int length = file == SettingsFiles::ConfigFileName ? SettingsFiles::ConfigRecordLength
                                                                  : SoundFile::RecordLength;
         checkWriteFailures(file, original, length, [&](QIODevice &device) {
             if (writer == u"complete")
-                return SettingsFiles::completeConfig(device, state.configRecord);
+                return SettingsFiles::completeConfig(device);
             if (writer == u"timer")
-                return SettingsFiles::writeTimerRecord(device, state.configRecord, state.timerSeconds,
-                                                       state.timerResetMode);
+                return SettingsFiles::writeTimerRecord(device, settings.timer);
             if (writer == u"category")
-                return SettingsFiles::writeCategoryRecord(device, state.configRecord, 4);
-            if (writer == u"save") {
-                QFile sound(SoundFile::Name);
-                return SettingsFiles::saveSetup(state, device, sound);
-            }
-            QFile config(SettingsFiles::ConfigFileName);
-            return SettingsFiles::saveSetup(state, config, device);
+                return SettingsFiles::writeCategoryRecord(device, 4);
+            if (writer == u"save")
+                return SettingsFiles::writeSetup(device, settings);
+            return SettingsFiles::writePictureRecord(device, settings.pictureFile);
         });
     }
 };

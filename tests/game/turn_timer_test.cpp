@@ -23,14 +23,16 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, afterHit);
         QFETCH(bool, afterMiss);
-        QCOMPARE(TurnTimer::refillsAfter(true, mode), afterHit);
-        QCOMPARE(TurnTimer::refillsAfter(false, mode), afterMiss);
+        TimerSettings timer;
+        timer.reset = static_cast<TimerReset>(mode - 1);
+        QCOMPARE(timer.refillsAfter(true), afterHit);
+        QCOMPARE(timer.refillsAfter(false), afterMiss);
     }
 
     void runsOutAfterItsSeconds()
     {
         GameState state;
-        state.timerOn = 1;
+        state.settings.timerOn = true;
         TurnTimer bar;
         bar.resetTurnBar(3);
         QVERIFY(!bar.tick(state));
@@ -44,7 +46,7 @@ private Q_SLOTS:
     void ticksChangeNothingWhileOff()
     {
         GameState state;
-        state.timerOn = 0;
+        state.settings.timerOn = false;
         TurnTimer bar;
         bar.resetTurnBar(1);
         QVERIFY(!bar.tick(state));
@@ -57,7 +59,7 @@ private Q_SLOTS:
         TurnTimer bar;
         bar.resetTurnBar(10);
         GameState state;
-        state.timerOn = 1;
+        state.settings.timerOn = true;
         bar.tick(state);
         bar.refillTurnBar(10);
         QCOMPARE(bar.value(), 10);
@@ -69,6 +71,26 @@ private Q_SLOTS:
         bar.resetTurnBar(20);
         QCOMPARE(bar.value(), 20);
         QCOMPARE(bar.maximum(), 20);
+    }
+
+    void timerDialogRangeKeepsTheSeconds_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("zero") << 0 << 1;
+        QTest::newRow("negative") << -30 << 1;
+        QTest::newRow("in range") << 45 << 45;
+        QTest::newRow("the most") << 600 << 600;
+        QTest::newRow("beyond") << 900 << 600;
+    }
+
+    void timerDialogRangeKeepsTheSeconds()
+    {
+        QFETCH(int, stored);
+        TimerSettings timer{stored, TimerReset::AnyLetter};
+        const TimerSettings kept = timer.clamped();
+        QTEST(kept.seconds, "kept");
+        QCOMPARE(kept.reset, TimerReset::AnyLetter);
     }
 };
 

@@ -100,7 +100,7 @@ private Q_SLOTS:
             QVERIFY(quibbet(f, k)->pixmap().isNull());
         for (int k = 3; k < 6; ++k)
             QCOMPARE(imageOf(quibbet(f, k)->pixmap()), imageOf(strip.cell(k)));
-        QCOMPARE(f.state.pictureFile, QStringLiteral("STRIP.PCX"));
+        QCOMPARE(f.state.settings.pictureFile, QStringLiteral("STRIP.PCX"));
 
         // The next round takes all six from the new strip.
         f.window->layOutPhrase();
@@ -114,7 +114,7 @@ private Q_SLOTS:
         putStrip(QStringLiteral("STRIP.PCX"));
         f.start();
         playMisses(f, 2);
-        f.state.pictureFile = QStringLiteral("EARLIER.BMP");
+        f.state.settings.pictureFile = QStringLiteral("EARLIER.BMP");
         std::array<QImage, 6> before;
         for (int k = 0; k < 6; ++k)
             before[size_t(k)] = imageOf(quibbet(f, k)->pixmap());
@@ -122,7 +122,7 @@ private Q_SLOTS:
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         for (int k = 0; k < 6; ++k)
             QCOMPARE(imageOf(quibbet(f, k)->pixmap()), before[size_t(k)]);
-        QVERIFY(f.state.pictureFile.isEmpty());
+        QVERIFY(f.state.settings.pictureFile.isEmpty());
         checkNextRoundShows(f, builtInStrip());
     }
 
@@ -131,7 +131,7 @@ private Q_SLOTS:
         GameFixture f;
         putStrip(QStringLiteral("STRIP.PCX"));
         f.start();
-        f.state.pictureFile = QStringLiteral("EARLIER.BMP");
+        f.state.settings.pictureFile = QStringLiteral("EARLIER.BMP");
         const QImage before = imageOf(quibbet(f, 0)->pixmap());
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
@@ -139,7 +139,7 @@ private Q_SLOTS:
         };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(imageOf(quibbet(f, 0)->pixmap()), before);
-        QCOMPARE(f.state.pictureFile, QStringLiteral("EARLIER.BMP"));
+        QCOMPARE(f.state.settings.pictureFile, QStringLiteral("EARLIER.BMP"));
         checkNextRoundShows(f, builtInStrip());
     }
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(f.prompts.shown.last().text.contains(QStringLiteral("NOISE.BMP")));
         const PictureStrip good = stripFrom(QStringLiteral("GOOD.PCX"));
         QCOMPARE(imageOf(quibbet(f, 5)->pixmap()), imageOf(good.cell(5)));
-        QCOMPARE(f.state.pictureFile, QStringLiteral("GOOD.PCX"));
+        QCOMPARE(f.state.settings.pictureFile, QStringLiteral("GOOD.PCX"));
         checkNextRoundShows(f, good);
     }
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(imageOf(quibbet(f, 2)->pixmap()), imageOf(builtInStrip().cell(2)));
         checkNextRoundShows(f, builtInStrip());
         // The name comes from the list's selection alone.
-        QCOMPARE(f.state.pictureFile, QStringLiteral("STRIP.PCX"));
+        QCOMPARE(f.state.settings.pictureFile, QStringLiteral("STRIP.PCX"));
     }
 };
 

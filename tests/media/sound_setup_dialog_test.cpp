@@ -73,7 +73,7 @@ private Q_SLOTS:
     void loadShowsTheFourSoundsInCapitals()
     {
         Fixture f;
-        f.state.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
+        f.state.settings.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
         auto dialog = f.open();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Sound Setup"));
         QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
@@ -119,15 +119,15 @@ private Q_SLOTS:
         QCOMPARE(chosenFile(*dialog, 3), path);
         QCOMPARE(panelText(*dialog, 3), path.toUpper());
         for (int n : {1, 2, 4})
-            QCOMPARE(chosenFile(*dialog, n), f.state.sounds[AllGameSounds[size_t(n - 1)]]);
+            QCOMPARE(chosenFile(*dialog, n), f.state.settings.sounds[AllGameSounds[size_t(n - 1)]]);
         // Nothing is in effect before OK.
-        QCOMPARE(f.state.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(f.state.settings.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
     }
 
     void testPlaysTheSelectedSound()
     {
         Fixture f;
-        f.state.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
+        f.state.settings.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
         auto dialog = f.open();
         child<QRadioButton>(*dialog, QStringLiteral("Option4"))->setChecked(true);
         click(*dialog, "Command1");
@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         Fixture f;
         writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
-        f.state.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
+        f.state.settings.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
         auto dialog = f.open();
         click(*dialog, "Command5");
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         Fixture f;
         writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
         for (GameSound sound : AllGameSounds)
-            f.state.sounds[sound] = QStringLiteral("/old/choice.wav");
+            f.state.settings.sounds[sound] = QStringLiteral("/old/choice.wav");
         auto dialog = f.open();
         child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
         click(*dialog, "Command7");
@@ -182,8 +182,8 @@ private Q_SLOTS:
         click(*dialog, "Command6");
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         // The defaults are in effect for this run; the file keeps the old choices.
-        QCOMPARE(f.state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
-        QCOMPARE(f.state.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
+        QCOMPARE(f.state.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(f.state.settings.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
         QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), sixRecords());
     }
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
         auto dialog = f.open();
         dialog->chooseFile(QStringLiteral("Other.wav"));
         click(*dialog, "Command6");
-        QCOMPARE(f.state.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE(f.state.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
         QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
     }
 
@@ -219,7 +219,7 @@ private Q_SLOTS:
         const QString chosen = chosenFile(*dialog, 2);
         click(*dialog, "Command5");
 
-        QCOMPARE(f.state.sounds[GameSound::Click], chosen);
+        QCOMPARE(f.state.settings.sounds[GameSound::Click], chosen);
         const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
         QCOMPARE(bytes.mid(100, 100), record(QStringLiteral("old record 2")));
         QCOMPARE(bytes.left(100), record(QStringLiteral("Pop.wav")));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(f.fakes.prompts.shown.size(), 1);
         QVERIFY(f.fakes.prompts.shown.first().text.startsWith(QStringLiteral("The game could not write Sound.CFG.")));
-        QCOMPARE(f.state.sounds[GameSound::Win], QDir(dialog->directory()).filePath(QStringLiteral("Hooray.wav")));
+        QCOMPARE(f.state.settings.sounds[GameSound::Win], QDir(dialog->directory()).filePath(QStringLiteral("Hooray.wav")));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 

@@ -47,11 +47,16 @@ private Q_SLOTS:
         QVERIFY(fillDisk(QStringLiteral("filler")) > 0);
 
         GameState state;
-        state.timerSeconds = 45;
+        state.settings.timer.seconds = 45;
         const bool remembered = rememberPlayers(state, {QStringLiteral("New One"), QStringLiteral("New Two")});
         const bool won = recordWin(state, QStringLiteral("Newcomer"), 1);
-        const bool completed = SettingsFiles::completeConfigFile(state);
-        const bool saved = SettingsFiles::saveSetup(state);
+        QFile configFile(SettingsFiles::ConfigFileName);
+        QFile soundFile(SoundFile::Name);
+        const bool completed = SettingsFiles::completeConfig(configFile);
+        const bool saved = SettingsFiles::writeSetup(configFile, state.settings)
+            && SettingsFiles::writePictureRecord(soundFile, state.settings.pictureFile);
+        configFile.close();
+        soundFile.close();
         const QByteArray playersAfter = readBytes(PlayersFileName);
         const QByteArray scoresAfter = readBytes(ScoreFileName);
         const QByteArray configAfter = readBytes(SettingsFiles::ConfigFileName);

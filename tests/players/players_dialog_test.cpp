@@ -1,4 +1,6 @@
 #include "test_services.h"
+#include "game/game.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 #include "players/players_dialog.h"
 #include "players/scores_dialog.h"
@@ -91,8 +93,9 @@ private:
     std::unique_ptr<PlayersDialog> open();
 
     std::unique_ptr<TempCwd> m_cwd;
-    GameState m_state;
     std::unique_ptr<TestServices> m_fakes;
+    std::unique_ptr<GameFolder> m_folder;
+    std::unique_ptr<Game> m_game;
     QWidget m_mainWindow;
     int m_keepScoreCalls = 0;
 };
@@ -100,19 +103,22 @@ private:
 void PlayersDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
-    m_state = GameState{};
     m_fakes = std::make_unique<TestServices>();
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
+    m_game = std::make_unique<Game>(*m_folder, m_fakes->sound, m_fakes->random);
     m_keepScoreCalls = 0;
 }
 
 void PlayersDialogTest::cleanup()
 {
+    m_game.reset();
+    m_folder.reset();
     m_cwd.reset();
 }
 
 std::unique_ptr<PlayersDialog> PlayersDialogTest::open()
 {
-    auto dialog = std::make_unique<PlayersDialog>(m_state, m_fakes->services, [this] { ++m_keepScoreCalls; },
+    auto dialog = std::make_unique<PlayersDialog>(*m_game, m_fakes->services, [this] { ++m_keepScoreCalls; },
                                                   &m_mainWindow);
     dialog->show();
     return dialog;
@@ -129,8 +135,8 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
-    QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
-    QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
+    QCOMPARE(m_game->state().playerOneName, QStringLiteral("Ann"));
+    QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Bob"));
     QVERIFY(m_fakes->prompts.shown.isEmpty());
 }
 
@@ -139,8 +145,8 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     writeBytes(QStringLiteral("Players.Dat"),
                playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe"), QStringLiteral("Abe")})
                    + "part");
-    m_state.playerTwoName = QStringLiteral("  Zed ");
-    m_state.keepScore = 1;
+    m_game->state().playerTwoName = QStringLiteral("  Zed ");
+    m_game->state().settings.keepScore = true;
     auto dialog = open();
     // Without regard to case; equal names in file order.
     const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Abe")), padded(QStringLiteral("Bea")),
@@ -151,9 +157,9 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("abe")));
     QCOMPARE(nameField(dialog.get(), 2)->currentText(), QStringLiteral("  Zed "));
     QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(m_state.keepScore, 1);
+    QVERIFY(m_game->settings().keepScore);
     // The blank name filled from the list counts as changed; the padded one does not.
-    m_state.playerOneWins = 1;
+    m_game->state().playerOneWins = 1;
     m_fakes->prompts.answers = {false};
     button(dialog.get(), "Command1")->click();
     QCOMPARE(m_fakes->prompts.shown.size(), 1);
@@ -188,8 +194,8 @@ void PlayersDialogTest::okStoresEachNewNameOnce()
     dialog->confirm();
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords(stored));
     // The names are kept exactly as typed, blanks and length included.
-    QCOMPARE(m_state.playerOneName, one);
-    QCOMPARE(m_state.playerTwoName, two);
+    QCOMPARE(m_game->state().playerOneName, one);
+    QCOMPARE(m_game->state().playerTwoName, two);
 }
 
 void PlayersDialogTest::changedNamesAskForANewRound_data()
@@ -220,10 +226,10 @@ void PlayersDialogTest::changedNamesAskForANewRound()
     QFETCH(bool, asked);
     QFETCH(Counts, oneAfter);
     QFETCH(Counts, twoAfter);
-    m_state.playerOneName = QStringLiteral("Ann");
-    m_state.playerTwoName = QStringLiteral("bob");
-    m_state.playerOneWins = oneWins;
-    m_state.playerTwoWins = twoWins;
+    m_game->state().playerOneName = QStringLiteral("Ann");
+    m_game->state().playerTwoName = QStringLiteral("bob");
+    m_game->state().playerOneWins = oneWins;
+    m_game->state().playerTwoWins = twoWins;
     m_fakes->prompts.answers = {answer};
     auto dialog = open();
     setField(nameField(dialog.get(), 1), one);
@@ -238,24 +244,24 @@ void PlayersDialogTest::changedNamesAskForANewRound()
         QCOMPARE(question.text, QStringLiteral("At least one of the names changed, Do you want to start a new round?"));
         QCOMPARE(question.icon, Prompts::Icon::Critical);
     }
-    QCOMPARE(m_state.playerOneWins, oneAfter);
-    QCOMPARE(m_state.playerTwoWins, twoAfter);
+    QCOMPARE(m_game->state().playerOneWins, oneAfter);
+    QCOMPARE(m_game->state().playerTwoWins, twoAfter);
 }
 
 void PlayersDialogTest::newRoundKeepsTheDialogOpen()
 {
-    m_state.playerTwoWins = 5;
+    m_game->state().playerTwoWins = 5;
     auto dialog = open();
     button(dialog.get(), "Command4")->click();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(m_state.playerOneWins, Counts(0));
-    QCOMPARE(m_state.playerTwoWins, Counts(0));
+    QCOMPARE(m_game->state().playerOneWins, Counts(0));
+    QCOMPARE(m_game->state().playerTwoWins, Counts(0));
     // Cancel keeps the new round and the names.
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     button(dialog.get(), "Command2")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_state.playerOneWins, Counts(0));
-    QCOMPARE(m_state.playerOneName, QString());
+    QCOMPARE(m_game->state().playerOneWins, Counts(0));
+    QCOMPARE(m_game->state().playerOneName, QString());
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), QByteArray());
 }
 
@@ -291,12 +297,12 @@ void PlayersDialogTest::enterKey()
     if (focusAfter == 0) {
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(m_state.playerOneName, one);
-        QCOMPARE(m_state.playerTwoName, two);
+        QCOMPARE(m_game->state().playerOneName, one);
+        QCOMPARE(m_game->state().playerTwoName, two);
     } else {
         QVERIFY(dialog->isVisible());
         QVERIFY((focusAfter == 1 ? nameField(dialog.get(), 1) : nameField(dialog.get(), 2))->hasFocus());
-        QCOMPARE(m_state.playerOneName, QString());
+        QCOMPARE(m_game->state().playerOneName, QString());
         // The field keeps what was typed.
         QCOMPARE(nameField(dialog.get(), 1)->currentText(), one);
         QCOMPARE(nameField(dialog.get(), 2)->currentText(), two);
@@ -309,20 +315,20 @@ void PlayersDialogTest::keepScoreTakesEffectAtOnce()
     auto *check = dialog->findChild<QCheckBox *>(QStringLiteral("Check1"));
     QCOMPARE(m_keepScoreCalls, 0);
     check->click();
-    QCOMPARE(m_state.keepScore, 1);
+    QVERIFY(m_game->settings().keepScore);
     QCOMPARE(m_keepScoreCalls, 1);
     check->click();
-    QCOMPARE(m_state.keepScore, 0);
+    QVERIFY(!m_game->settings().keepScore);
     QCOMPARE(m_keepScoreCalls, 2);
     check->click();
     button(dialog.get(), "Command2")->click();
-    QCOMPARE(m_state.keepScore, 1);
+    QVERIFY(m_game->settings().keepScore);
 }
 
 void PlayersDialogTest::highScoresShowsConfirmedNames()
 {
-    m_state.playerOneName = QStringLiteral("Ann");
-    m_state.playerOneWins = 2;
+    m_game->state().playerOneName = QStringLiteral("Ann");
+    m_game->state().playerOneWins = 2;
     auto dialog = open();
     setField(nameField(dialog.get(), 1), QStringLiteral("Typed"));
     QString shownName;
@@ -355,7 +361,7 @@ void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     dialog->confirm();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_state.playerOneName, QStringLiteral("Ann"));
+    QCOMPARE(m_game->state().playerOneName, QStringLiteral("Ann"));
     // the failed save is not said a second time in the same showing
     QCOMPARE(m_fakes->prompts.texts(), said);
 
@@ -377,13 +383,13 @@ void PlayersDialogTest::playersFileLostWhileOpen()
     dialog->confirm();
     QCOMPARE(m_fakes->prompts.texts(), QStringList{QStringLiteral("The names could not be saved in \"Players.Dat\".\r"
                                                                   "Names typed now are kept for this game only.")});
-    QCOMPARE(m_state.playerTwoName, QStringLiteral("Bob"));
+    QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Bob"));
 }
 
 void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
 {
     writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("?ukasz")}));
-    m_state.playerOneName = QStringLiteral("Ann");
+    m_game->state().playerOneName = QStringLiteral("Ann");
     auto dialog = open();
     // Typed through an input method, which key clicks cannot do.
     nameField(dialog.get(), 2)->setEditText(QString::fromUtf8("Łukasz Żak 🎲"));
@@ -395,13 +401,13 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
                                            "cannot keep.\rPlease type it without Ł Ż 🎲.")});
     QVERIFY(dialog->isVisible());
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("?ukasz")}));
-    QCOMPARE(m_state.playerTwoName, QString());
+    QCOMPARE(m_game->state().playerTwoName, QString());
     QCOMPARE(dialog->focusWidget(), nameField(dialog.get(), 2));
 
     setField(nameField(dialog.get(), 2), QString::fromUtf8("Lukasz"));
     button(dialog.get(), "Command1")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_state.playerTwoName, QStringLiteral("Lukasz"));
+    QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Lukasz"));
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")),
              playerRecords({QStringLiteral("?ukasz"), QStringLiteral("Ann"), QStringLiteral("Lukasz")}));
 }

@@ -1,4 +1,7 @@
 #include "fake_prompts.h"
+#include "fakes.h"
+#include "game/game.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 #include "players/scores_dialog.h"
 #include "score_bytes.h"
@@ -9,6 +12,20 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+
+// A game played in a fresh temporary directory.
+struct ScoresGame
+{
+    TempCwd cwd;
+    GameFolder folder{cwd.path()};
+    FakeSoundPlayer sound;
+    ScriptedRandom random;
+    Game game{folder, sound, random};
+};
+
+} // namespace
 
 class ScoresDialogTest : public QObject
 {
@@ -23,17 +40,17 @@ private Q_SLOTS:
 
 void ScoresDialogTest::fillsRoundAndTable()
 {
-    TempCwd cwd;
+    ScoresGame g;
     writeBytes(QStringLiteral("HighScor.Dat"),
                scoreOf("Ann", 12).bytes() + scoreOf("bob", 4).bytes() + scoreOf("Carl", 30).bytes());
-    GameState state;
+    GameState &state = g.game.state();
     state.playerOneName = QStringLiteral("Ann");
     state.playerTwoName = QStringLiteral("Carl");
     state.playerOneWins = 0;
     state.playerTwoWins = 3;
     QWidget mainWindow;
     FakePrompts prompts;
-    ScoresDialog dialog(state, prompts, &mainWindow);
+    ScoresDialog dialog(g.game, prompts, &mainWindow);
 
     QCOMPARE(dialog.objectName(), QStringLiteral("HighScore"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Scores"));
@@ -58,12 +75,12 @@ void ScoresDialogTest::fillsRoundAndTable()
 
 void ScoresDialogTest::unsetCountsShowEmpty()
 {
-    TempCwd cwd;
-    GameState state;
+    ScoresGame g;
+    GameState &state = g.game.state();
     state.playerOneName = QStringLiteral("Ann");
     QWidget mainWindow;
     FakePrompts prompts;
-    ScoresDialog dialog(state, prompts, &mainWindow);
+    ScoresDialog dialog(g.game, prompts, &mainWindow);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneWon"))->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoWon"))->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoLabel"))->text(), QString());
@@ -71,11 +88,10 @@ void ScoresDialogTest::unsetCountsShowEmpty()
 
 void ScoresDialogTest::noFileShowsEmptyTable()
 {
-    TempCwd cwd;
-    GameState state;
+    ScoresGame g;
     QWidget mainWindow;
     FakePrompts prompts;
-    ScoresDialog dialog(state, prompts, &mainWindow);
+    ScoresDialog dialog(g.game, prompts, &mainWindow);
     for (int r = 0; r < 5; ++r) {
         QVERIFY(dialog.topName(r)->text().isEmpty());
         QVERIFY(dialog.topCount(r)->text().isEmpty());
@@ -88,13 +104,12 @@ void ScoresDialogTest::noFileShowsEmptyTable()
 
 void ScoresDialogTest::unreadableFileIsSaidOnce()
 {
-    TempCwd cwd;
+    ScoresGame g;
     // a folder where the file should be cannot be opened as one
     QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
-    GameState state;
     QWidget mainWindow;
     FakePrompts prompts;
-    ScoresDialog dialog(state, prompts, &mainWindow);
+    ScoresDialog dialog(g.game, prompts, &mainWindow);
     QCOMPARE(prompts.texts(), QStringList{QStringLiteral("The score table \"HighScor.Dat\" could not be read.\r"
                                                          "No scores can be shown.")});
     for (int r = 0; r < 5; ++r)

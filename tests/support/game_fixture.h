@@ -1,19 +1,24 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "game/game.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 #include "temp_cwd.h"
 #include "test_services.h"
 
 #include <memory>
 
-// A main window in a fresh temporary directory, with every outside service
-// faked (see TestServices).
+// A main window over a game played in a fresh temporary directory, with
+// every outside service faked (see TestServices).
 struct GameFixture
 {
     TempCwd cwd;
-    GameState state;
+    GameFolder folder{cwd.path()};
     TestServices fakes;
+    Game game{folder, fakes.sound, fakes.random};
+    GameState &state = game.state();
+    Settings &settings = state.settings;
     FakePrompts &prompts = fakes.prompts;
     FakeSoundPlayer &sound = fakes.sound;
     FakeHelpLauncher &help = fakes.help;
@@ -24,7 +29,7 @@ struct GameFixture
     int &endRequests = fakes.endRequests;
     std::unique_ptr<MainWindow> window;
 
-    void create() { window = std::make_unique<MainWindow>(state, fakes.services); }
+    void create() { window = std::make_unique<MainWindow>(game, fakes.services); }
 
     void start()
     {

@@ -3,7 +3,6 @@
 #include "game/category_setting.h"
 #include "game/phrase_board.h"
 #include "game/settings_files.h"
-#include "catalog/list_dat_file.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 #include "platform/random_source.h"
@@ -31,7 +30,8 @@ QString changeKey(const QString &name)
 
 Game::Game(GameFolder &folder, SoundPlayer &sound, RandomSource &random)
     : m_folder(folder), m_random(random),
-      m_flow(m_state, sound, [this](const QString &name, int standing) { return recordWin(name, standing); })
+      m_flow(m_state, sound, [this](const QString &name, int standing) { return recordWin(name, standing); }),
+      m_draw(folder)
 {
 }
 
@@ -117,7 +117,11 @@ FileResult Game::setPlayerNames(const PlayerNames &names)
 {
     m_state.playerOneName = names.one;
     m_state.playerTwoName = names.two;
-    return written(rememberPlayers(m_state, {names.one, names.two}), PlayersFileName);
+    QFile file;
+    const FileResult result = m_folder.openForWriting(PlayersFileName, FileKind::Players, file);
+    if (!result)
+        return result;
+    return written(rememberPlayers(file, m_state.scoreRecord, {names.one, names.two}), PlayersFileName);
 }
 
 bool Game::offersNewRound(const PlayerNames &opened, const PlayerNames &names) const
@@ -133,49 +137,68 @@ void Game::startNewRound()
     m_state.playerTwoWins = 0;
 }
 
+// The players and score files are made empty when missing: a new game's
+// files, not a fault.
 FileResult Game::readPlayerRecords(QByteArray &records) const
 {
-    if (::readPlayerRecords(records))
-        return FileResult::success(PlayersFileName);
-    return FileResult::failure(PlayersFileName, QStringLiteral("The file could not be read."));
+    records.clear();
+    QFile file;
+    const FileResult result = m_folder.openForWriting(PlayersFileName, FileKind::Players, file);
+    if (!result)
+        return result;
+    if (::readPlayerRecords(file, records))
+        return result;
+    return FileResult::failure(PlayersFileName, QStringLiteral("The file could not be read to its end."));
 }
 
 FileResult Game::readTopScores(std::vector<TopScore> &rows) const
 {
-    if (::readTopScores(rows))
-        return FileResult::success(ScoreFileName);
-    return FileResult::failure(ScoreFileName, QStringLiteral("The file could not be read."));
+    rows.clear();
+    QFile file;
+    const FileResult result = m_folder.openForWriting(ScoreFileName, FileKind::Scores, file);
+    if (!result)
+        return result;
+    if (::readTopScores(file, rows))
+        return result;
+    return FileResult::failure(ScoreFileName, QStringLiteral("The file could not be read to its end."));
 }
 
 FileResult Game::recordWin(const QString &name, int standing)
 {
-    return written(::recordWin(m_state, name, standing), ScoreFileName);
+    QFile file;
+    const FileResult result = m_folder.openForWriting(ScoreFileName, FileKind::Scores, file);
+    if (!result)
+        return result;
+    return written(::recordWin(file, m_state.scoreRecord, name, standing), ScoreFileName);
 }
 
 // ---- Rounds ----
 
-bool Game::drawPhrase(const QString &catalogPath, int categoryNumber)
+FileResult Game::chooseCatalog(int row)
 {
-    m_random.seedFromClock();
-    m_picker.clear();
-    m_picker.readCategory(catalogPath, categoryNumber, m_state.catalogRecord);
-    if (m_picker.count() == 0)
-        return false;
-    m_picker.draw(m_state, m_random);
-    return layOutPhrase();
+    if (row < 0 || row >= m_draw.catalogCount())
+        return FileResult::failure({}, QStringLiteral("There is no such catalog."), FileFault::Missing);
+    m_state.catalogPath = m_draw.catalogPath(row);
+    return m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::AsStored);
 }
 
-bool Game::layOutTypedPhrase(const QString &typed, const QString &category)
+StyleDraw::Pick Game::drawPhrase(int option, int catalogRow)
 {
-    if (trimBlanks(typed).isEmpty())
-        return false;
-    m_state.currentPhrase.store(trimBlanks(typed));
-    m_state.categoryCaption.store(category);
-    // Only a copy of the last typed phrase that nothing reads back: a file
-    // that cannot be written does not hold up the game.
-    ListDatFile::writeTypedPhrase(m_state.textRecord, typed);
-    m_state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
-    return layOutPhrase();
+    const StyleDraw::Pick pick = m_draw.pick(m_state, m_random, option, catalogRow);
+    if (pick.outcome == StyleDraw::Outcome::Drawn)
+        layOutPhrase();
+    return pick;
+}
+
+Game::Entry Game::enterPhrase(const QString &typed, int option, const QString &typedOther)
+{
+    Entry entry;
+    entry.check = TwoPlayerEntry::check(typed, option, typedOther);
+    if (entry.check.verdict != TwoPlayerEntry::Verdict::Accepted)
+        return entry;
+    entry.kept = TwoPlayerEntry::accept(m_state, typed, option, typedOther);
+    layOutPhrase();
+    return entry;
 }
 
 bool Game::layOutPhrase()

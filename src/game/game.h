@@ -1,6 +1,7 @@
 #pragma once
 
-#include "catalog/phrase_picker.h"
+#include "catalog/style_draw.h"
+#include "catalog/two_player_entry.h"
 #include "game/round_flow.h"
 #include "state/settings.h"
 #include "platform/file_result.h"
@@ -96,13 +97,23 @@ public:
 
     // ---- Rounds ----
 
-    // Draws a phrase of category `categoryNumber` from the catalog at
-    // `catalogPath`, avoiding phrases already played in this run, and lays it
-    // out. False, with the board as it was, when the category holds none.
-    bool drawPhrase(const QString &catalogPath, int categoryNumber);
-    // The two-player entry's OK: the typed phrase, trimmed, on the board.
-    // False when it holds nothing but blanks: the player is to enter one.
-    bool layOutTypedPhrase(const QString &typed, const QString &category);
+    // Select Style's catalogs and captions.
+    StyleDraw &styleDraw() { return m_draw; }
+    // Chooses catalog `row` of the list: it becomes CatalogPath and its
+    // title and category names are the captions of the draw.
+    FileResult chooseCatalog(int row);
+    // Draws a phrase of category `option` (1 to 6) from CatalogPath,
+    // avoiding phrases already played in this run, and lays it out. An empty
+    // or unreadable category leaves the board as it was.
+    StyleDraw::Pick drawPhrase(int option, int catalogRow);
+    // The two-player entry's OK: an accepted phrase is laid out; `kept` is
+    // the result of keeping its copy in "List.Dat".
+    struct Entry
+    {
+        TwoPlayerEntry::Check check;
+        FileResult kept;
+    };
+    Entry enterPhrase(const QString &typed, int option, const QString &typedOther);
     // Lays CurrentPhrase out as a new round, with a full turn-time bar.
     // A phrase never set is not laid out.
     bool layOutPhrase();
@@ -129,6 +140,6 @@ private:
     RandomSource &m_random;
     GameState m_state;
     RoundFlow m_flow;
-    PhrasePicker m_picker;
+    StyleDraw m_draw;
     QString m_startupPicture;
 };

@@ -45,7 +45,7 @@ YippeeDialog &MainWindow::yippee()
 SorryDialog &MainWindow::sorry()
 {
     if (!m_sorry)
-        m_sorry = std::make_unique<SorryDialog>(m_game.state(), m_services.prompts, [this] { return nextFromResult(); }, this);
+        m_sorry = std::make_unique<SorryDialog>(m_game, m_services.prompts, [this] { return nextFromResult(); }, this);
     return *m_sorry;
 }
 

@@ -127,7 +127,7 @@ void BoardView::refresh()
     }
     m_hint->setVisible(!anyShown);
     for (int i = 1; i <= LetterCount; ++i) {
-        if (m_state.lettersTried[i] == 1)
+        if (m_state.deadLetter(i))
             m_letters[i]->setDeadLook();
         else
             m_letters[i]->setLiveLook();

@@ -121,7 +121,8 @@ FileResult Game::setPlayerNames(const PlayerNames &names)
     const FileResult result = m_folder.openForWriting(PlayersFileName, FileKind::Players, file);
     if (!result)
         return result;
-    return written(rememberPlayers(file, m_state.scoreRecord, {names.one, names.two}), PlayersFileName);
+    ScoreRecord buffer;
+    return written(rememberPlayers(file, buffer, {names.one, names.two}), PlayersFileName);
 }
 
 bool Game::offersNewRound(const PlayerNames &opened, const PlayerNames &names) const
@@ -169,7 +170,8 @@ FileResult Game::recordWin(const QString &name, int standing)
     const FileResult result = m_folder.openForWriting(ScoreFileName, FileKind::Scores, file);
     if (!result)
         return result;
-    return written(::recordWin(file, m_state.scoreRecord, name, standing), ScoreFileName);
+    ScoreRecord buffer;
+    return written(::recordWin(file, buffer, name, standing), ScoreFileName);
 }
 
 // ---- Rounds ----

@@ -13,9 +13,9 @@ Outcome guessLetter(GameState &state, int i, int *revealed)
         return Outcome::NoPhrase;
     if (state.phraseOver)
         return Outcome::RoundOver;
-    if (i < 1 || i > LetterCount || state.lettersTried[i] == 1)
+    if (i < 1 || i > LetterCount || state.deadLetter(i))
         return Outcome::AlreadyTried;
-    state.lettersTried[i] = 1;
+    state.deadLetter(i) = true;
     const QChar letter(char16_t(u'A' + i - 1));
 
     // Worked out again from the phrase; it comes out as the board was laid out.
@@ -23,10 +23,10 @@ Outcome guessLetter(GameState &state, int i, int *revealed)
     state.phraseOffset = PhraseBoard::phraseOffsetFor(state.phraseLength);
 
     int found = 0;
-    for (int p = 1; p <= state.phraseLength; ++p) {
-        if (state.phraseLetters[p] != letter)
+    for (int p = 0; p < state.phraseLength; ++p) {
+        if (state.phraseLetters[static_cast<std::size_t>(p)] != letter)
             continue;
-        state.panels[state.phraseOffset + p - 1].caption = letter;
+        state.panels[static_cast<std::size_t>(state.phraseOffset + p)].caption = letter;
         ++state.lettersFound;
         ++found;
     }

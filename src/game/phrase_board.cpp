@@ -35,12 +35,11 @@ void layOutPhrase(GameState &state)
     state.phraseOver = false;
     state.phraseReady = true;
     state.missCount = 0;
-    for (int i = 1; i <= LetterCount; ++i)
-        state.lettersTried[i] = 0;
+    state.letterDead.fill(false);
     state.lettersFound = 0;
     for (int k = 0; k < BoardSize; ++k) {
         state.panels[k] = BoardPanel{true, QString()};
-        state.phraseLetters[k + 1] = QChar(u' ');
+        state.phraseLetters[k] = QChar(u' ');
     }
     const QString text = boardText(state.currentPhrase.text());
     state.phraseLength = static_cast<int>(text.size());
@@ -49,10 +48,10 @@ void layOutPhrase(GameState &state)
     for (int k = 0; k < BoardSize; ++k)
         if (k < state.phraseOffset || k >= state.phraseOffset + state.phraseLength)
             state.panels[k].visible = false;
-    for (int i = 1; i <= state.phraseLength; ++i) {
-        const QChar c = text.at(i - 1);
-        state.phraseLetters[i] = c;
-        BoardPanel &panel = state.panels[state.phraseOffset + i - 1];
+    for (int i = 0; i < state.phraseLength; ++i) {
+        const QChar c = text.at(i);
+        state.phraseLetters[static_cast<std::size_t>(i)] = c;
+        BoardPanel &panel = state.panels[static_cast<std::size_t>(state.phraseOffset + i)];
         switch (kindOf(c)) {
         case CharKind::ShownAtOnce:
             panel.caption = c;
@@ -70,8 +69,7 @@ void layOutPhrase(GameState &state)
 
 void deadenLetters(GameState &state)
 {
-    for (int i = 1; i <= LetterCount; ++i)
-        state.lettersTried[i] = 1;
+    state.letterDead.fill(true);
 }
 
 void clearBoard(GameState &state)

@@ -1,6 +1,7 @@
 #include "game/sorry_dialog.h"
 
-#include "state/game_state.h"
+#include "game/game.h"
+#include "game/sorry_dialog_names.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/prompts.h"
@@ -10,25 +11,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow)
-    : ResultDialog(std::move(next), mainWindow), m_state(state), m_prompts(prompts)
+SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow)
+    : ResultDialog(std::move(next), mainWindow), m_game(game), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("Sorry"));
+    setObjectName(QLatin1String(SorryDialogNames::Dialog));
     QVBoxLayout *layout = borderedLayout(QMargins(16, 12, 16, 12));
     QWidget *border = layout->parentWidget();
     auto *label = new QLabel(
         QStringLiteral("I'm Sorry, You didn't win this round. Hope you have better luck on the next one!"), border);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(QLatin1String(SorryDialogNames::Words));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFixedWidth(230);
     layout->addWidget(label);
     auto *show = new QPushButton(QStringLiteral("&Show Phrase"), border);
-    show->setObjectName(QStringLiteral("Command2"));
+    show->setObjectName(QLatin1String(SorryDialogNames::ShowPhrase));
     show->setMinimumWidth(110);
     layout->addWidget(show, 0, Qt::AlignHCenter);
     auto *newGame = new QPushButton(QStringLiteral("&New Game"), border);
-    newGame->setObjectName(QStringLiteral("Command1"));
+    newGame->setObjectName(QLatin1String(SorryDialogNames::NewGame));
     newGame->setMinimumWidth(110);
     newGame->setDefault(true);
     layout->addWidget(newGame, 0, Qt::AlignHCenter);
@@ -36,12 +37,11 @@ SorryDialog::SorryDialog(GameState &state, Prompts &prompts, std::function<bool(
     connect(newGame, &QPushButton::clicked, this, &SorryDialog::goOn);
     setFixedSize(sizeHint());
 
-    busyPointer();
+    BusyPointer busy;
     centreForm(this, mainWindow, CentreOn::MainWindow);
-    normalPointer();
 }
 
 void SorryDialog::showPhrase()
 {
-    m_prompts.message(this, trimBlanks(m_state.currentPhrase.shown()), QStringLiteral("Phrase"));
+    m_prompts.message(this, trimBlanks(m_game.state().currentPhrase.shown()), QStringLiteral("Phrase"));
 }

@@ -3,7 +3,7 @@
 #include "game/result_dialog.h"
 
 class Prompts;
-struct GameState;
+class Game;
 
 // The lost-round dialog: a kind word, "&Show Phrase" and "&New Game".
 class SorryDialog : public ResultDialog
@@ -11,11 +11,11 @@ class SorryDialog : public ResultDialog
     Q_OBJECT
 
 public:
-    SorryDialog(GameState &state, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow);
+    SorryDialog(const Game &game, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow);
 
 private:
     void showPhrase();
 
-    GameState &m_state;
+    const Game &m_game;
     Prompts &m_prompts;
 };

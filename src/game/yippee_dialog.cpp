@@ -1,5 +1,6 @@
 #include "game/yippee_dialog.h"
 
+#include "game/yippee_dialog_names.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 
@@ -12,7 +13,7 @@
 YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
     : ResultDialog(std::move(next), mainWindow)
 {
-    setObjectName(QStringLiteral("Yippee"));
+    setObjectName(QLatin1String(YippeeDialogNames::Dialog));
     QPalette blue = palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     setPalette(blue);
@@ -21,12 +22,12 @@ YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
     QVBoxLayout *layout = borderedLayout(QMargins(18, 14, 18, 14));
     QWidget *border = layout->parentWidget();
     auto *image = new QLabel(border);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(QLatin1String(YippeeDialogNames::Picture));
     image->setPixmap(QPixmap(QStringLiteral(":/pictures/you_win.png")));
     image->setAlignment(Qt::AlignCenter);
     layout->addWidget(image, 0, Qt::AlignHCenter);
     auto *ok = new QPushButton(QStringLiteral("&Ok"), border);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QLatin1String(YippeeDialogNames::Ok));
     ok->setDefault(true);
     ok->setAutoFillBackground(true);
     ok->setPalette(QPalette());
@@ -36,11 +37,10 @@ YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
     setFixedSize(sizeHint());
 
     // Across the middle of the main window, at a third of its free height.
-    busyPointer();
+    BusyPointer busy;
     if (mainWindow) {
         const QRect main = mainWindow->frameGeometry();
         move(roundHalfEven((main.width() - width()) / 2.0 + main.left()),
              roundHalfEven((main.height() - height()) / 3.0 + main.top()));
     }
-    normalPointer();
 }

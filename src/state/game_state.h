@@ -29,13 +29,17 @@ struct GameState
 {
     // The round on the board.
     FixedText currentPhrase{25};
-    std::array<QChar, BoardSize + 1> phraseLetters{};  // 1 to 25
+    std::array<QChar, BoardSize> phraseLetters{};  // the trimmed, upper-cased phrase, then blanks
     int phraseLength = 0;
     int phraseOffset = 0;
     int lettersToFind = 0;
     int lettersFound = 0;
     int missCount = 0;
-    std::array<int, LetterCount + 1> lettersTried{};  // 1 to 26; 1 = dead button
+    // A (0) to Z (25): tried in this round, or no round yet; its button is dead.
+    std::array<bool, LetterCount> letterDead{};
+    // Letter i of the buttons and keys, 1 = A ... 26 = Z.
+    bool &deadLetter(int i) { return letterDead[static_cast<std::size_t>(i - 1)]; }
+    bool deadLetter(int i) const { return letterDead[static_cast<std::size_t>(i - 1)]; }
     bool phraseReady = false;
     bool phraseOver = false;
     FixedText catalogTitle{25};
@@ -60,9 +64,8 @@ struct GameState
     int usedPhraseCount = 0;
     int editListIndex = 0;
 
-    // Shared record buffers.
-    ConfigRecord configRecord;
-    FixedText soundRecord{100};
+    // Record buffers still shared by the file formats that take one; each
+    // goes once its last reader and writer encode from values.
     CatalogRecord catalogRecord;
     FixedText textRecord{25};
     ScoreRecord scoreRecord;

@@ -10,13 +10,6 @@
 // The records of the game's files as the game holds them; each file's own
 // reader and writer turn them into bytes.
 
-// The settings file record: two 16-bit integers.
-struct ConfigRecord
-{
-    qint16 first = 0;
-    qint16 second = 0;
-};
-
 // One record of the score file; the players file shares its size and name field.
 struct ScoreRecord
 {

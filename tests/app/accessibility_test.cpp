@@ -107,7 +107,7 @@ void AccessibilityTest::boardAndLetterButtonsDuringARound()
     QVERIFY(!letterB->state().disabled);
     QVERIFY(letterB->actionInterface());
     letterB->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.state.lettersTried[2], 1);
+    QVERIFY(game.state.deadLetter(2));
     QVERIFY(letterB->state().disabled);
     tree = walk(game.window.get());
     QVERIFY(tree.contains(QStringLiteral("Position 2: B")));

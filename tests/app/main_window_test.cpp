@@ -105,7 +105,7 @@ private Q_SLOTS:
             auto *button = f.find<Panel3D>(QStringLiteral("LetBut%1").arg(i));
             QVERIFY(!button->isLiveLook());
             QCOMPARE(button->caption(), QString(QChar(char16_t(64 + i))));
-            QCOMPARE(f.state.lettersTried[i], 1);
+            QVERIFY(f.state.deadLetter(i));
         }
         for (int k = 0; k < QuibbetCount; ++k) {
             const QPixmap shown = f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k))->pixmap();
@@ -348,7 +348,32 @@ private Q_SLOTS:
         QFile::remove(SoundFile::Name);
         QDir().mkdir(SoundFile::Name);
         action(f, "ZMSaveSetup")->trigger();
-        QCOMPARE(f.prompts.shown.size(), 1);
+        QCOMPARE(f.prompts.texts().size(), 1);
+        QVERIFY(f.prompts.texts().first().startsWith(QStringLiteral("The game could not write Sound.CFG.")));
+    }
+
+    void settingsFileFailuresAreToldOnceEach()
+    {
+        GameFixture f;
+        f.start();
+        // The settings file turns into a folder while the game runs.
+        QFile::remove(SettingsFiles::ConfigFileName);
+        QDir().mkdir(SettingsFiles::ConfigFileName);
+        action(f, "ZMSaveSetup")->trigger();
+        QCOMPARE(f.prompts.texts().size(), 1);
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
+        action(f, "ZMSetupTimer")->trigger();
+        QCOMPARE(f.prompts.texts().size(), 2);
+        // Cancel stores nothing, so tells nothing.
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click(); };
+        action(f, "ZMSetupTimer")->trigger();
+        QCOMPARE(f.prompts.texts().size(), 2);
+        // The phrase list editor keeps the category shown in the same file.
+        f.onModal = {};
+        action(f, "ZMAdd")->trigger();
+        QCOMPARE(f.prompts.texts().size(), 3);
+        for (const QString &told : f.prompts.texts())
+            QVERIFY2(told.startsWith(QStringLiteral("The game could not write Quibbet.CFG.")), qPrintable(told));
     }
 
     void exitsEndAtOnceAndSaveNothing()

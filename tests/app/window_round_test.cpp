@@ -6,6 +6,7 @@
 #include "platform/panel3d.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -321,6 +322,32 @@ private Q_SLOTS:
         QCOMPARE(record.mid(27, 2), QByteArray("\x01\x00", 2));  // GamesWon
         QCOMPARE(record.mid(31, 2), QByteArray("\x01\x00", 2));  // Tally5: five quibbets stood
         QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+    }
+
+    void refusedWinIsToldOnceBeforeTheResult()
+    {
+        GameFixture f;
+        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
+        // A folder where the score file should be: no win can be stored.
+        QVERIFY(QDir(f.cwd.path()).mkdir(QStringLiteral("HighScor.Dat")));
+        f.start();
+        f.window->show();
+        f.settings.keepScore = true;
+        f.state.playerOneName = QStringLiteral("Ann");
+        f.onModal = pickFromStyler;
+        f.window->nextPhrase();
+        QStringList toldBeforeResult;
+        f.onModal = [&](QDialog &dialog) {
+            if (dialog.objectName() == QLatin1String("Yippee"))
+                toldBeforeResult = f.prompts.texts();
+        };
+        typeKeys(f.window.get(), "OK");
+        QCOMPARE(f.modals.last(), QStringLiteral("Yippee"));
+        QCOMPARE(toldBeforeResult.size(), 1);
+        QVERIFY2(toldBeforeResult.first().startsWith(QStringLiteral("The game could not write HighScor.Dat.")),
+                 qPrintable(toldBeforeResult.first()));
+        QCOMPARE(f.prompts.texts().size(), 1);
+        QCOMPARE(f.state.playerOneWins, std::optional<int>(1));
     }
 
     void namesAreAskedForWhileScoresAreKept()

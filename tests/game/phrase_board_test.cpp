@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(state.phraseReady);
         QVERIFY(!state.phraseOver);
         for (int i = 1; i <= LetterCount; ++i)
-            QCOMPARE(state.lettersTried[i], 0);
+            QVERIFY(!state.deadLetter(i));
         QVERIFY(state.phraseOffset + state.phraseLength <= BoardSize);
     }
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(LetterGuess::guessLetter(state, letter('O'), &revealed), Outcome::Hit);
         QCOMPARE(revealed, 2);
         QCOMPARE(board(state), QStringLiteral(".......____O._O___......."));
-        QCOMPARE(state.lettersTried[letter('O')], 1);
+        QVERIFY(state.deadLetter(letter('O')));
     }
 
     void refusedBeforeAnyPhrase()

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(g.settings.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
         // Every letter is dead until a phrase is laid out.
         for (int i = 1; i <= LetterCount; ++i)
-            QCOMPARE(g.state.lettersTried[i], 1);
+            QVERIFY(g.state.deadLetter(i));
     }
 
     void shortConfigIsCompletedRecordByRecord()

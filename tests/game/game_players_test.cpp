@@ -1,0 +1,122 @@
+// The players' rules of the game model: when names are asked for, and when
+// confirming names offers a new round.
+
+#include "fakes.h"
+#include "game/game.h"
+#include "platform/game_folder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Table
+{
+    QTemporaryDir dir;
+    GameFolder folder{dir.path()};
+    FakeSoundPlayer sound;
+    ScriptedRandom random;
+    Game game{folder, sound, random};
+};
+
+} // namespace
+
+using Wins = std::optional<int>;
+Q_DECLARE_METATYPE(Wins)
+
+class GamePlayersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesNeeded_data()
+    {
+        QTest::addColumn<bool>("keepScore");
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("scores not kept") << false << true << QString() << QString() << false;
+        QTest::newRow("one player, named") << true << false << QStringLiteral("Ann") << QString() << false;
+        QTest::newRow("one player, blanks") << true << false << QStringLiteral("   ") << QStringLiteral("Bob") << true;
+        QTest::newRow("two players, second missing") << true << true << QStringLiteral("Ann") << QString() << true;
+        QTest::newRow("two players, first missing") << true << true << QString() << QStringLiteral("Bob") << true;
+        QTest::newRow("two players, named") << true << true << QStringLiteral("Ann") << QStringLiteral("Bob") << false;
+    }
+
+    void namesNeeded()
+    {
+        QFETCH(bool, keepScore);
+        QFETCH(bool, twoPlayers);
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        Table t;
+        t.game.setKeepScore(keepScore);
+        t.game.state().playerOneName = one;
+        t.game.state().playerTwoName = two;
+        // Choosing the mode asks for names when that mode's player has none.
+        const bool asks = t.game.setTwoPlayers(twoPlayers);
+        QCOMPARE(asks, keepScore && (twoPlayers ? two : one).trimmed().isEmpty());
+        QTEST(t.game.namesMissing(), "missing");
+    }
+
+    void confirmingNamesOffersANewRound_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<Wins>("oneWins");
+        QTest::addColumn<Wins>("twoWins");
+        QTest::addColumn<bool>("offered");
+        const Wins none;
+        QTest::newRow("same names") << QStringLiteral("Ann") << QStringLiteral("Bob") << Wins(2) << none << false;
+        QTest::newRow("case and blanks only") << QStringLiteral(" ANN ") << QStringLiteral("bob") << Wins(2) << none
+                                              << false;
+        QTest::newRow("first changed") << QStringLiteral("Cat") << QStringLiteral("Bob") << Wins(2) << none << true;
+        QTest::newRow("second changed") << QStringLiteral("Ann") << QStringLiteral("Dan") << none << Wins(1) << true;
+        QTest::newRow("changed, no wins yet") << QStringLiteral("Cat") << QStringLiteral("Dan") << none << none
+                                              << false;
+        QTest::newRow("changed, wins back to 0") << QStringLiteral("Cat") << QStringLiteral("Dan") << Wins(0)
+                                                 << Wins(0) << false;
+    }
+
+    void confirmingNamesOffersANewRound()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        QFETCH(Wins, oneWins);
+        QFETCH(Wins, twoWins);
+        Table t;
+        t.game.state().playerOneWins = oneWins;
+        t.game.state().playerTwoWins = twoWins;
+        QTEST(t.game.offersNewRound({QStringLiteral("Ann"), QStringLiteral("Bob")}, {one, two}), "offered");
+    }
+
+    void newRoundStartsFromNoWins()
+    {
+        Table t;
+        t.game.state().playerOneWins = 3;
+        t.game.startNewRound();
+        QCOMPARE(t.game.state().playerOneWins, Wins(0));
+        QCOMPARE(t.game.state().playerTwoWins, Wins(0));
+    }
+
+    void namesHoldWhenThePlayersFileFails()
+    {
+        Table t;
+        QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Players.Dat")));
+        const FileResult result = t.game.setPlayerNames({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        QVERIFY(!result);
+        QCOMPARE(result.file, QStringLiteral("Players.Dat"));
+        QCOMPARE(t.game.playerNames().one, QStringLiteral("Ann"));
+        QCOMPARE(t.game.playerNames().two, QStringLiteral("Bob"));
+        QByteArray records;
+        QVERIFY(!t.game.readPlayerRecords(records));
+        QVERIFY(records.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(GamePlayersTest)
+#include "game_players_test.moc"

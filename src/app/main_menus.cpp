@@ -1,11 +1,14 @@
 #include "app/main_menus.h"
 
+#include "app/main_window_names.h"
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
+
+namespace Names = MainWindowNames;
 
 QAction *named(QAction *action, const char *name)
 {
@@ -27,40 +30,40 @@ MainMenus::MainMenus(QMainWindow *window)
 {
     QMenuBar *bar = window->menuBar();
     QMenu *game = bar->addMenu(QStringLiteral("&Game"));
-    game->setObjectName(QStringLiteral("ZMGame"));
-    nextPhrase = named(game->addAction(QStringLiteral("&Next Phrase")), "ZMNew");
+    game->setObjectName(QLatin1String(Names::GameMenu));
+    nextPhrase = named(game->addAction(QStringLiteral("&Next Phrase")), Names::NextPhraseEntry);
     nextPhrase->setShortcut(QKeySequence(Qt::Key_F2));
-    players = named(game->addAction(QStringLiteral("&Players")), "ZMPlayers");
-    scores = named(game->addAction(QStringLiteral("&Scores")), "ZMScores");
+    players = named(game->addAction(QStringLiteral("&Players")), Names::PlayersEntry);
+    scores = named(game->addAction(QStringLiteral("&Scores")), Names::ScoresEntry);
     game->addSeparator();
-    exit = named(game->addAction(QStringLiteral("E&xit")), "ZMExit");
+    exit = named(game->addAction(QStringLiteral("E&xit")), Names::ExitEntry);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu *options = bar->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("ZMOptions"));
-    changeSounds = named(options->addAction(QStringLiteral("Change &Sounds")), "ZMSetupSound");
-    changePictures = named(options->addAction(QStringLiteral("Change &Pictures")), "ZMCHangePic");
-    setupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), "ZMSetupTimer");
-    wordLists = named(options->addAction(QStringLiteral("&Word Lists")), "ZMAdd");
+    options->setObjectName(QLatin1String(Names::OptionsMenu));
+    changeSounds = named(options->addAction(QStringLiteral("Change &Sounds")), Names::ChangeSoundsEntry);
+    changePictures = named(options->addAction(QStringLiteral("Change &Pictures")), Names::ChangePicturesEntry);
+    setupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), Names::SetupTimerEntry);
+    wordLists = named(options->addAction(QStringLiteral("&Word Lists")), Names::WordListsEntry);
     options->addSeparator();
-    keepScore = checkable(options, "&Keep Score", "ZMKeepScore");
-    twoPlayers = checkable(options, "2 Players", "ZMTwoPLayers");
-    soundOn = checkable(options, "Sound On", "ZMSoundOn");
+    keepScore = checkable(options, "&Keep Score", Names::KeepScoreEntry);
+    twoPlayers = checkable(options, "2 Players", Names::TwoPlayersEntry);
+    soundOn = checkable(options, "Sound On", Names::SoundOnEntry);
     soundOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    timerOn = checkable(options, "Timer On", "ZMTimerOn");
+    timerOn = checkable(options, "Timer On", Names::TimerOnEntry);
     timerOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
-    saveSetup = named(options->addAction(QStringLiteral("Save Setup")), "ZMSaveSetup");
-    showButtons = checkable(options, "Show &Buttons", "ZMShowButs");
+    saveSetup = named(options->addAction(QStringLiteral("Save Setup")), Names::SaveSetupEntry);
+    showButtons = checkable(options, "Show &Buttons", Names::ShowButtonsEntry);
 
     // The Help menu stands at the right end of the menu bar.
     auto *helpBar = new QMenuBar(bar);
     QMenu *help = helpBar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("ZMHelp"));
-    helpIndex = named(help->addAction(QStringLiteral("&Index")), "ZMInst");
+    help->setObjectName(QLatin1String(Names::HelpMenu));
+    helpIndex = named(help->addAction(QStringLiteral("&Index")), Names::HelpIndexEntry);
     helpIndex->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    about = named(help->addAction(QStringLiteral("&About Quibbets...")), "ZMAbout");
+    about = named(help->addAction(QStringLiteral("&About Quibbets...")), Names::AboutEntry);
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
     // Shortcuts of the corner menu work from anywhere in the window.
     window->addActions(help->actions());

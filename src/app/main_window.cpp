@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/main_menus.h"
+#include "app/main_window_names.h"
 #include "app/status_line.h"
 #include "app/tool_bar.h"
 #include "app/tool_picture.h"
@@ -36,7 +37,7 @@ constexpr int ClientHeight = 428;  // 6420 twips
 MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     : QMainWindow(parent), m_game(game), m_services(std::move(services)), m_menus(this)
 {
-    setObjectName(QStringLiteral("Quibbets"));
+    setObjectName(QLatin1String(MainWindowNames::Window));
     // No close button: the game is left through its Exit commands only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
@@ -49,7 +50,7 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     m_builtInPictures = PictureStrip(packedImage(QStringLiteral("pictures/quibbets"), devicePixelRatioF()));
 
     m_central = new QWidget(this);
-    m_central->setObjectName(QStringLiteral("ClientArea"));
+    m_central->setObjectName(QLatin1String(MainWindowNames::ClientArea));
     m_central->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(m_central);
 
@@ -64,7 +65,7 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     m_statusLine = new StatusLine(m_central);
     wireMenus();
 
-    m_turnTimer.setObjectName(QStringLiteral("Timer1"));
+    m_turnTimer.setObjectName(QLatin1String(MainWindowNames::TurnTimer));
     m_turnTimer.setInterval(1000);
     connect(&m_turnTimer, &QTimer::timeout, this, &MainWindow::turnTick);
 
@@ -98,7 +99,7 @@ void MainWindow::buildBoard(QWidget *central)
     connect(m_board, &BoardView::letterClicked, this, &MainWindow::guessLetter);
 
     m_turnBar = new QProgressBar(central);
-    m_turnBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_turnBar->setObjectName(QLatin1String(MainWindowNames::TurnBar));
     m_turnBar->setGeometry(twipRect(210, 3330, 9075, 225));
     m_turnBar->setTextVisible(false);
     m_turnBar->setMinimum(0);

@@ -1,5 +1,6 @@
 #include "app/status_line.h"
 
+#include "app/main_window_names.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 
@@ -7,7 +8,7 @@
 
 StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
 {
-    setObjectName(QStringLiteral("Frame6"));
+    setObjectName(QLatin1String(MainWindowNames::StatusLine));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setGeometry(twipRect(90, 5700, 9225, 645));
 
@@ -18,8 +19,9 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
         int width;
         const char *label;
     };
-    const Part parts[] = {{"Frame3", 120, 2865, "Catalog:"}, {"Frame7", 3180, 2865, "Player:"},
-                          {"Frame4", 6240, 2895, "Category:"}};
+    const Part parts[] = {{MainWindowNames::CatalogFrame, 120, 2865, "Catalog:"},
+                          {MainWindowNames::PlayerFrame, 3180, 2865, "Player:"},
+                          {MainWindowNames::CategoryFrame, 6240, 2895, "Category:"}};
     // Smaller than the dialogs' font, so the values fit the fixed frames.
     QFont statusFont = font();
     statusFont.setPixelSize(11);
@@ -35,13 +37,13 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
         QWidget *value = nullptr;
         if (p == 1) {
             m_player = new QLabel(frame);
-            m_player->setObjectName(QStringLiteral("PlayerCap"));
+            m_player->setObjectName(QLatin1String(MainWindowNames::PlayerCaption));
             value = m_player;
         } else {
             auto *panel = new Panel3D(frame);
             panel->setBevels(Panel3D::Inset, Panel3D::None);
             panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            panel->setObjectName(QString::fromLatin1(p == 0 ? "Panel3D1" : "Panel3D5"));
+            panel->setObjectName(QLatin1String(p == 0 ? MainWindowNames::CatalogPanel : MainWindowNames::CategoryPanel));
             panel->setElideLongCaption(true);
             panel->setAccessibleNameFormat(QString::fromLatin1(parts[p].label) + QStringLiteral(" %1"));
             (p == 0 ? m_catalog : m_category) = panel;

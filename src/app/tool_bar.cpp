@@ -1,5 +1,6 @@
 #include "app/tool_bar.h"
 
+#include "app/main_window_names.h"
 #include "app/tool_picture.h"
 #include "platform/twips.h"
 
@@ -41,7 +42,7 @@ const char *const HoverLeftProperty = "hoverLeft";
 
 ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
 {
-    setObjectName(QStringLiteral("Frame2"));
+    setObjectName(QLatin1String(MainWindowNames::ToolBar));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setGeometry(twipRect(60, -30, 9315, 855));
     addBareArea(this);
@@ -50,7 +51,7 @@ ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
     for (const ToolItem &item : ToolItems) {
         auto *image = new ToolPicture(QString::fromLatin1(item.icon), pxPoint(item.pressed), pxPoint(item.released),
                                       this);
-        image->setObjectName(QStringLiteral("Image%1").arg(item.index));
+        image->setObjectName(QLatin1String(MainWindowNames::ToolPicturePrefix) + QString::number(item.index));
         image->move(px(item.left), px(240));
         watchHover(image, QString::fromLatin1(item.hover), item.labelLeft);
         m_tools[item.index] = image;
@@ -67,19 +68,19 @@ ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
     };
     // The options are a little wider than their places in twips, so "2 Players" is not clipped.
     m_onePlayerOption = new QRadioButton(QStringLiteral("1Player"), this);
-    place(m_onePlayerOption, "Option1", twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
+    place(m_onePlayerOption, MainWindowNames::OnePlayerOption, twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
     m_twoPlayersOption = new QRadioButton(QStringLiteral("2 Players"), this);
-    place(m_twoPlayersOption, "Option2", twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ",
+    place(m_twoPlayersOption, MainWindowNames::TwoPlayersOption, twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ",
           5237);
     m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), this);
-    place(m_keepScoreBox, "Check3", twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
+    place(m_keepScoreBox, MainWindowNames::KeepScoreBox, twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
     m_soundBox = new QCheckBox(QStringLiteral("Sound"), this);
-    place(m_soundBox, "Check1", twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
+    place(m_soundBox, MainWindowNames::SoundBox, twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
     m_timerBox = new QCheckBox(QStringLiteral("Timer"), this);
-    place(m_timerBox, "Check2", twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
+    place(m_timerBox, MainWindowNames::TimerBox, twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
 
     m_hoverHelp = new QLabel(clientArea);
-    m_hoverHelp->setObjectName(QStringLiteral("HoverHelp"));
+    m_hoverHelp->setObjectName(QLatin1String(MainWindowNames::HoverHelp));
     m_hoverHelp->setGeometry(twipRect(8100, 840, 1275, 225));
     m_hoverHelp->setAlignment(Qt::AlignCenter);
     m_hoverHelp->setFrameStyle(QFrame::Box | QFrame::Plain);

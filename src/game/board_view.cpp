@@ -1,5 +1,6 @@
 #include "game/board_view.h"
 
+#include "game/board_view_names.h"
 #include "platform/panel3d.h"
 #include "platform/picture_strip.h"
 #include "platform/twips.h"
@@ -23,7 +24,7 @@ QPoint BoardView::origin()
 
 BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clientArea), m_state(state)
 {
-    setObjectName(QStringLiteral("Board"));
+    setObjectName(QLatin1String(BoardViewNames::Board));
     setGeometry(QRect(origin(), QPoint(px(WidthTwips) - 1, px(BottomTwips) - 1)));
     setMouseTracking(true);
     // Children are placed by their twip rectangles on the client area.
@@ -31,7 +32,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
 
     for (int k = 0; k < QuibbetCount; ++k) {
         auto *pic = new QLabel(this);
-        pic->setObjectName(QStringLiteral("QuibPic%1").arg(k));
+        pic->setObjectName(QLatin1String(BoardViewNames::QuibbetPrefix) + QString::number(k));
         place(pic, twipRect(180 + 1530 * k, 1200, 1455, 1875));
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setAlignment(Qt::AlignCenter);
@@ -51,7 +52,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
     tile.setColor(QPalette::Dark, QColor(128, 112, 72));
     for (int k = 0; k < BoardSize; ++k) {
         auto *panel = new Panel3D(this);
-        panel->setObjectName(QStringLiteral("PhrLet%1").arg(k));
+        panel->setObjectName(QLatin1String(BoardViewNames::PanelPrefix) + QString::number(k));
         place(panel, twipRect(240 + 360 * k, 3780, 375, 375));
         panel->setPalette(tile);
         panel->setBevels(Panel3D::Raised, Panel3D::None);
@@ -62,7 +63,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         m_panels[k] = panel;
     }
     m_hint = new QLabel(QStringLiteral("Press F2 or click the first picture for a phrase"), this);
-    m_hint->setObjectName(QStringLiteral("BoardHint"));
+    m_hint->setObjectName(QLatin1String(BoardViewNames::Hint));
     m_hint->setAlignment(Qt::AlignCenter);
     place(m_hint, twipRect(240, 3780, 360 * 24 + 375, 375));
     QPalette quiet = m_hint->palette();
@@ -76,7 +77,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
     for (int i = 1; i <= LetterCount; ++i) {
         const int column = i <= 13 ? i : i - 13;
         auto *button = new Panel3D(this);
-        button->setObjectName(QStringLiteral("LetBut%1").arg(i));
+        button->setObjectName(QLatin1String(BoardViewNames::LetterPrefix) + QString::number(i));
         place(button, twipRect(120 + 720 * (column - 1), i <= 13 ? 4380 : 5040, 615, 555));
         button->setBevelWidth(2);
         button->setFont(letterFont);

@@ -155,6 +155,8 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows.front().gamesWon, 1);
 
+        // The strip chosen in Choose Pictures is kept by Save Setup.
+        game.setPictureFile(QStringLiteral("faces.pcx"));
         QVERIFY(game.saveSetup());
     }
 
@@ -167,6 +169,8 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
     QVERIFY(!again.settings().showButtons);  // saved as 1, so inverted at this start
     QCOMPARE(again.state().categoryNumber, 1);
     QCOMPARE(again.settings().timer, TimerSettings{});
+    QCOMPARE(again.startupPicture(), QStringLiteral("faces.pcx"));
+    QVERIFY(again.settings().pictureFile.isEmpty());  // until chosen again in this run
     // The names are the players file's, not the settings': asked for again.
     QVERIFY(again.namesMissing());
 }

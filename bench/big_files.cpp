@@ -84,11 +84,11 @@ int makeScores(const QString &path, qint64 count)
     return writeAll(path, bytes) ? 0 : fail("cannot write the score file");
 }
 
-// Runs in a scratch directory holding a copy of the file under the game's name.
+// A scratch play folder holding a copy of the file under the game's name.
 bool enterWith(const QString &source, const QString &name, QTemporaryDir &dir)
 {
     const QString from = QFileInfo(source).absoluteFilePath();
-    return dir.isValid() && QDir::setCurrent(dir.path()) && QFile::copy(from, name);
+    return dir.isValid() && QFile::copy(from, dir.filePath(name));
 }
 
 } // namespace
@@ -107,6 +107,7 @@ int main(int argc, char **argv)
     timer.start();
     GameState state;
     QTemporaryDir dir;
+    state.folder = GameFolder(dir.path());
     int result = 0;
 
     if (mode == QLatin1String("make-catalog")) {
@@ -163,7 +164,7 @@ int main(int argc, char **argv)
         if (!enterWith(file, ScoreFileName, dir))
             return fail("cannot copy the score file");
         timer.restart();
-        std::printf("recorded: %d\n", recordWin(state, QStringLiteral("Player 12345"), 3));
+        std::printf("recorded: %d\n", recordWin(state.folder, QStringLiteral("Player 12345"), 3).ok());
     } else if (mode == QLatin1String("players")) {
         if (!enterWith(file, PlayersFileName, dir))
             return fail("cannot copy the players file");

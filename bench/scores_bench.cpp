@@ -79,7 +79,7 @@ void ScoresBench::topFiveTable()
 {
     QBENCHMARK {
         std::vector<TopScore> rows;
-        QVERIFY(readTopScores(rows));
+        QVERIFY(readTopScores(GameFolder(m_dir.path()), rows));
         QCOMPARE(rows.size(), size_t(5));
     }
 }

@@ -21,11 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QByteArray after = before;
     QBuffer file(&after);
-    FixedText buffer(Length);
-    FUZZ_CHECK(ListDatFile::writeTypedPhrase(file, buffer, typed));
+    FUZZ_CHECK(ListDatFile::writeTypedPhrase(file, typed));
     FUZZ_CHECK(after.size() == std::max<qsizetype>(before.size(), Length));
     FUZZ_CHECK(after.left(Length) == fixedBytes(typed, Length));
     FUZZ_CHECK(after.mid(Length) == before.mid(Length));
-    FUZZ_CHECK(buffer.bytes() == after.left(Length));
     return 0;
 }

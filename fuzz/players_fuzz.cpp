@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         names.append(QString::fromLatin1(before.mid(i * PlayerRecordLength, 25)));
 
     file.close();
-    ScoreRecord buffer;
-    FUZZ_CHECK(rememberPlayers(file, buffer, typed));
+    FUZZ_CHECK(rememberPlayers(file, typed));
     // The whole records stay; new ones follow them, each name at most once.
     FUZZ_CHECK(after.left(count * PlayerRecordLength) == before.left(count * PlayerRecordLength));
     FUZZ_CHECK(after.size() >= before.size());

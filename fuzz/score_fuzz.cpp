@@ -49,14 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(read[r].name == rows[r].name && read[r].gamesWon == rows[r].gamesWon);
     file.close();
 
-    ScoreRecord buffer;
     if (!canStoreName(name)) {
         // Refused whole: a mangled name could count for another player.
-        FUZZ_CHECK(!recordWin(file, buffer, name, standing));
+        FUZZ_CHECK(!recordWin(file, name, standing));
         FUZZ_CHECK(after == before);
         return 0;
     }
-    FUZZ_CHECK(recordWin(file, buffer, name, standing));
+    FUZZ_CHECK(recordWin(file, name, standing));
 
     // Every record of the name counts the win; every other byte stays.
     const QString key = nameKey(name);

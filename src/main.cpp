@@ -11,28 +11,33 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
-// Moves into the folder the game plays in: the current one when started from
-// a terminal, the per-user one (made and seeded first) from the desktop menu.
-void enterPlayFolder(Prompts &prompts)
+// The folder the game plays in: the working folder when started from a
+// terminal (the one look at it the game takes), the per-user one (made and
+// seeded first) from the desktop menu. The working folder is never changed:
+// every file goes through the folder object.
+GameFolder choosePlayFolder(Prompts &prompts)
 {
     const QString current = QDir::currentPath();
     const QString folder = PlayFolder::choose(QCoreApplication::arguments(), current,
                                               qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
     if (folder == current)
-        return;
+        return GameFolder(current);
     const QString error = PlayFolder::prepare(folder, PlayFolder::sampleFolders(QCoreApplication::applicationDirPath()));
-    if (QDir::setCurrent(folder)) {
+    const QFileInfo made(folder);
+    if (made.isDir() && made.isExecutable()) {
         if (!error.isEmpty())
             prompts.message(nullptr, error);
-        return;
+        return GameFolder(folder);
     }
     prompts.message(nullptr, twoLines(error.isEmpty() ? QStringLiteral("The folder %1 could not be opened.")
                                                             .arg(QDir::toNativeSeparators(folder))
                                                       : error,
                                       QStringLiteral("The game keeps its files in %1 instead.")
                                           .arg(QDir::toNativeSeparators(current))));
+    return GameFolder(current);
 }
 } // namespace
 
@@ -43,13 +48,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.Quibbets"));
 
     MessageBoxPrompts prompts;
-    PluginSoundPlayer sound;  // the sound system starts at the first sound, not here
+    GameFolder folder = choosePlayFolder(prompts);
+    // What a replacement or a printout killed half way left behind.
+    folder.cleanLeftovers();
+    PluginSoundPlayer sound({}, folder.path());  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;
     QtPrinter printer;
 
-    enterPlayFolder(prompts);
-    GameFolder folder(QDir::currentPath());
     Game game(folder, sound, random);
 
     SplashWindow splash;

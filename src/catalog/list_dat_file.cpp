@@ -1,31 +1,35 @@
 #include "catalog/list_dat_file.h"
 
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
 
 #include <QFile>
 
 namespace ListDatFile {
 
-bool writeTypedPhrase(FixedText &buffer, const QString &typed)
+FileResult writeTypedPhrase(const GameFolder &folder, const QString &typed)
 {
-    QFile file(FileName);
-    const bool existed = file.exists();
-    if (writeTypedPhrase(file, buffer, typed))
-        return true;
+    QFile file;
+    bool created = false;
+    FileResult result = folder.openForWriting(FileName, FileKind::ListDat, file, &created);
+    if (!result)
+        return result;
+    result = deviceResult(writeTypedPhrase(file, typed), FileName, file);
+    if (result)
+        return result;
     // A first write the disk refused leaves no empty "List.Dat" behind.
     file.close();
-    if (!existed)
-        file.remove();
-    return false;
+    if (created)
+        folder.remove(FileName);
+    return result;
 }
 
-bool writeTypedPhrase(QIODevice &file, FixedText &buffer, const QString &typed)
+bool writeTypedPhrase(QIODevice &file, const QString &typed)
 {
-    buffer.store(typed);
     if (!ensureOpen(file))
         return false;
-    return RecordFile(file, RecordLength).write(1, buffer.bytes());
+    return RecordFile(file, RecordLength).write(1, fixedBytes(typed, RecordLength));
 }
 
 } // namespace ListDatFile

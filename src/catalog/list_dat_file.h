@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 
-class FixedText;
+class GameFolder;
 class QIODevice;
 
 // "List.Dat": one 25-byte record, the last phrase typed in two-player mode,
@@ -12,10 +14,10 @@ namespace ListDatFile {
 inline const QString FileName = QStringLiteral("List.Dat");
 inline constexpr int RecordLength = 25;
 
-// Stores the typed text in the buffer and writes it as record 1, whole or
-// not at all. False when the file cannot be opened or written; a file this
-// call created is removed again when its write failed.
-bool writeTypedPhrase(FixedText &buffer, const QString &typed);
-bool writeTypedPhrase(QIODevice &file, FixedText &buffer, const QString &typed);
+// Writes the typed text, padded or cut to 25 characters, as record 1, whole
+// or not at all. A failure when the file cannot be opened or written; a file
+// this call created is removed again when its write failed.
+FileResult writeTypedPhrase(const GameFolder &folder, const QString &typed);
+bool writeTypedPhrase(QIODevice &file, const QString &typed);
 
 } // namespace ListDatFile

@@ -53,7 +53,7 @@ bool isEnter(const QKeyEvent *key)
 
 NewCatalogDialog::NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent ? parent : mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_prompts(prompts), m_folder(QDir::currentPath())
+      m_state(state), m_prompts(prompts), m_folder(state.folder)
 {
     buildControls();
     listFiles();

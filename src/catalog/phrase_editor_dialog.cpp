@@ -44,7 +44,7 @@ PhraseEditorDialog::PhraseEditorDialog(GameState &state, Services &services,
                                        std::function<void(int)> storeCategoryNumber, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state), m_services(services), m_storeCategoryNumber(std::move(storeCategoryNumber)),
-      m_folder(QDir::currentPath()), m_editor(m_folder)
+      m_folder(state.folder), m_editor(m_folder)
 {
     const BusyPointer busy;
     buildControls();

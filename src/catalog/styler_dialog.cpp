@@ -22,7 +22,7 @@ StylerDialog::StylerDialog(GameState &state, Prompts &prompts, RandomSource &ran
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state), m_prompts(prompts), m_random(random),
       m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
-      m_folder(QDir::currentPath()), m_draw(m_folder)
+      m_folder(state.folder), m_draw(m_folder)
 {
     const BusyPointer busy;
     buildControls();

@@ -65,8 +65,8 @@ FileResult TwoPlayerEntry::accept(GameState &state, const QString &typed, int op
     state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
     // A copy of the last typed phrase that nothing reads back: the round is
     // played whether or not it could be kept.
-    if (!ListDatFile::writeTypedPhrase(state.textRecord, typed))
-        return FileResult::failure(ListDatFile::FileName,
-                                   QStringLiteral("The file could not be opened or written; the phrase is played all the same."));
-    return FileResult::success(ListDatFile::FileName);
+    FileResult result = ListDatFile::writeTypedPhrase(state.folder, typed);
+    if (!result)
+        result.problem += QStringLiteral(" The phrase is played all the same.");
+    return result;
 }

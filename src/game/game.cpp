@@ -33,6 +33,7 @@ Game::Game(GameFolder &folder, SoundPlayer &sound, RandomSource &random)
       m_flow(m_state, sound, [this](const QString &name, int standing) { return recordWin(name, standing); }),
       m_draw(folder)
 {
+    m_state.folder = folder;
 }
 
 // ---- Start-up and Save Setup ----
@@ -117,12 +118,7 @@ FileResult Game::setPlayerNames(const PlayerNames &names)
 {
     m_state.playerOneName = names.one;
     m_state.playerTwoName = names.two;
-    QFile file;
-    const FileResult result = m_folder.openForWriting(PlayersFileName, FileKind::Players, file);
-    if (!result)
-        return result;
-    ScoreRecord buffer;
-    return written(rememberPlayers(file, buffer, {names.one, names.two}), PlayersFileName);
+    return rememberPlayers(m_folder, {names.one, names.two});
 }
 
 bool Game::offersNewRound(const PlayerNames &opened, const PlayerNames &names) const
@@ -142,36 +138,17 @@ void Game::startNewRound()
 // files, not a fault.
 FileResult Game::readPlayerRecords(QByteArray &records) const
 {
-    records.clear();
-    QFile file;
-    const FileResult result = m_folder.openForWriting(PlayersFileName, FileKind::Players, file);
-    if (!result)
-        return result;
-    if (::readPlayerRecords(file, records))
-        return result;
-    return FileResult::failure(PlayersFileName, QStringLiteral("The file could not be read to its end."));
+    return ::readPlayerRecords(m_folder, records);
 }
 
 FileResult Game::readTopScores(std::vector<TopScore> &rows) const
 {
-    rows.clear();
-    QFile file;
-    const FileResult result = m_folder.openForWriting(ScoreFileName, FileKind::Scores, file);
-    if (!result)
-        return result;
-    if (::readTopScores(file, rows))
-        return result;
-    return FileResult::failure(ScoreFileName, QStringLiteral("The file could not be read to its end."));
+    return ::readTopScores(m_folder, rows);
 }
 
 FileResult Game::recordWin(const QString &name, int standing)
 {
-    QFile file;
-    const FileResult result = m_folder.openForWriting(ScoreFileName, FileKind::Scores, file);
-    if (!result)
-        return result;
-    ScoreRecord buffer;
-    return written(::recordWin(file, buffer, name, standing), ScoreFileName);
+    return ::recordWin(m_folder, name, standing);
 }
 
 // ---- Rounds ----

@@ -1,6 +1,7 @@
 #include "media/pcx_image.h"
 
 #include "media/pcx_decoder.h"
+#include "platform/game_folder.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -37,22 +38,26 @@ QImage readPcxImage(QIODevice &device)
                  picture.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
-QImage readPcxImage(const QString &fileName)
+QImage readPcxImage(const QString &path)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!passOver(GameFolder::openOutsideForReading(path, FileKind::Picture, file), QuietFailure::PictureFile))
         return {};
     return readPcxImage(file);
 }
 
-QImage readPicture(const QString &fileName)
+QImage readPicture(const QString &path, FileResult *result)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Picture, file);
+    if (result)
+        *result = opened;
+    if (!opened)
         return {};
     char first = 0;
     if (file.peek(&first, 1) == 1 && isPcxMagic(first))
         return readPcxImage(file);
-    file.close();
-    return QImageReader(fileName).read();
+    // The file already checked and open, never opened again by name.
+    QImageReader reader(&file);
+    return reader.read();
 }

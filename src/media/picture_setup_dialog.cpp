@@ -59,8 +59,7 @@ PictureSetupDialog::PictureSetupDialog(GameState &state, Services services, Quib
     m_file1->setAccessibleName(QStringLiteral("Picture files"));
     listCaption->setBuddy(m_file1);
     // Name filters match in any case: "*.PCX;*.BMP" lists strip.pcx too.
-    m_file1->addItems(QDir::current().entryList({QStringLiteral("*.PCX"), QStringLiteral("*.BMP")}, QDir::Files,
-                                                QDir::Name | QDir::IgnoreCase));
+    m_file1->addItems(m_state.folder.list({QStringLiteral("*.PCX"), QStringLiteral("*.BMP")}));
     side->addWidget(listCaption);
     side->addWidget(m_file1, 1);
     auto *defaultButton = new QPushButton(QStringLiteral("&Default Quibbets"), this);
@@ -114,7 +113,7 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
 {
     busyPointer();
     PictureStrip strip;
-    const bool loaded = strip.setPicture(readPicture(fileName));
+    const bool loaded = strip.setPicture(readPicture(m_state.folder.filePath(fileName)));
     normalPointer();
     if (!loaded) {
         m_services.prompts.message(this, twoLines(QStringLiteral("\"%1\" cannot be read as a picture.").arg(fileName),

@@ -44,15 +44,15 @@ QStringList SoundChoice::unstorable() const
     return captions;
 }
 
-FileResult SoundChoice::store() const
+FileResult SoundChoice::store(const GameFolder &folder) const
 {
     QStringList files;
     for (GameSound sound : AllGameSounds)
         files.append(m_files[sound]);
-    FixedText buffer(SoundFile::RecordLength);
-    if (!SoundRecords::write(buffer, files))
-        return FileResult::failure(SoundFile::Name, QStringLiteral("The file could not be opened or written; the sounds chosen are used until the game ends."));
-    return FileResult::success(SoundFile::Name);
+    FileResult result = SoundRecords::write(folder, files);
+    if (!result)
+        result.problem += QStringLiteral(" The sounds chosen are used until the game ends.");
+    return result;
 }
 
 QString SoundChoice::caption(GameSound sound)

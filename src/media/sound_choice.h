@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class GameFolder;
+
 // Sound Setup's working copy of the four sound files, without the window:
 // which sound is selected, the file chosen for each exactly as chosen, and
 // what OK stores and puts into effect.
@@ -37,7 +39,7 @@ public:
     QStringList unstorable() const;
     // Records 1 to 4 of "Sound.CFG", one per sound, each file as chosen; a
     // file the record cannot keep leaves its record as it was.
-    FileResult store() const;
+    FileResult store(const GameFolder &folder) const;
 
     // The caption of a sound's option.
     static QString caption(GameSound sound);

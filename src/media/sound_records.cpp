@@ -1,6 +1,7 @@
 #include "media/sound_records.h"
 
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
 #include "state/records.h"
 
@@ -13,13 +14,16 @@ bool fits(const QString &text)
     return text.size() <= SoundFile::RecordLength && fitsLatin1(text);
 }
 
-bool write(FixedText &buffer, const QStringList &files)
+FileResult write(const GameFolder &folder, const QStringList &files)
 {
     QFile file;
-    return openRecordFile(file, SoundFile::Name) && write(file, buffer, files);
+    const FileResult opened = folder.openForWriting(SoundFile::Name, FileKind::Settings, file);
+    if (!opened)
+        return opened;
+    return deviceResult(write(file, files), SoundFile::Name, file);
 }
 
-bool write(QIODevice &file, FixedText &buffer, const QStringList &files)
+bool write(QIODevice &file, const QStringList &files)
 {
     if (!ensureOpen(file))
         return false;
@@ -27,8 +31,7 @@ bool write(QIODevice &file, FixedText &buffer, const QStringList &files)
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!fits(files[i]))
             continue;
-        buffer.store(files[i]);
-        if (!records.write(i + 1, buffer.bytes()))
+        if (!records.write(i + 1, fixedBytes(files[i], SoundFile::RecordLength)))
             return false;
     }
     return true;

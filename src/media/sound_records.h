@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 #include <QStringList>
 
-class FixedText;
+class GameFolder;
 class QIODevice;
 
 // The four sound records of "Sound.CFG" (SoundFile) as Sound Setup stores
@@ -14,12 +16,12 @@ namespace SoundRecords {
 // one byte. Cut or mangled, a path would name some other file.
 bool fits(const QString &text);
 
-// Writes files[i] into record i + 1 through `buffer`; a name that does not
-// fit is left out and its record stays as it was. Each record is written
-// whole or not at all, and the first failed write ends the run, so a record
-// is never written after one that failed. False when the file cannot be
-// opened or a write failed.
-bool write(FixedText &buffer, const QStringList &files);
-bool write(QIODevice &file, FixedText &buffer, const QStringList &files);
+// Writes files[i] into record i + 1; a name that does not fit is left out
+// and its record stays as it was. Each record is written whole or not at
+// all, and the first failed write ends the run, so a record is never written
+// after one that failed. A failure when the file cannot be opened (a link out
+// of the folder, say) or a write failed.
+FileResult write(const GameFolder &folder, const QStringList &files);
+bool write(QIODevice &file, const QStringList &files);
 
 } // namespace SoundRecords

@@ -122,10 +122,10 @@ SoundSetupDialog::SoundSetupDialog(GameState &state, Services services, QWidget 
     // The lists start in the game's own folder, on the volume that holds it.
     const QStringList roots = driveRoots();
     m_driveList->addItems(roots);
-    setDirectory(QDir::currentPath());
+    setDirectory(m_state.folder.path());
     const QString here = QStorageInfo(m_directory).rootPath();
     const qsizetype home = roots.indexOf(QDir::homePath());
-    m_driveList->setCurrentIndex(QDir::currentPath().startsWith(QDir::homePath()) && home >= 0
+    m_driveList->setCurrentIndex(m_state.folder.path().startsWith(QDir::homePath()) && home >= 0
                                   ? static_cast<int>(home)
                                   : static_cast<int>(std::max<qsizetype>(roots.indexOf(here), 0)));
     connect(m_driveList, &QComboBox::activated, this, &SoundSetupDialog::driveChosen);
@@ -215,7 +215,7 @@ void SoundSetupDialog::restoreDefault()
 
 void SoundSetupDialog::accept()
 {
-    const FileResult stored = m_choice.store();
+    const FileResult stored = m_choice.store(m_state.folder);
     m_state.settings.sounds = m_choice.names();
     const QStringList unstored = m_choice.unstorable();
     if (!stored.ok()) {

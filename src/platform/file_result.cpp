@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QDebug>
+#include <QIODevice>
 
 QString fileFailureMessage(const FileResult &result, FileAction action)
 {
@@ -31,4 +32,14 @@ bool passOver(const FileResult &result, QuietFailure policy)
     if (!result.ok())
         qDebug().noquote() << "passed over (policy" << static_cast<int>(policy) << "):" << result.file << result.problem;
     return result.ok();
+}
+
+FileResult deviceResult(bool ok, const QString &file, const QIODevice &device)
+{
+    if (ok)
+        return FileResult::success(file);
+    const QString said = device.errorString();
+    if (said.isEmpty() || said == QLatin1String("Unknown error"))
+        return FileResult::failure(file, QStringLiteral("The disk may be full, or the file read-only or damaged."));
+    return FileResult::failure(file, QStringLiteral("The system said: %1.").arg(said));
 }

@@ -46,3 +46,8 @@ enum class QuietFailure {
 };
 // Marks a failure as passed over on purpose under `policy`; returns ok().
 bool passOver(const FileResult &result, QuietFailure policy);
+
+class QIODevice;
+// The result of work done on an open device of `file`: success when `ok`,
+// otherwise the device's own words for what went wrong.
+FileResult deviceResult(bool ok, const QString &file, const QIODevice &device);

@@ -32,6 +32,12 @@ FileResult badName(const QString &name)
                                FileFault::BadName);
 }
 
+FileResult noFolder(const QString &name)
+{
+    return FileResult::failure(name, QStringLiteral("The game has no folder to keep its files in."),
+                               FileFault::Io);
+}
+
 FileResult missing(const QString &shown)
 {
     return FileResult::failure(shown, QStringLiteral("There is no such file."), FileFault::Missing);
@@ -180,7 +186,7 @@ QString writeTarget(const QString &folder, const QString &name, FileResult &resu
 
 } // namespace
 
-GameFolder::GameFolder(const QString &path) : m_path(QDir::cleanPath(QDir(path).absolutePath()))
+GameFolder::GameFolder(const QString &path) : m_path(path.isEmpty() ? QString() : QDir::cleanPath(path))
 {
 }
 
@@ -217,6 +223,8 @@ qint64 GameFolder::sizeLimit(FileKind kind)
 
 FileResult GameFolder::openForReading(const QString &name, FileKind kind, QFile &file) const
 {
+    if (m_path.isEmpty())
+        return noFolder(name);
     if (!isBareName(name))
         return badName(name);
     return openChecked(filePath(name), name, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
@@ -226,6 +234,8 @@ FileResult GameFolder::openForWriting(const QString &name, FileKind kind, QFile 
 {
     if (created)
         *created = false;
+    if (m_path.isEmpty())
+        return noFolder(name);
     if (!isBareName(name))
         return badName(name);
     FileResult result;
@@ -235,6 +245,15 @@ FileResult GameFolder::openForWriting(const QString &name, FileKind kind, QFile 
     // No link is followed past the check above: one put in its place since
     // makes the open fail rather than lead elsewhere.
     return openChecked(target, name, kind, O_RDWR | O_CREAT | O_NOFOLLOW, QIODevice::ReadWrite, file, created);
+}
+
+FileResult GameFolder::openRecordFile(const QString &name, FileKind kind, QFile &file) const
+{
+    const FileResult written = openForWriting(name, kind, file);
+    if (written || (written.fault != FileFault::Io && written.fault != FileFault::OutsideFolder))
+        return written;
+    const FileResult read = openForReading(name, kind, file);
+    return read ? read : written;
 }
 
 FileResult GameFolder::openOutsideForReading(const QString &path, FileKind kind, QFile &file)
@@ -249,6 +268,8 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
                                const std::function<bool(QIODevice &)> &writeAll) const
 {
     Q_UNUSED(kind);
+    if (m_path.isEmpty())
+        return noFolder(name);
     if (!isBareName(name))
         return badName(name);
     FileResult result;
@@ -302,6 +323,8 @@ FileResult GameFolder::replace(const QString &name, FileKind kind, const QByteAr
 
 FileResult GameFolder::remove(const QString &name) const
 {
+    if (m_path.isEmpty())
+        return noFolder(name);
     if (!isBareName(name))
         return badName(name);
     const QByteArray native = QFile::encodeName(filePath(name));
@@ -319,15 +342,17 @@ FileResult GameFolder::remove(const QString &name) const
 bool GameFolder::exists(const QString &name) const
 {
     struct stat entry {};
-    return isBareName(name) && ::stat(QFile::encodeName(filePath(name)).constData(), &entry) == 0
+    return !m_path.isEmpty() && isBareName(name) && ::stat(QFile::encodeName(filePath(name)).constData(), &entry) == 0
            && S_ISREG(entry.st_mode);
 }
 
 QStringList GameFolder::list(const QStringList &patterns) const
 {
+    if (m_path.isEmpty())
+        return {};
     // QDir::Files leaves out pipes, devices and sockets (they are System),
     // but not a link to one: each name is checked as the door checks it.
-    QStringList names = QDir(m_path).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = QDir(m_path).entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     names.removeIf([this](const QString &name) { return !exists(name); });
     return names;
 }
@@ -340,6 +365,8 @@ QStringList GameFolder::cleanLeftovers() const
         QStringLiteral("^(.+\\.(cat|dat|cfg|txt|pdf)\\.[A-Za-z0-9]{6}|print-[A-Za-z0-9]{6}\\.pdf)$"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList removed;
+    if (m_path.isEmpty())
+        return removed;
     const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         if (!leftover.match(name).hasMatch())

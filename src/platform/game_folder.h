@@ -30,6 +30,10 @@ enum class FileKind { Settings, Catalog, Players, Scores, ListDat, Export, Pictu
 class GameFolder
 {
 public:
+    // No folder: every file is refused until one is given.
+    GameFolder() = default;
+    // `path` should be absolute; it is used as given, never against the
+    // process's working folder.
     explicit GameFolder(const QString &path);
 
     QString path() const { return m_path; }
@@ -45,6 +49,10 @@ public:
     // empty when missing, unbuffered, so a refused write never lingers.
     // `created`, when given, says whether this call made the file.
     FileResult openForWriting(const QString &name, FileKind kind, QFile &file, bool *created = nullptr) const;
+    // Opens a record file as the game opens every one: for reading and
+    // writing, created empty when missing; for reading only when it cannot be
+    // written (a read-only file, or a link out of the folder).
+    FileResult openRecordFile(const QString &name, FileKind kind, QFile &file) const;
     // Replaces the whole file in one step; the original stays until then.
     // `writeAll` returning false cancels the replacement.
     FileResult replace(const QString &name, FileKind kind,
@@ -54,8 +62,8 @@ public:
     // True when `name` is a regular file of the folder (through a link too).
     bool exists(const QString &name) const;
 
-    // The regular files of the folder whose names match any of the patterns,
-    // case-blind, in case-blind name order.
+    // The regular files of the folder (hidden ones too) whose names match any
+    // of the patterns, case-blind, in case-blind name order.
     QStringList list(const QStringList &patterns) const;
 
     // Removes what a replacement or a printout killed half way left behind:

@@ -23,9 +23,14 @@ public:
     // Where the sample catalogs may lie: beside the program in the build tree,
     // or in the installed share folder next to the program's bin folder.
     static QStringList sampleFolders(const QString &programFolder);
-    // Makes folder when it is missing and, when it holds no catalog, copies in
-    // the "*.CAT" files of the first sample folder that has any. Never
-    // replaces a file already there. Returns an empty string on success, or
-    // what went wrong.
+    // Marks a folder whose seeding has begun and not yet ended: while it is
+    // there, the next start copies the samples still missing.
+    static constexpr char SeedingMarker[] = ".quibbets-seeding";
+
+    // Makes folder when it is missing and, when it holds no catalog or its
+    // seeding was cut short, copies in the "*.CAT" files of the first sample
+    // folder that has any, each through a temporary file renamed into place
+    // (never a half catalog under the real name). Never replaces a file
+    // already there. Returns an empty string on success, or what went wrong.
     static QString prepare(const QString &folder, const QStringList &sampleFolders);
 };

@@ -7,7 +7,10 @@
 #define QUIBBETS_MODULES_FROM_BIN "../lib/quibbets"
 #endif
 
-PluginSoundPlayer::PluginSoundPlayer(QString modulePath) : m_modulePath(std::move(modulePath)) {}
+PluginSoundPlayer::PluginSoundPlayer(QString modulePath, QString playFolder)
+    : m_modulePath(std::move(modulePath)), m_playFolder(std::move(playFolder))
+{
+}
 
 PluginSoundPlayer::~PluginSoundPlayer() = default;
 
@@ -23,10 +26,10 @@ void PluginSoundPlayer::load()
                               : QDir::cleanPath(program.filePath(QStringLiteral(QUIBBETS_MODULES_FROM_BIN "/quibbets_sound")));
     }
     m_library.setFileName(m_modulePath);
-    using Create = SoundPlayer *(*)();
+    using Create = SoundPlayer *(*)(const QString &);
     const auto create = reinterpret_cast<Create>(m_library.resolve("quibbetsCreateSoundPlayer"));
     if (create)
-        m_player.reset(create());
+        m_player.reset(create(m_playFolder));
     else
         qWarning("Sound is off: %s", qPrintable(m_library.errorString()));
 }

@@ -14,8 +14,8 @@ class PluginSoundPlayer : public SoundPlayer
 {
 public:
     // The module's path without its suffix; by default "quibbets_sound"
-    // beside the executable.
-    explicit PluginSoundPlayer(QString modulePath = {});
+    // beside the executable. Relative sound names are names in `playFolder`.
+    explicit PluginSoundPlayer(QString modulePath = {}, QString playFolder = {});
     ~PluginSoundPlayer() override;
 
     void play(const QString &fileName) override;
@@ -26,6 +26,7 @@ private:
     void load();
 
     QString m_modulePath;
+    QString m_playFolder;
     QLibrary m_library;
     std::unique_ptr<SoundPlayer> m_player;
     bool m_tried = false;

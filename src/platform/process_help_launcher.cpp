@@ -1,7 +1,7 @@
 #include "platform/process_help_launcher.h"
 
 #include "platform/help_window.h"
-#include "platform/replace_file.h"
+#include "platform/game_folder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,7 +52,7 @@ QString ProcessHelpLauncher::writeHelpPage(const QString &directory)
         return {};
     const QString path = QDir(directory).filePath(QLatin1String(HelpFileName));
     // Written whole and then swapped in, so a browser never sees half a page.
-    if (!replaceFileContents(path, text))
+    if (!GameFolder(directory).replace(QLatin1String(HelpFileName), FileKind::Printout, text))
         return {};
     return path;
 }

@@ -4,7 +4,7 @@
 
 #include <QSoundEffect>
 
-QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(QString playFolder) : m_playFolder(std::move(playFolder)) {}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
@@ -27,7 +27,7 @@ void QtSoundPlayer::play(const QString &fileName)
                 start(fallback);
         });
     }
-    start(lookUpSound(fileName));
+    start(lookUpSound(fileName, m_playFolder));
 }
 
 void QtSoundPlayer::start(const QUrl &source)

@@ -2,6 +2,7 @@
 
 #include "platform/sound_player.h"
 
+#include <QString>
 #include <QUrl>
 
 #include <memory>
@@ -14,7 +15,8 @@ class QSoundEffect;
 class QtSoundPlayer : public SoundPlayer
 {
 public:
-    QtSoundPlayer();
+    // Relative sound names are names in `playFolder`.
+    explicit QtSoundPlayer(QString playFolder = {});
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer &) = delete;
     QtSoundPlayer &operator=(const QtSoundPlayer &) = delete;
@@ -31,5 +33,6 @@ public:
 private:
     void start(const QUrl &source);
 
+    QString m_playFolder;
     std::unique_ptr<QSoundEffect> m_effect;
 };

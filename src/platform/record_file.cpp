@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 RecordFile::RecordFile(QIODevice &device, int recordLength)
     : m_device(device), m_recordLength(recordLength)
@@ -41,28 +42,43 @@ bool RecordFile::read(qint64 n, QByteArray &record) const
 bool RecordFile::readFrom(qint64 first, QByteArray &bytes) const
 {
     bytes.resize(0);
+    const bool ok = forEachChunk(first, [this, &bytes](const char *records, qint64 count, qint64) {
+        bytes.append(records, count * m_recordLength);
+        return true;
+    });
+    if (!ok)
+        bytes.resize(0);
+    return ok;
+}
+
+bool RecordFile::forEachChunk(qint64 first, const ChunkFn &take) const
+{
     if (first < 1 || !m_device.isReadable())
         return false;
-    const qint64 at = (first - 1) * m_recordLength;
-    const qint64 end = recordCount() * m_recordLength;
-    if (at >= end)
-        return true;
-    if (!m_device.seek(at))
-        return false;
-    bytes.resize(end - at);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const qint64 part = m_device.read(bytes.data() + got, bytes.size() - got);
-        if (part < 0) {
-            bytes.resize(0);
+    if (!m_device.seek((first - 1) * m_recordLength))
+        return m_device.size() <= (first - 1) * m_recordLength;
+    // Whole records per chunk, at least one.
+    const qint64 perChunk = std::max<qint64>(1, ChunkBytes / m_recordLength);
+    QByteArray chunk(perChunk * m_recordLength, Qt::Uninitialized);
+    qint64 number = first;
+    qint64 held = 0;  // bytes of a partial record carried to the next read
+    for (;;) {
+        const qint64 part = m_device.read(chunk.data() + held, chunk.size() - held);
+        if (part < 0)
             return false;
+        held += part;
+        const qint64 whole = held / m_recordLength;
+        if (part == 0 || held == chunk.size()) {
+            if (whole > 0 && !take(chunk.constData(), whole, number))
+                return true;
+            number += whole;
+            const qint64 rest = held - whole * m_recordLength;
+            std::memmove(chunk.data(), chunk.constData() + whole * m_recordLength, static_cast<size_t>(rest));
+            held = rest;
         }
         if (part == 0)
-            break;  // the device shrank while being read
-        got += part;
+            return true;  // the end; a trailing partial record stays unread
     }
-    bytes.truncate(got - got % m_recordLength);
-    return true;
 }
 
 bool RecordFile::write(qint64 n, const QByteArray &record)
@@ -136,16 +152,6 @@ void RecordFile::restore(qint64 at, const QByteArray &previous, qint64 sizeBefor
         file->resize(sizeBefore);
     if (file)
         file->unsetError();
-}
-
-bool openRecordFile(QFile &file, const QString &name)
-{
-    // Unbuffered: a write that fails must not linger in a buffer to be
-    // tried again behind the bytes that restore what it overwrote.
-    file.setFileName(name);
-    if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return true;
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
-class QIODevice;
+#include <functional>
+
+#include <QIODevice>
 
 // Fixed-length records numbered from 1 on any random-access device. A record
 // that was never written reads as zero bytes; writing beyond the end extends
@@ -30,9 +31,19 @@ public:
     bool read(qint64 n, QByteArray &record) const;
 
     // Reads the whole records from `first` to the last one into `bytes`
-    // (resized to fit; its memory is reused). A trailing partial record is
-    // left out. False when the device cannot be read.
+    // (its memory is reused), in chunks, so that memory grows with what was
+    // read, never with what the device says its size is. A trailing partial
+    // record is left out. False when the device cannot be read.
     bool readFrom(qint64 first, QByteArray &bytes) const;
+
+    // The whole records from `first` on, handed to `take` in order, at most
+    // ChunkBytes at a time: `records` holds `count` records, the first of
+    // them record `number`. `take` returns false to stop early. Memory stays
+    // one chunk whatever the device's size. False when the device cannot be
+    // read; a trailing partial record is never handed over.
+    static constexpr qint64 ChunkBytes = 64 * 1024;
+    using ChunkFn = std::function<bool(const char *records, qint64 count, qint64 number)>;
+    bool forEachChunk(qint64 first, const ChunkFn &take) const;
 
     // Writes record n (from 1); the bytes are cut or zero-padded to the length.
     bool write(qint64 n, const QByteArray &record);
@@ -48,10 +59,6 @@ private:
     QIODevice &m_device;
     int m_recordLength;
 };
-
-// Opens a file by name for reading and writing, creating it empty when it
-// does not exist, as every record file of the game is opened.
-bool openRecordFile(QFile &file, const QString &name);
 
 // Opens a device for reading and writing unless it is open already.
 bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode = QIODevice::ReadWrite);

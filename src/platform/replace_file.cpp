@@ -1,37 +1,21 @@
 #include "platform/replace_file.h"
 
-#include <QSaveFile>
+#include "platform/game_folder.h"
 
+#include <QFileInfo>
+#include <QIODevice>
+
+// The replacement itself lives in GameFolder::replace (QSaveFile, the flush
+// checked before the commit, the mode of the file replaced); this is its door
+// for a path given whole.
 bool replaceFileContents(const QString &path, const std::function<bool(QIODevice &)> &writeAll,
                          QString *error)
 {
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (!writeAll(file)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QStringLiteral("The new contents could not be written.");
-        file.cancelWriting();
-        return fail(reason);
-    }
-    // commit() would flush too, but it does not see a failure of that last
-    // flush (Qt 6.4): bytes still buffered when the disk is full would be lost
-    // and the cut-short file renamed over the original. So flush here first.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    // commit() checks every write made before and renames; on any failure it
-    // removes the temporary file and leaves the original alone.
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    const QFileInfo info(path);
+    const FileResult result = GameFolder(info.path()).replace(info.fileName(), FileKind::Catalog, writeAll);
+    if (!result && error)
+        *error = result.problem;
+    return result.ok();
 }
 
 bool replaceFileContents(const QString &path, const QByteArray &contents, QString *error)

@@ -3,8 +3,10 @@
 #include "platform/fixed_text.h"
 #include "platform/game_sound.h"
 
+#include "platform/game_folder.h"
+
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <algorithm>
 
@@ -28,16 +30,12 @@ QString matchDefault(const QString &name)
     return {};
 }
 
-QUrl localFile(const QString &name)
-{
-    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
-}
-
 } // namespace
 
-bool soundFileExists(const QString &name)
+bool soundFileUsable(const QString &path)
 {
-    return QFileInfo(name).isFile();
+    QFile file;
+    return passOver(GameFolder::openOutsideForReading(path, FileKind::Sound, file), QuietFailure::SoundFile);
 }
 
 QUrl builtInSoundUrl(const QString &defaultName)
@@ -45,13 +43,16 @@ QUrl builtInSoundUrl(const QString &defaultName)
     return QUrl(QStringLiteral("qrc:/sounds/") + defaultName);
 }
 
-QUrl lookUpSound(const QString &storedName, const FileExistsFn &fileExists)
+QUrl lookUpSound(const QString &storedName, const QString &folder, const FileExistsFn &fileExists)
 {
     const QString name = trimStored(storedName);
     if (name.isEmpty())
         return builtInSoundUrl(QLatin1String(FallbackSoundName));
-    if (fileExists(name))
-        return localFile(name);
+    // A relative name with no play folder to hold it names no file.
+    const bool placed = QDir::isAbsolutePath(name) || !folder.isEmpty();
+    const QString path = QDir::cleanPath(QDir(folder).filePath(name));
+    if (placed && fileExists(path))
+        return QUrl::fromLocalFile(path);
     const QString known = matchDefault(lastPart(name));
     if (!known.isEmpty())
         return builtInSoundUrl(known);

@@ -3,7 +3,8 @@
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT SoundPlayer *quibbetsCreateSoundPlayer()
+// `playFolder` is the folder relative sound names are in.
+extern "C" Q_DECL_EXPORT SoundPlayer *quibbetsCreateSoundPlayer(const QString &playFolder)
 {
-    return new QtSoundPlayer;
+    return new QtSoundPlayer(playFolder);
 }

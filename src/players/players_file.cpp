@@ -1,9 +1,10 @@
 #include "players/players_file.h"
 
-#include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
 #include "players/score_file.h"
+#include "state/records.h"
 
 #include <QFile>
 
@@ -19,10 +20,15 @@ bool openPlayers(QIODevice &file)
 
 } // namespace
 
-bool readPlayerRecords(QByteArray &records)
+FileResult readPlayerRecords(const GameFolder &folder, QByteArray &records)
 {
-    QFile file(PlayersFileName);
-    return readPlayerRecords(file, records);
+    records.clear();
+    QFile file;
+    // Created empty when missing, as every record file.
+    const FileResult opened = folder.openRecordFile(PlayersFileName, FileKind::Players, file);
+    if (!opened)
+        return opened;
+    return deviceResult(readPlayerRecords(file, records), PlayersFileName, file);
 }
 
 bool readPlayerRecords(QIODevice &file, QByteArray &records)
@@ -34,21 +40,20 @@ bool readPlayerRecords(QIODevice &file, QByteArray &records)
     return true;
 }
 
-bool rememberPlayers(GameState &state, const QStringList &names)
+FileResult rememberPlayers(const GameFolder &folder, const QStringList &names)
 {
-    QFile file(PlayersFileName);
-    return rememberPlayers(file, state.scoreRecord, names);
+    QFile file;
+    const FileResult opened = folder.openForWriting(PlayersFileName, FileKind::Players, file);
+    if (!opened)
+        return opened;
+    return deviceResult(rememberPlayers(file, names), PlayersFileName, file);
 }
 
-bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &names)
+bool rememberPlayers(QIODevice &file, const QStringList &names)
 {
     if (!openPlayers(file))
         return false;
     RecordFile records(file, PlayerRecordLength);
-    QByteArray all;
-    if (!records.readFrom(1, all))
-        return false;
-    qint64 count = all.size() / PlayerRecordLength;
 
     // The key of each name as it would be stored: a name whose first 25
     // characters are blanks would be stored as a blank record.
@@ -58,20 +63,27 @@ bool rememberPlayers(QIODevice &file, ScoreRecord &buffer, const QStringList &na
         keys.append(nameKey(name));
         known.push_back(keys.last().isEmpty() || !canStoreName(name));
     }
-    for (qint64 i = 0; i < count; ++i) {
-        const char *stored = all.constData() + i * PlayerRecordLength;
-        for (qsizetype n = 0; n < keys.size(); ++n) {
-            if (!known[static_cast<size_t>(n)] && storedNameMatches(stored, keys[n]))
-                known[static_cast<size_t>(n)] = true;
+    qint64 count = 0;
+    const bool read = records.forEachChunk(1, [&](const char *chunk, qint64 n, qint64 number) {
+        for (qint64 i = 0; i < n; ++i) {
+            const char *stored = chunk + i * PlayerRecordLength;
+            for (qsizetype k = 0; k < keys.size(); ++k) {
+                if (!known[static_cast<size_t>(k)] && storedNameMatches(stored, keys[k]))
+                    known[static_cast<size_t>(k)] = true;
+            }
         }
-    }
+        count = number + n - 1;
+        return true;
+    });
+    if (!read)
+        return false;
 
     for (qsizetype n = 0; n < names.size(); ++n) {
         if (known[static_cast<size_t>(n)] || keys.indexOf(keys[n]) < n)
             continue;
-        buffer = ScoreRecord{};
-        buffer.name.store(names[n]);
-        if (!records.write(count + 1, encodeScoreRecord(buffer)))
+        ScoreRecord record;
+        record.name.store(names[n]);
+        if (!records.write(count + 1, encodeScoreRecord(record)))
             return false;
         ++count;
     }

@@ -1,8 +1,9 @@
 #include "players/score_file.h"
 
-#include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
+#include "state/records.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -116,13 +117,20 @@ QByteArray encodeScoreRecord(const ScoreRecord &record)
     return bytes;
 }
 
-bool recordWin(GameState &state, const QString &name, int standingCount)
+FileResult recordWin(const GameFolder &folder, const QString &name, int standingCount)
 {
-    QFile file(ScoreFileName);
-    return recordWin(file, state.scoreRecord, name, standingCount);
+    QFile file;
+    const FileResult opened = folder.openForWriting(ScoreFileName, FileKind::Scores, file);
+    if (!opened)
+        return opened;
+    if (!canStoreName(name))
+        return FileResult::failure(ScoreFileName,
+                                   QStringLiteral("The name %1 holds characters the file cannot keep.").arg(name),
+                                   FileFault::Contents);
+    return deviceResult(recordWin(file, name, standingCount), ScoreFileName, file);
 }
 
-bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int standingCount)
+bool recordWin(QIODevice &file, const QString &name, int standingCount)
 {
     // A name the file cannot keep would be stored mangled, under another player's key.
     if (!canStoreName(name))
@@ -130,33 +138,40 @@ bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int st
     if (!ensureOpen(file))
         return false;
     RecordFile records(file, ScoreRecordLength);
-    QByteArray all;
-    if (!records.readFrom(1, all))
+
+    // One pass keeps the player's own records only, with their numbers.
+    const QString key = nameKey(name);
+    std::vector<std::pair<qint64, QByteArray>> mine;
+    qint64 count = 0;
+    const bool read = records.forEachChunk(1, [&](const char *chunk, qint64 n, qint64 number) {
+        for (qint64 i = 0; i < n; ++i) {
+            const char *stored = chunk + i * ScoreRecordLength;
+            if (storedNameMatches(stored + ScoreField::Name, key))
+                mine.emplace_back(number + i, QByteArray(stored, ScoreRecordLength));
+        }
+        count = number + n - 1;
+        return true;
+    });
+    if (!read)
         return false;
-    const qint64 count = all.size() / ScoreRecordLength;
 
     const bool countsTally = standingCount >= 1 && standingCount <= 6;
-    const QString key = nameKey(name);
+    ScoreRecord record;
     // Every record of the name is updated, not only the first.
-    std::vector<qint64> written;
-    for (qint64 i = 1; i <= count; ++i) {
-        const char *stored = all.constData() + (i - 1) * ScoreRecordLength;
-        if (!storedNameMatches(stored + ScoreField::Name, key))
-            continue;
-        decodeScoreRecord(QByteArray(stored, ScoreRecordLength), record);
+    for (size_t w = 0; w < mine.size(); ++w) {
+        decodeScoreRecord(mine[w].second, record);
         bump(record.gamesWon);
         if (countsTally)
             bump(record.tally[standingCount - 1]);
-        if (!records.write(i, encodeScoreRecord(record))) {
+        if (!records.write(mine[w].first, encodeScoreRecord(record))) {
             // Put back the records already counted, so that no win counts
             // for some of the player's records and not for others.
-            for (const qint64 w : written)
-                records.write(w, all.mid((w - 1) * ScoreRecordLength, ScoreRecordLength));
+            for (size_t back = 0; back < w; ++back)
+                records.write(mine[back].first, mine[back].second);
             return false;
         }
-        written.push_back(i);
     }
-    if (!written.empty())
+    if (!mine.empty())
         return true;
 
     // A new player. Written behind the last whole record, so it replaces the
@@ -169,65 +184,98 @@ bool recordWin(QIODevice &file, ScoreRecord &record, const QString &name, int st
     return records.write(count + 1, encodeScoreRecord(record));
 }
 
-std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
+namespace {
+
+// The best rows seen so far, fed record by record. The table is the end of
+// the entries sorted ascending without regard to case, equal entries in file
+// order: best first, a later record goes before an equal one kept earlier.
+class BestRows
 {
-    // One pass keeping the best rows only. The table is the end of the
-    // entries sorted ascending without regard to case, equal entries in file
-    // order: best first, a later record goes before an equal one kept earlier.
-    const qsizetype count = fileBytes.size() / ScoreRecordLength;
-    const auto wanted = static_cast<size_t>(std::max(rows, 0));
-    std::vector<Entry> best;
-    best.reserve(std::min(wanted, static_cast<size_t>(count)) + 1);
+public:
+    explicit BestRows(int rows) : m_wanted(static_cast<size_t>(std::max(rows, 0))) { m_best.reserve(m_wanted + 1); }
+
+    void add(const char *records, qint64 count)
+    {
+        for (qint64 i = 0; i < count && m_wanted > 0; ++i)
+            addOne(records + i * ScoreRecordLength);
+    }
+
+    std::vector<TopScore> rows() const
+    {
+        std::vector<TopScore> result;
+        result.reserve(m_best.size());
+        for (const Entry &entry : m_best)
+            result.push_back({QString::fromLatin1(entry.data() + CountWidth + 1, ScoreField::NameLength),
+                              entryCount(entry)});
+        return result;
+    }
+
+private:
     // A later record ranks ahead of a kept one it is not below.
-    const auto ranksAhead = [](const Entry &later, const Entry &kept) {
+    static bool ranksAhead(const Entry &later, const Entry &kept)
+    {
         return compareCaseBlind(kept.data(), later.data(), EntryLength) <= 0;
-    };
-    for (qsizetype i = 0; i < count; ++i) {
-        const char *record = fileBytes.constData() + i * ScoreRecordLength;
-        if (best.size() == wanted) {
-            if (wanted == 0)
-                break;
+    }
+
+    void addOne(const char *record)
+    {
+        if (m_best.size() == m_wanted) {
             // Most records rank below the rows kept, and their count alone
             // says so: digits and the minus sign have no case, so the bytes
             // order as the case-blind comparison does.
             char countText[CountWidth];
             writeCount(record, countText);
-            if (std::memcmp(countText, best.back().data(), CountWidth) < 0)
-                continue;
+            if (std::memcmp(countText, m_best.back().data(), CountWidth) < 0)
+                return;
         }
         const Entry entry = entryOf(record);
-        if (best.size() == wanted && !ranksAhead(entry, best.back()))
-            continue;
-        const auto at = std::find_if(best.begin(), best.end(), [&](const Entry &kept) { return ranksAhead(entry, kept); });
-        if (static_cast<size_t>(at - best.begin()) >= wanted)
-            continue;
-        best.insert(at, entry);
-        if (best.size() > wanted)
-            best.pop_back();
+        if (m_best.size() == m_wanted && !ranksAhead(entry, m_best.back()))
+            return;
+        const auto at = std::find_if(m_best.begin(), m_best.end(),
+                                     [&](const Entry &kept) { return ranksAhead(entry, kept); });
+        if (static_cast<size_t>(at - m_best.begin()) >= m_wanted)
+            return;
+        m_best.insert(at, entry);
+        if (m_best.size() > m_wanted)
+            m_best.pop_back();
     }
 
-    std::vector<TopScore> result;
-    result.reserve(best.size());
-    for (const Entry &entry : best)
-        result.push_back({QString::fromLatin1(entry.data() + CountWidth + 1, ScoreField::NameLength), entryCount(entry)});
-    return result;
+    size_t m_wanted;
+    std::vector<Entry> m_best;
+};
+
+} // namespace
+
+std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows)
+{
+    BestRows best(rows);
+    best.add(fileBytes.constData(), fileBytes.size() / ScoreRecordLength);
+    return best.rows();
 }
 
-bool readTopScores(std::vector<TopScore> &rows)
+FileResult readTopScores(const GameFolder &folder, std::vector<TopScore> &rows)
 {
-    QFile file(ScoreFileName);
-    return readTopScores(file, rows);
+    rows.clear();
+    QFile file;
+    // Created empty when missing, as every record file.
+    const FileResult opened = folder.openRecordFile(ScoreFileName, FileKind::Scores, file);
+    if (!opened)
+        return opened;
+    return deviceResult(readTopScores(file, rows), ScoreFileName, file);
 }
 
 bool readTopScores(QIODevice &file, std::vector<TopScore> &rows)
 {
     rows.clear();
-    // Opened for writing too where it can be, so a missing file is created.
-    if (!file.isOpen() && !ensureOpen(file) && !ensureOpen(file, QIODevice::ReadOnly))
+    if (!file.isOpen() && !ensureOpen(file, QIODevice::ReadOnly))
         return false;
-    QByteArray all;
-    if (!RecordFile(file, ScoreRecordLength).readFrom(1, all))
+    BestRows best(TopScoreRows);
+    const bool read = RecordFile(file, ScoreRecordLength).forEachChunk(1, [&](const char *records, qint64 count, qint64) {
+        best.add(records, count);
+        return true;
+    });
+    if (!read)
         return false;
-    rows = topScores(all);
+    rows = best.rows();
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <vector>
 
+class GameFolder;
 class QIODevice;
-struct GameState;
 struct ScoreRecord;
 
 // The score file: one 45-byte record per player who has won a round while
@@ -53,12 +55,12 @@ QByteArray encodeScoreRecord(const ScoreRecord &record);
 // Adds a won round to every record of the player (matched by nameKey), or
 // appends a new record for a new name; a name canStoreName refuses is not
 // recorded. standingCount (1 to 6) picks the tally
-// counted; any other value counts none. Counters stop at 32767. False when the
-// file cannot be opened, read or written; the caller goes on without a message.
-// All or nothing: when a write fails, the records already updated are written
-// back as they were.
-bool recordWin(GameState &state, const QString &name, int standingCount);
-bool recordWin(QIODevice &file, ScoreRecord &buffer, const QString &name, int standingCount);
+// counted; any other value counts none. Counters stop at 32767. A failure when
+// the file cannot be opened, read or written. All or nothing: when a write
+// fails, the records already updated are written back as they were. One
+// streaming pass: memory follows the player's records, not the file's size.
+FileResult recordWin(const GameFolder &folder, const QString &name, int standingCount);
+bool recordWin(QIODevice &file, const QString &name, int standingCount);
 
 // One row of the top-five table.
 struct TopScore
@@ -75,7 +77,7 @@ struct TopScore
 // the rows only.
 std::vector<TopScore> topScores(const QByteArray &fileBytes, int rows = TopScoreRows);
 
-// Reads the score file (creating it empty when missing) and builds the table.
-// False, with no rows, when the file cannot be opened or read.
-bool readTopScores(std::vector<TopScore> &rows);
+// Reads the score file in chunks and builds the table; a missing file is
+// created empty. A failure, with no rows, when the file cannot be opened or read.
+FileResult readTopScores(const GameFolder &folder, std::vector<TopScore> &rows);
 bool readTopScores(QIODevice &file, std::vector<TopScore> &rows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "state/records.h"
 #include "state/settings.h"
 
@@ -54,6 +55,10 @@ struct GameState
     std::optional<int> playerTwoWins;
 
     Settings settings;
+
+    // The folder the game plays in, for the dialogs that list and open its
+    // files; the game sets it from its own.
+    GameFolder folder;
 
     // Catalog and phrase choice.
     QString catalogPath;

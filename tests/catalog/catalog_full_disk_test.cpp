@@ -58,8 +58,7 @@ bool runWriter(const QString &writer, QString &reason)
         return PhraseListFile::exportPhrasesToFile("Tempered.TXT", phrases, reason);
     }
     // The two-player entry goes on without a message when this copy fails.
-    FixedText text(ListDatFile::RecordLength);
-    return ListDatFile::writeTypedPhrase(text, QStringLiteral("Typed"));
+    return ListDatFile::writeTypedPhrase(GameFolder(QDir::currentPath()), QStringLiteral("Typed")).ok();
 }
 
 QMap<QString, QByteArray> contents()

@@ -30,10 +30,8 @@ private Q_SLOTS:
         TempCwd cwd;
         if (!original.isEmpty())
             writeBytes(ListDatFile::FileName, original);
-        FixedText buffer(25);
-        QVERIFY(ListDatFile::writeTypedPhrase(buffer, typed));
+        QVERIFY(ListDatFile::writeTypedPhrase(cwd.folder(), typed));
         QCOMPARE(readBytes(ListDatFile::FileName), expected);
-        QCOMPARE(buffer.bytes(), expected.left(25));
     }
 
     void failedWritesKeepTheRecordWhole_data()
@@ -47,9 +45,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, original);
         TempCwd cwd;
-        FixedText buffer(25);
         checkWriteFailures(ListDatFile::FileName, original, ListDatFile::RecordLength, [&](QIODevice &device) {
-            return ListDatFile::writeTypedPhrase(device, buffer, QStringLiteral("Typed"));
+            return ListDatFile::writeTypedPhrase(device, QStringLiteral("Typed"));
         });
     }
 };

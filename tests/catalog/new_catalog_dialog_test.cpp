@@ -67,6 +67,7 @@ private:
 void NewCatalogDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
+    m_state.folder = m_cwd->folder();
     m_prompts.clear();
     m_prompts.answers.clear();
     m_state.catalogPath.clear();

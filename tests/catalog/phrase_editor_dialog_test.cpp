@@ -101,6 +101,7 @@ void PhraseEditorDialogTest::init()
     m_cwd = std::make_unique<TempCwd>();
     m_services = std::make_unique<TestServices>();
     m_state = GameState();
+    m_state.folder = m_cwd->folder();
     m_storedNumbers.clear();
     writeBytes("WORLD.CAT", world());
     writeBytes("AAA.CAT", catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));

@@ -109,6 +109,7 @@ void PhrasePickerTest::draw()
 
     TempCwd cwd;
     GameState state;
+    state.folder = cwd.folder();
     QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
     QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 3, "Other category"));
     for (const QString &c : candidates)
@@ -140,6 +141,7 @@ void PhrasePickerTest::picksRoundAfterRoundWithoutRepeats()
 {
     TempCwd cwd;
     GameState state;
+    state.folder = cwd.folder();
     QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
     for (int n = 1; n <= 100; ++n)
         QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 1, QStringLiteral("Phrase %1").arg(n)));
@@ -163,6 +165,7 @@ void PhrasePickerTest::emptyCategoryChangesNothing()
 {
     TempCwd cwd;
     GameState state;
+    state.folder = cwd.folder();
     state.currentPhrase.store("Before");
     QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
     PhrasePicker picker;

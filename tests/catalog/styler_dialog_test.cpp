@@ -66,6 +66,7 @@ void StylerDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
     m_state = GameState();
+    m_state.folder = m_cwd->folder();
     m_prompts.clear();
     m_random = ScriptedRandom({0.0});
     m_laidOut.clear();

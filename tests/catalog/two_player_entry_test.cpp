@@ -87,6 +87,7 @@ void TwoPlayerEntryTest::acceptSetsTheRoundAndKeepsACopy()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     GameState state;
+    state.folder = GameFolder(dir.path());
     const FileResult kept = TwoPlayerEntry::accept(state, QStringLiteral("  Caf\u00e9 Noir "), 6, QString());
     QVERIFY(kept.ok());
     QCOMPARE(state.currentPhrase.bytes(), QByteArray("Caf\xe9 Noir").leftJustified(25));

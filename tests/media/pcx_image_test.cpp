@@ -2,8 +2,12 @@
 
 #include "temp_cwd.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class PcxImageTest : public QObject
 {
@@ -57,6 +61,44 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QVERIFY(readPcxImage(fixturePath(file)).isNull());
+    }
+
+    // A picture named in "Sound.CFG" or chosen in Choose Pictures that is a
+    // FIFO used to stop the game on its open, waiting for a writer; one past
+    // the picture limit was read whole. Both are refused at once.
+    void pipesAndHugeFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link";
+        QTest::newRow("huge") << "huge";
+    }
+
+    void pipesAndHugeFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        TempCwd cwd;
+        const QString path = cwd.filePath(QStringLiteral("Strip.pcx"));
+        if (kind == "huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray(1, 10)) == 1);  // starts like a PCX file
+            QVERIFY(file.resize(qint64(3) << 30));
+        } else {
+            const QString fifo = cwd.filePath(QStringLiteral("pipe"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (kind == "fifo")
+                QVERIFY(QFile::rename(fifo, path));
+            else
+                QVERIFY(QFile::link(fifo, path));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        FileResult why;
+        QVERIFY(readPicture(path, &why).isNull());
+        QCOMPARE(why.fault, kind == "huge" ? FileFault::TooBig : FileFault::NotRegular);
+        QVERIFY(readPcxImage(path).isNull());
+        QVERIFY(clock.elapsed() < 5000);
     }
 };
 

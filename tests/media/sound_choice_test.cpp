@@ -1,6 +1,7 @@
 // Sound Setup's working copy without a window.
 
 #include "media/sound_choice.h"
+#include "platform/game_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ void SoundChoiceTest::storeWritesFourRecords()
     SoundChoice choice;
     choice.select(GameSound::Win);
     choice.choose(QStringLiteral("/x"), QStringLiteral("Win.wav"));
-    QVERIFY(choice.store().ok());
+    QVERIFY(choice.store(GameFolder(dir.path())).ok());
     QFile file(QStringLiteral("Sound.CFG"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -84,7 +85,7 @@ void SoundChoiceTest::storeWritesFourRecords()
 
     QVERIFY(QFile::remove(QStringLiteral("Sound.CFG")));
     QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
-    const FileResult failed = choice.store();
+    const FileResult failed = choice.store(GameFolder(dir.path()));
     QVERIFY(!failed.ok());
     QCOMPARE(failed.file, QStringLiteral("Sound.CFG"));
     QDir::setCurrent(previous);

@@ -4,6 +4,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -48,9 +50,28 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         TempCwd cwd;
         writeBytes(SoundFile::Name, records(Stored));
-        FixedText buffer(SoundFile::RecordLength);
-        QVERIFY(SoundRecords::write(buffer, chosen));
+        QVERIFY(SoundRecords::write(cwd.folder(), chosen));
         QCOMPARE(readBytes(SoundFile::Name), after);
+    }
+
+    // Sound Setup never writes through a "Sound.CFG" that links out of the
+    // play folder; one that links to a file inside it is written.
+    void linksOutOfTheFolderAreRefused()
+    {
+        TempCwd cwd;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("precious"));
+        writeBytes(outside, records(Stored));
+        QVERIFY(QFile::link(outside, cwd.filePath(SoundFile::Name)));
+        const FileResult result = SoundRecords::write(cwd.folder(), {"New pop.wav"});
+        QCOMPARE(result.fault, FileFault::OutsideFolder);
+        QCOMPARE(readBytes(outside), records(Stored));
+
+        QVERIFY(QFile::remove(cwd.filePath(SoundFile::Name)));
+        writeBytes(cwd.filePath(QStringLiteral("Inside.CFG")), records(Stored));
+        QVERIFY(QFile::link(cwd.filePath(QStringLiteral("Inside.CFG")), cwd.filePath(SoundFile::Name)));
+        QVERIFY(SoundRecords::write(cwd.folder(), {"New pop.wav"}));
+        QCOMPARE(readBytes(cwd.filePath(QStringLiteral("Inside.CFG"))).left(11), QByteArray("New pop.wav"));
     }
 
     void failedWritesKeepWholeRecords_data()
@@ -65,10 +86,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, original);
         TempCwd cwd;
-        FixedText buffer(SoundFile::RecordLength);
         const QStringList chosen{"New pop.wav", "New click.wav", "New win.wav", "New lose.wav"};
         checkWriteFailures(SoundFile::Name, original, SoundFile::RecordLength,
-                           [&](QIODevice &device) { return SoundRecords::write(device, buffer, chosen); });
+                           [&](QIODevice &device) { return SoundRecords::write(device, chosen); });
     }
 };
 

@@ -37,6 +37,7 @@ struct Fixture
 
     std::unique_ptr<SoundSetupDialog> open()
     {
+        state.folder = cwd.folder();
         return std::make_unique<SoundSetupDialog>(state, fakes.services, nullptr);
     }
 };

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void seedsANewFolder();
     void keepsThePlayersCatalogs();
     void seedsAFolderWithoutCatalogs();
+    void finishesASeedingCutShort();
     void reportsAFolderThatCannotBeMade();
 };
 
@@ -115,6 +116,27 @@ void TestPlayFolder::seedsAFolderWithoutCatalogs()
     QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("Quibbet.CFG"), QStringLiteral("WORLD.CAT")}));
     QCOMPARE(readBytes(QStringLiteral("play/Quibbet.CFG")), settings);
+}
+
+// A first start killed after the first sample left one catalog: the next
+// start still copies the others, and never touches the one there.
+void TestPlayFolder::finishesASeedingCutShort()
+{
+    TempCwd cwd;
+    const QStringList samples = makeSamples(cwd);
+    QDir().mkpath(QStringLiteral("play"));
+    writeBytes(QStringLiteral("play/KITCHEN.CAT"), "already played with");
+    writeBytes(QStringLiteral("play/") + QLatin1String(PlayFolder::SeedingMarker), "");
+    QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
+    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("WORLD.CAT")}));
+    QCOMPARE(readBytes(QStringLiteral("play/KITCHEN.CAT")), QByteArray("already played with"));
+    QCOMPARE(readBytes(QStringLiteral("play/WORLD.CAT")), QByteArray(27 * 9, 'w'));
+
+    // Done now: a sample the player deletes stays deleted.
+    QVERIFY(QFile::remove(QStringLiteral("play/WORLD.CAT")));
+    QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
+    QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
 }
 
 void TestPlayFolder::reportsAFolderThatCannotBeMade()

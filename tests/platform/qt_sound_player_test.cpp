@@ -34,7 +34,7 @@ void TestQtSoundPlayer::startsNothingUntilTheFirstSound()
 void TestQtSoundPlayer::newSoundReplacesTheLast()
 {
     TempCwd cwd;
-    QtSoundPlayer player;
+    QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("Pop.wav"));
     QVERIFY(player.isStarted());
     QCOMPARE(player.currentSource(), QUrl(QStringLiteral("qrc:/sounds/Pop.wav")));
@@ -48,7 +48,7 @@ void TestQtSoundPlayer::playsTheFileInTheCurrentDirectory()
 {
     TempCwd cwd;
     QVERIFY(QFile::copy(QStringLiteral(":/sounds/OH-yeah.wav"), QStringLiteral("OH-yeah.wav")));
-    QtSoundPlayer player;
+    QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("OH-yeah.wav"));
     QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("OH-yeah.wav"))));
 }
@@ -57,7 +57,7 @@ void TestQtSoundPlayer::undecodableFileFallsBackToBuiltIn()
 {
     TempCwd cwd;
     writeBytes(QStringLiteral("broken.wav"), QByteArray("RIFF this is no wave at all", 27));
-    QtSoundPlayer player;
+    QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("broken.wav"));
     QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("broken.wav"))));
     QTRY_COMPARE(player.currentSource(), builtInSoundUrl(QLatin1String(FallbackSoundName)));
@@ -66,7 +66,7 @@ void TestQtSoundPlayer::undecodableFileFallsBackToBuiltIn()
 void TestQtSoundPlayer::manySoundsInARow()
 {
     TempCwd cwd;
-    QtSoundPlayer player;
+    QtSoundPlayer player(cwd.path());
     const QStringList names = {QStringLiteral("Pop.wav"), QStringLiteral("Camclick.wav"),
                                QStringLiteral("OH-yeah.wav"), QStringLiteral("Uh-oh!.wav")};
     for (int i = 0; i < 40; ++i) {

@@ -114,7 +114,7 @@ private Q_SLOTS:
         TempCwd cwd;
         writeBytes(QStringLiteral("R.DAT"), bytes);
         QFile file;
-        QVERIFY(openRecordFile(file, QStringLiteral("R.DAT")));
+        QVERIFY(cwd.folder().openForWriting(QStringLiteral("R.DAT"), FileKind::Settings, file));
         QVERIFY(RecordFile(file, 4).write(n, record));
         file.close();
         QCOMPARE(readBytes(QStringLiteral("R.DAT")), after);

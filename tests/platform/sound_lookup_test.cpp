@@ -1,6 +1,11 @@
 #include "platform/sound_lookup.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <sys/stat.h>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -13,10 +18,12 @@ private Q_SLOTS:
     void lookUp_data();
     void lookUp();
     void asksOnlyAboutTheTrimmedName();
+    void refusedFilesPlayTheBuiltInSound_data();
+    void refusedFilesPlayTheBuiltInSound();
 };
 
 // expected: "qrc:..." for a built-in sound, otherwise the file name that must
-// be played, relative to the current directory or absolute.
+// be played, relative to the play folder or absolute.
 void TestSoundLookup::lookUp_data()
 {
     QTest::addColumn<QString>("stored");
@@ -58,24 +65,66 @@ void TestSoundLookup::lookUp()
     QFETCH(QStringList, existing);
     QFETCH(QString, expected);
 
-    const QUrl url = lookUpSound(stored, [&](const QString &name) { return existing.contains(name); });
+    // Relative names are names in the play folder, never the working folder.
+    const QDir play(QStringLiteral("/play"));
+    QStringList paths;
+    for (const QString &name : existing)
+        paths << QDir::cleanPath(play.filePath(name));
+    const QUrl url = lookUpSound(stored, play.path(), [&](const QString &path) { return paths.contains(path); });
     if (expected.startsWith(QLatin1String("qrc:"))) {
         QCOMPARE(url.scheme(), QStringLiteral("qrc"));
         QCOMPARE(url.toString(), expected);
     } else {
         QVERIFY(url.isLocalFile());
-        QCOMPARE(url.toLocalFile(), QDir::current().absoluteFilePath(expected));
+        QCOMPARE(url.toLocalFile(), QDir::cleanPath(play.filePath(expected)));
     }
 }
 
 void TestSoundLookup::asksOnlyAboutTheTrimmedName()
 {
     QStringList asked;
-    lookUpSound(QStringLiteral("   Pop.wav    "), [&](const QString &name) {
+    lookUpSound(QStringLiteral("   Pop.wav    "), QStringLiteral("/play"), [&](const QString &name) {
         asked << name;
         return false;
     });
-    QCOMPARE(asked, QStringList{QStringLiteral("Pop.wav")});
+    QCOMPARE(asked, QStringList{QStringLiteral("/play/Pop.wav")});
+}
+
+// A 2 GB sound file was handed to the sound system to load whole, a FIFO to
+// wait on: both are refused, and the built-in sound plays instead.
+void TestSoundLookup::refusedFilesPlayTheBuiltInSound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("small file plays") << "Pop.wav" << "small" << "";
+    QTest::newRow("2 GB default name") << "Pop.wav" << "huge" << "qrc:/sounds/Pop.wav";
+    QTest::newRow("2 GB own sound") << "boing.wav" << "huge" << "qrc:/sounds/Camclick.wav";
+    QTest::newRow("fifo default name") << "Uh-oh!.wav" << "fifo" << "qrc:/sounds/Uh-oh!.wav";
+    QTest::newRow("folder named like a sound") << "boing.wav" << "folder" << "qrc:/sounds/Camclick.wav";
+}
+
+void TestSoundLookup::refusedFilesPlayTheBuiltInSound()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    QTemporaryDir play;
+    const QString path = play.filePath(name);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(play.path()).mkdir(name));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind == "huge" ? qint64(2) << 30 : 44));
+    }
+    const QUrl url = lookUpSound(name, play.path());
+    if (expected.isEmpty())
+        QCOMPARE(url, QUrl::fromLocalFile(path));
+    else
+        QCOMPARE(url.toString(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSoundLookup)

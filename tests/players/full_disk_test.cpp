@@ -48,8 +48,9 @@ private Q_SLOTS:
 
         GameState state;
         state.settings.timer.seconds = 45;
-        const bool remembered = rememberPlayers(state, {QStringLiteral("New One"), QStringLiteral("New Two")});
-        const bool won = recordWin(state, QStringLiteral("Newcomer"), 1);
+        const GameFolder full(mountPoint);
+        const bool remembered = rememberPlayers(full, {QStringLiteral("New One"), QStringLiteral("New Two")}).ok();
+        const bool won = recordWin(full, QStringLiteral("Newcomer"), 1).ok();
         QFile configFile(SettingsFiles::ConfigFileName);
         QFile soundFile(SoundFile::Name);
         const bool completed = SettingsFiles::completeConfig(configFile);

@@ -58,6 +58,7 @@ void NewWordDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
     m_state = GameState{};
+    m_state.folder = m_cwd->folder();
     m_prompts.clear();
     m_prompts.onMessage = nullptr;
     m_layOuts = 0;
@@ -191,7 +192,6 @@ void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
     QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
     // Only record 1 is written; what follows it stays.
     QCOMPARE(readBytes(QStringLiteral("List.Dat")), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
-    QCOMPARE(m_state.textRecord.bytes(), QByteArray("  Hello World            "));
     QVERIFY(!m_dialog->isVisible());
 }
 

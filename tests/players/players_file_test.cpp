@@ -4,6 +4,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -15,6 +17,14 @@ QByteArray players(int n)
     for (int i = 1; i <= n; ++i)
         all += scoreOf(QByteArray("Player ") + QByteArray::number(i), 0).bytes();
     return all;
+}
+
+// A sparse file of `size` bytes: it costs no disk.
+void makeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size));
 }
 
 } // namespace
@@ -29,7 +39,7 @@ private Q_SLOTS:
         TempCwd cwd;
         writeBytes(PlayersFileName, players(2) + QByteArray("Half a rec"));
         QByteArray records = "stale";
-        QVERIFY(readPlayerRecords(records));
+        QVERIFY(readPlayerRecords(cwd.folder(), records));
         QCOMPARE(records, players(2));
     }
 
@@ -38,7 +48,8 @@ private Q_SLOTS:
         TempCwd cwd;
         writeBytes(PlayersFileName, players(2));
         GameState state;
-        QVERIFY(rememberPlayers(state, {QStringLiteral(" player 2 "), QStringLiteral("Ann"), QStringLiteral("ANN"),
+        state.folder = cwd.folder();
+        QVERIFY(rememberPlayers(state.folder, {QStringLiteral(" player 2 "), QStringLiteral("Ann"), QStringLiteral("ANN"),
                                         QStringLiteral("   "),
                                         // blank in all 25 characters the record keeps: never stored blank
                                         QString(25, u' ') + QStringLiteral("Bob"),
@@ -49,6 +60,37 @@ private Q_SLOTS:
                                         QString::fromUtf8("STRAßE")}));
         QCOMPARE(readBytes(PlayersFileName), players(2) + scoreOf("Ann", 0).bytes() + scoreOf("Stra\xdf" "e", 0).bytes()
                                                  + scoreOf("STRASSE", 0).bytes());
+    }
+
+    // A players file of 30 GB used to be read whole into memory (and the
+    // game died of it): it is refused by its size, before a byte is read,
+    // and the names typed are not written behind it.
+    void aHugeFileIsRefused()
+    {
+        TempCwd cwd;
+        const qint64 huge = qint64(30) << 30;
+        makeSparse(cwd.filePath(PlayersFileName), huge);
+        QByteArray records("stale");
+        const FileResult read = readPlayerRecords(cwd.folder(), records);
+        QCOMPARE(read.fault, FileFault::TooBig);
+        QVERIFY(records.isEmpty());
+        QVERIFY(fileFailureMessage(read, FileAction::Read).contains(PlayersFileName));
+        QCOMPARE(rememberPlayers(cwd.folder(), {QStringLiteral("Ann")}).fault, FileFault::TooBig);
+        QCOMPARE(QFileInfo(cwd.filePath(PlayersFileName)).size(), huge);
+    }
+
+    // A file read in many chunks: a name known far into it is not written
+    // again, a new one goes behind the last record.
+    void namesAreFoundAcrossChunks()
+    {
+        TempCwd cwd;
+        const QByteArray many = players(5000);  // over three chunks of reading
+        writeBytes(PlayersFileName, many);
+        QByteArray records;
+        QVERIFY(readPlayerRecords(cwd.folder(), records));
+        QCOMPARE(records, many);
+        QVERIFY(rememberPlayers(cwd.folder(), {QStringLiteral("player 4999"), QStringLiteral("Ann")}));
+        QCOMPARE(readBytes(PlayersFileName), many + scoreOf("Ann", 0).bytes());
     }
 
     void failedWritesKeepEveryName_data()
@@ -68,7 +110,7 @@ private Q_SLOTS:
         TempCwd cwd;
         ScoreRecord buffer;
         checkWriteFailures(PlayersFileName, original, PlayerRecordLength,
-                           [&](QIODevice &device) { return rememberPlayers(device, buffer, names); });
+                           [&](QIODevice &device) { return rememberPlayers(device, names); });
     }
 };
 

@@ -65,13 +65,16 @@ private Q_SLOTS:
     void topFiveOfALargeFile();
     void topFiveAgreesWithAFullSort();
     void readingCreatesAnEmptyFile();
+    void aHugeFileIsRefused();
+    void winsAreCountedAcrossChunks();
 };
 
 void ScoreFileTest::firstWinCreatesTheFile()
 {
     TempCwd cwd;
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("Ann"), 3));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("Ann"), 3));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Ann", 1, 3, 1).bytes());
 }
 
@@ -79,9 +82,10 @@ void ScoreFileTest::sameNameIgnoresCaseAndBlanks()
 {
     TempCwd cwd;
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("bob"), 6));
-    QVERIFY(recordWin(state, QStringLiteral(" Bob "), 6));
-    QVERIFY(recordWin(state, QStringLiteral("BOB"), 2));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("bob"), 6));
+    QVERIFY(recordWin(state.folder, QStringLiteral(" Bob "), 6));
+    QVERIFY(recordWin(state.folder, QStringLiteral("BOB"), 2));
     ScoreBytes expected = scoreOf("bob", 3);
     expected.tally[5] = 2;
     expected.tally[1] = 1;
@@ -105,7 +109,8 @@ void ScoreFileTest::standingCountPicksTheTally()
     QFETCH(QByteArray, expected);
     TempCwd cwd;
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("Cy"), standing));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("Cy"), standing));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), expected);
 }
 
@@ -113,12 +118,13 @@ void ScoreFileTest::longNamesMatchByFirst25()
 {
     TempCwd cwd;
     GameState state;
+    state.folder = cwd.folder();
     const QString thirty = QStringLiteral("Bartholomew Fitzwilliam-Smythe");
     QCOMPARE(thirty.size(), 30);
-    QVERIFY(recordWin(state, thirty, 1));
-    QVERIFY(recordWin(state, thirty, 1));
+    QVERIFY(recordWin(state.folder, thirty, 1));
+    QVERIFY(recordWin(state.folder, thirty, 1));
     // Only the first 25 characters make the name.
-    QVERIFY(recordWin(state, thirty.left(25) + QStringLiteral("Jones"), 1));
+    QVERIFY(recordWin(state.folder, thirty.left(25) + QStringLiteral("Jones"), 1));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Bartholomew Fitzwilliam-S", 3, 1, 3).bytes());
 }
 
@@ -153,8 +159,9 @@ void ScoreFileTest::namesKeepTheirOwnRecord()
     TempCwd cwd;
     writeBytes(QStringLiteral("HighScor.Dat"), before);
     GameState state;
+    state.folder = cwd.folder();
     for (const QString &name : winners)
-        QCOMPARE(recordWin(state, name, 0), recorded);
+        QCOMPARE(recordWin(state.folder, name, 0).ok(), recorded);
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), after);
 }
 
@@ -163,7 +170,8 @@ void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()
     TempCwd cwd;
     writeBytes(QStringLiteral("HighScor.Dat"), readBytes(fixturePath(QStringLiteral("players/duplicates.dat"))));
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("ann"), 4));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("ann"), 4));
 
     ScoreBytes first = scoreOf("Ann", 4);
     first.spare1 = 7;
@@ -179,8 +187,6 @@ void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()
     second.spare3 = 3;
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")),
              records({first, zed, second}) + QByteArray("partial!!!"));
-    // The shared buffer holds the last record read.
-    QCOMPARE(state.scoreRecord.name.text(), QStringLiteral("  ANN").leftJustified(25));
 }
 
 void ScoreFileTest::countersStopAt32767()
@@ -191,8 +197,9 @@ void ScoreFileTest::countersStopAt32767()
     full.tally[1] = 5;
     writeBytes(QStringLiteral("HighScor.Dat"), full.bytes());
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("Max"), 1));
-    QVERIFY(recordWin(state, QStringLiteral("Max"), 2));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("Max"), 1));
+    QVERIFY(recordWin(state.folder, QStringLiteral("Max"), 2));
     full.tally[1] = 6;  // the rest of the update still goes ahead
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), full.bytes());
 }
@@ -201,8 +208,9 @@ void ScoreFileTest::blankNameIsAPlayerToo()
 {
     TempCwd cwd;
     GameState state;
-    QVERIFY(recordWin(state, QString(), 5));
-    QVERIFY(recordWin(state, QStringLiteral("   "), 5));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QString(), 5));
+    QVERIFY(recordWin(state.folder, QStringLiteral("   "), 5));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("", 2, 5, 2).bytes());
 }
 
@@ -212,9 +220,10 @@ void ScoreFileTest::newRecordReplacesAPartialTail()
     const QByteArray one = scoreOf("Ann", 1).bytes();
     writeBytes(QStringLiteral("HighScor.Dat"), one + QByteArray("0123456789"));
     GameState state;
-    QVERIFY(recordWin(state, QStringLiteral("Ann"), 0));
+    state.folder = cwd.folder();
+    QVERIFY(recordWin(state.folder, QStringLiteral("Ann"), 0));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + QByteArray("0123456789"));
-    QVERIFY(recordWin(state, QStringLiteral("Bea"), 0));
+    QVERIFY(recordWin(state.folder, QStringLiteral("Bea"), 0));
     QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + scoreOf("Bea", 1).bytes());
 }
 
@@ -224,9 +233,10 @@ void ScoreFileTest::unopenableFileRecordsNothing()
     // A directory of that name can be neither opened nor written.
     QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
     GameState state;
-    QVERIFY(!recordWin(state, QStringLiteral("Ann"), 1));
+    state.folder = cwd.folder();
+    QVERIFY(!recordWin(state.folder, QStringLiteral("Ann"), 1));
     std::vector<TopScore> rows{{QStringLiteral("stale"), 1}};
-    QVERIFY(!readTopScores(rows));
+    QVERIFY(!readTopScores(cwd.folder(), rows));
     QVERIFY(rows.empty());
 }
 
@@ -254,7 +264,7 @@ void ScoreFileTest::failedWinsKeepWholeRecords()
     TempCwd cwd;
     ScoreRecord buffer;
     checkWriteFailures(QStringLiteral("HighScor.Dat"), original, ScoreRecordLength,
-                       [&](QIODevice &device) { return recordWin(device, buffer, name, 2); });
+                       [&](QIODevice &device) { return recordWin(device, name, 2); });
 }
 
 void ScoreFileTest::topFive_data()
@@ -353,10 +363,53 @@ void ScoreFileTest::readingCreatesAnEmptyFile()
 {
     TempCwd cwd;
     std::vector<TopScore> rows;
-    QVERIFY(readTopScores(rows));
+    QVERIFY(readTopScores(cwd.folder(), rows));
     QVERIFY(rows.empty());
     QVERIFY(QFile::exists(QStringLiteral("HighScor.Dat")));
     QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+}
+
+// A score file of 30 GB used to be read whole into memory by the Scores
+// dialog and by every win: it is refused by its size before a byte is read.
+void ScoreFileTest::aHugeFileIsRefused()
+{
+    TempCwd cwd;
+    const qint64 huge = qint64(30) << 30;
+    {
+        QFile file(cwd.filePath(ScoreFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(huge));
+    }
+    std::vector<TopScore> rows{{QStringLiteral("stale"), 1}};
+    const FileResult read = readTopScores(cwd.folder(), rows);
+    QCOMPARE(read.fault, FileFault::TooBig);
+    QVERIFY(rows.empty());
+    QVERIFY(fileFailureMessage(read, FileAction::Read).contains(ScoreFileName));
+    QCOMPARE(recordWin(cwd.folder(), QStringLiteral("Ann"), 1).fault, FileFault::TooBig);
+    QCOMPARE(QFileInfo(cwd.filePath(ScoreFileName)).size(), huge);
+}
+
+// A file read in many chunks (45-byte records straddle their edges): the
+// player's records deep in it count the win, the table is the same as from
+// the bytes at hand.
+void ScoreFileTest::winsAreCountedAcrossChunks()
+{
+    TempCwd cwd;
+    QByteArray all;
+    for (int i = 0; i < 6000; ++i)
+        all += scoreOf(QByteArray("P") + QByteArray::number(i), static_cast<qint16>(i % 1000)).bytes();
+    writeBytes(ScoreFileName, all);
+    QVERIFY(recordWin(cwd.folder(), QStringLiteral("p4321"), 0));
+    QByteArray expected = all;
+    expected.replace(4321 * ScoreRecordLength, ScoreRecordLength, scoreOf("P4321", 322).bytes());
+    QCOMPARE(readBytes(ScoreFileName), expected);
+    std::vector<TopScore> rows;
+    QVERIFY(readTopScores(cwd.folder(), rows));
+    const std::vector<TopScore> fromBytes = topScores(expected);
+    QCOMPARE(rows.size(), fromBytes.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        QCOMPARE(rows[r].name + ':' + QString::number(rows[r].gamesWon),
+                 fromBytes[r].name + ':' + QString::number(fromBytes[r].gamesWon));
 }
 
 QTEST_GUILESS_MAIN(ScoreFileTest)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/game_folder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <initializer_list>
 
-// Makes a fresh temporary directory the current directory for the lifetime of
-// the object, since the game keeps its files in the current directory.
+// A fresh temporary play folder for the lifetime of the object. The game
+// itself never looks at the working folder; the folder is also made the
+// working folder so that a test can name its files briefly.
 class TempCwd
 {
 public:
@@ -18,6 +21,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // The play folder over the directory.
+    GameFolder folder() const { return GameFolder(m_dir.path()); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/picture_choice.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
 #include "state/game_state.h"
@@ -47,8 +48,8 @@ private:
     GameState &m_state;
     Services m_services;
     QuibbetPictures m_pictures;
-    PictureStrip m_picClip1;  // the strip loaded here, none at first
-    QString m_loadedFile;     // the file the strip came from, empty for none or the built-in
-    std::array<QLabel *, QuibbetCount> m_quibPic{};
-    QListWidget *m_file1 = nullptr;
+    PictureChoice m_choice;
+    PictureStrip m_chosenStrip;  // the strip put into the previews, none at first
+    std::array<QLabel *, QuibbetCount> m_previews{};
+    QListWidget *m_pictureFileList = nullptr;
 };

@@ -1,5 +1,6 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/media/pcx_decoder.cpp
+  src/media/picture_choice.cpp
   src/media/sound_choice.cpp
   src/media/sound_records.cpp
 )

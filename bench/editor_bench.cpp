@@ -13,6 +13,7 @@
 #include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/phrase_list_file.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 
 #include "test_services.h"
@@ -133,7 +134,8 @@ void EditorBench::editorListFill()
     GameState state;
     state.catalogIndex = 1;  // BIG.CAT, LIST.CAT
     state.categoryOption = 1;
-    PhraseEditorDialog editor(state, services.services, {}, nullptr);
+    const GameFolder folder(m_dir.path());
+    PhraseEditorDialog editor(state, folder, services.services, {}, nullptr);
     editor.show();
     auto *list = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
     QBENCHMARK {
@@ -164,7 +166,8 @@ void EditorBench::listFillRatio()
     GameState state;
     state.catalogIndex = 1;
     state.categoryOption = 1;
-    PhraseEditorDialog editor(state, services.services, {}, nullptr);
+    const GameFolder folder(m_dir.path());
+    PhraseEditorDialog editor(state, folder, services.services, {}, nullptr);
     editor.show();
     auto *editorList = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
     QListWidget plain;

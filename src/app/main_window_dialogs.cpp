@@ -23,7 +23,7 @@
 StylerDialog &MainWindow::styler()
 {
     if (!m_styler)
-        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_services.prompts, m_services.random,
+        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_game.folder(), m_services.prompts, m_services.random,
                                                   [this] { layOutPhrase(); }, this);
     return *m_styler;
 }
@@ -91,10 +91,10 @@ void MainWindow::showPictureSetup()
 void MainWindow::showWordLists()
 {
     // The category chosen in the editor is remembered for the next start; when
-    // it cannot be, the player is told once and the editor goes on.
+    // it cannot be, the editor tells the player once and goes on.
     PhraseEditorDialog editor(
-        m_game.state(), m_services,
-        [this](int categoryNumber) { tellFailure(m_game.storeCategory(categoryNumber), FileAction::Write); }, this);
+        m_game.state(), m_game.folder(), m_services,
+        [this](int categoryNumber) { return m_game.storeCategory(categoryNumber); }, this);
     m_services.runModal(editor);
 }
 

@@ -51,9 +51,10 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-NewCatalogDialog::NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
+NewCatalogDialog::NewCatalogDialog(GameState &state, const GameFolder &folder, Prompts &prompts, QWidget *mainWindow,
+                                   QWidget *parent)
     : QDialog(parent ? parent : mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_prompts(prompts), m_folder(state.folder)
+      m_state(state), m_prompts(prompts), m_folder(folder)
 {
     buildControls();
     listFiles();

@@ -22,7 +22,8 @@ class NewCatalogDialog : public QDialog
     Q_OBJECT
 
 public:
-    NewCatalogDialog(GameState &state, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
+    NewCatalogDialog(GameState &state, const GameFolder &folder, Prompts &prompts, QWidget *mainWindow,
+                     QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,7 +38,7 @@ private:
 
     GameState &m_state;
     Prompts &m_prompts;
-    GameFolder m_folder;  // the catalog directory, current when the dialog opened
+    const GameFolder &m_folder;  // the catalog directory
 
     // Title, the six category names, then the file name (Text1 to Text8).
     std::array<QLineEdit *, 8> m_fields{};

@@ -10,6 +10,7 @@
 #include "platform/centre_form.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -40,11 +41,11 @@ QPushButton *makeButton(const QString &caption, const char *name)
 
 } // namespace
 
-PhraseEditorDialog::PhraseEditorDialog(GameState &state, Services &services,
-                                       std::function<void(int)> storeCategoryNumber, QWidget *mainWindow)
+PhraseEditorDialog::PhraseEditorDialog(GameState &state, const GameFolder &folder, Services &services,
+                                       std::function<FileResult(int)> storeCategory, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_services(services), m_storeCategoryNumber(std::move(storeCategoryNumber)),
-      m_folder(state.folder), m_editor(m_folder)
+      m_state(state), m_folder(folder), m_services(services), m_storeCategory(std::move(storeCategory)),
+      m_editor(folder)
 {
     const BusyPointer busy;
     buildControls();
@@ -57,9 +58,13 @@ PhraseEditorDialog::PhraseEditorDialog(GameState &state, Services &services,
     setEditing(false);
 
     // The category shown is kept in the settings file when it is one of the
-    // first three (or none), as the game always has.
-    if (m_state.categoryNumber >= 0 && m_state.categoryNumber <= 3 && m_storeCategoryNumber)
-        m_storeCategoryNumber(m_state.categoryNumber);
+    // first three (or none), as the game always has; when it cannot be, the
+    // player is told once and the editor goes on.
+    if (m_state.categoryNumber >= 0 && m_state.categoryNumber <= 3 && m_storeCategory) {
+        const FileResult stored = m_storeCategory(m_state.categoryNumber);
+        if (!stored.ok())
+            report(stored, FileAction::Write);
+    }
 }
 
 void PhraseEditorDialog::buildControls()
@@ -367,7 +372,7 @@ void PhraseEditorDialog::printList()
 void PhraseEditorDialog::openCatalogs()
 {
     {
-        NewCatalogDialog dialog(m_state, m_services.prompts, parentWidget(), this);
+        NewCatalogDialog dialog(m_state, m_folder, m_services.prompts, parentWidget(), this);
         m_services.runModal(dialog);
     }
     const BusyPointer busy;

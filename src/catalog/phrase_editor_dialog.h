@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalog/catalog_editor.h"
-#include "platform/game_folder.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,6 +12,7 @@ class QLineEdit;
 class QListView;
 class QListWidget;
 class QPushButton;
+class GameFolder;
 class PhraseListModel;
 struct FileResult;
 struct GameState;
@@ -29,10 +29,10 @@ class PhraseEditorDialog : public QDialog
     Q_OBJECT
 
 public:
-    // storeCategoryNumber keeps the category number shown at opening in the
-    // settings file.
-    PhraseEditorDialog(GameState &state, Services &services, std::function<void(int)> storeCategoryNumber,
-                       QWidget *mainWindow);
+    // Works on the catalogs of `folder`. storeCategory keeps the category
+    // number shown at opening in the settings file.
+    PhraseEditorDialog(GameState &state, const GameFolder &folder, Services &services,
+                       std::function<FileResult(int)> storeCategory, QWidget *mainWindow);
 
     // Fills the phrase list with category `position` (from 0) of the
     // catalog chosen, sorted.
@@ -59,10 +59,9 @@ private:
     void report(const FileResult &result, FileAction action);
 
     GameState &m_state;
+    const GameFolder &m_folder;
     Services &m_services;
-    std::function<void(int)> m_storeCategoryNumber;
-
-    GameFolder m_folder;  // the catalog directory, current at opening
+    std::function<FileResult(int)> m_storeCategory;
     CatalogEditor m_editor;
     QString m_heldText;  // the phrase last chosen, trimmed: what Update and Delete act on
 

@@ -8,7 +8,6 @@
 #include "platform/prompts.h"
 #include "platform/random_source.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,12 +16,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-StylerDialog::StylerDialog(GameState &state, Prompts &prompts, RandomSource &random,
+StylerDialog::StylerDialog(GameState &state, const GameFolder &folder, Prompts &prompts, RandomSource &random,
                            std::function<void()> layOutPhrase, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state), m_prompts(prompts), m_random(random),
       m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
-      m_folder(state.folder), m_draw(m_folder)
+      m_draw(folder)
 {
     const BusyPointer busy;
     buildControls();

@@ -2,7 +2,6 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/style_draw.h"
-#include "platform/game_folder.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,6 +13,7 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class GameFolder;
 class Prompts;
 class RandomSource;
 struct GameState;
@@ -27,7 +27,8 @@ class StylerDialog : public QDialog
     Q_OBJECT
 
 public:
-    StylerDialog(GameState &state, Prompts &prompts, RandomSource &random,
+    // Lists the catalogs of `folder`, once.
+    StylerDialog(GameState &state, const GameFolder &folder, Prompts &prompts, RandomSource &random,
                  std::function<void()> layOutPhrase, QWidget *mainWindow);
 
     // Draws a phrase of the checked category from the catalog at CatalogPath
@@ -54,8 +55,6 @@ private:
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 
-    // The folder current at creation, its catalogs read once per run, and
-    // the captions of the catalog chosen.
-    GameFolder m_folder;
+    // The catalogs, read once per run, and the captions of the catalog chosen.
     StyleDraw m_draw;
 };

@@ -181,19 +181,9 @@ void PlayersDialog::confirm()
 
 void PlayersDialog::refuseName(QComboBox *field)
 {
-    // Named by whole characters, so a pair of surrogates shows as one.
-    QList<char32_t> refused;
-    for (const char32_t c : field->currentText().left(ScoreField::NameLength).toUcs4()) {
-        if (c > 0xff && !refused.contains(c))
-            refused.append(c);
-    }
-    QStringList shown;
-    for (const char32_t c : refused)
-        shown.append(QString::fromUcs4(&c, 1));
-    m_services.prompts.message(
-        this, twoLines(QStringLiteral("The name \"%1\" holds characters the players and score files cannot keep.")
-                           .arg(trimBlanks(field->currentText())),
-                       QStringLiteral("Please type it without %1.").arg(shown.join(u' '))));
+    // The one refusal every field that stores text gives, naming the characters.
+    m_services.prompts.message(this, refusedTextMessage(QStringLiteral("name"), trimBlanks(field->currentText()),
+                                                        QStringLiteral("the players and score files")));
     field->setFocus(Qt::OtherFocusReason);
     field->lineEdit()->selectAll();
 }

@@ -1,6 +1,7 @@
 #include "catalog/new_catalog_dialog.h"
 #include "catalog/new_catalog_dialog_names.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 
 #include "fake_prompts.h"
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_state;
     FakePrompts m_prompts;
+    std::unique_ptr<GameFolder> m_folder;
     std::unique_ptr<NewCatalogDialog> m_dialog;
 };
 
@@ -76,12 +78,14 @@ void NewCatalogDialogTest::init()
 void NewCatalogDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_folder.reset();
     m_cwd.reset();
 }
 
 NewCatalogDialog &NewCatalogDialogTest::open()
 {
-    m_dialog = std::make_unique<NewCatalogDialog>(m_state, m_prompts, nullptr);
+    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_dialog = std::make_unique<NewCatalogDialog>(m_state, *m_folder, m_prompts, nullptr);
     return *m_dialog;
 }
 

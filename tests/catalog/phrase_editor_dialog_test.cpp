@@ -2,6 +2,7 @@
 #include "catalog/phrase_editor_dialog_names.h"
 #include "game/category_setting.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "state/game_state.h"
 
 #include "temp_cwd.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void refusesTextBeyondOneByte_data();
     void refusesTextBeyondOneByte();
     void unreadableCatalogSaysSoOnce();
+    void unstoredCategorySaysSoOnce();
 
 private:
     PhraseEditorDialog &open(int catalogIndex = 1, int categoryOption = 1);
@@ -93,6 +95,8 @@ private:
     GameState m_state;
     std::unique_ptr<TestServices> m_services;
     QList<int> m_storedNumbers;
+    bool m_categoryRefused = false;
+    std::unique_ptr<GameFolder> m_folder;
     std::unique_ptr<PhraseEditorDialog> m_dialog;
 };
 
@@ -103,6 +107,7 @@ void PhraseEditorDialogTest::init()
     m_state = GameState();
     m_state.folder = m_cwd->folder();
     m_storedNumbers.clear();
+    m_categoryRefused = false;
     writeBytes("WORLD.CAT", world());
     writeBytes("AAA.CAT", catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));
 }
@@ -110,6 +115,7 @@ void PhraseEditorDialogTest::init()
 void PhraseEditorDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_folder.reset();
     m_services.reset();
     m_cwd.reset();
 }
@@ -118,11 +124,15 @@ PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryO
 {
     m_state.catalogIndex = catalogIndex;
     m_state.categoryOption = categoryOption;
-    m_dialog = std::make_unique<PhraseEditorDialog>(m_state, m_services->services,
+    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_dialog = std::make_unique<PhraseEditorDialog>(m_state, *m_folder, m_services->services,
                                                     [this](int number) {
                                                         m_storedNumbers.append(number);
+                                                        if (m_categoryRefused)
+                                                            return FileResult::failure("Quibbet.CFG", "refused");
                                                         QFile config(QStringLiteral("Quibbet.CFG"));
                                                         SettingsFiles::writeCategoryRecord(config, number);
+                                                        return FileResult::success("Quibbet.CFG");
                                                     },
                                                     nullptr);
     return *m_dialog;
@@ -524,6 +534,18 @@ void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
     QCOMPARE(items("List1"), QStringList{stored("Beta")});
     QVERIFY(m_services->prompts.shown.isEmpty());
     QVERIFY(!QFile::exists("WORLD.CAT"));
+}
+
+void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
+{
+    m_categoryRefused = true;
+    open(1, 2);
+    QCOMPARE(m_storedNumbers, QList<int>{2});
+    QCOMPARE(m_services->prompts.texts(),
+             QStringList{fileFailureMessage(FileResult::failure("Quibbet.CFG", "refused"), FileAction::Write)});
+    // The editor goes on with the category shown.
+    QCOMPARE(items("List1"), QStringList{});
+    QCOMPARE(countCaption(), QString("List contains 0 phrases"));
 }
 
 QTEST_MAIN(PhraseEditorDialogTest)

@@ -3,6 +3,7 @@
 #include "catalog/styler_dialog.h"
 #include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 
 #include "fake_prompts.h"
 #include "fakes.h"
@@ -59,6 +60,7 @@ private:
     ScriptedRandom m_random;
     QWidget m_mainWindow;
     QStringList m_laidOut;  // CurrentPhrase at each call of layOutPhrase
+    std::unique_ptr<GameFolder> m_folder;
     std::unique_ptr<StylerDialog> m_dialog;
 };
 
@@ -88,7 +90,8 @@ void StylerDialogTest::cleanup()
 
 StylerDialog &StylerDialogTest::create()
 {
-    m_dialog = std::make_unique<StylerDialog>(m_state, m_prompts, m_random,
+    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_dialog = std::make_unique<StylerDialog>(m_state, *m_folder, m_prompts, m_random,
                                               [this] { m_laidOut.append(m_state.currentPhrase.text()); },
                                               &m_mainWindow);
     return *m_dialog;

@@ -23,7 +23,7 @@
 StylerDialog &MainWindow::styler()
 {
     if (!m_styler)
-        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_game.folder(), m_services.prompts, m_services.random,
+        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_game.styleDraw(), m_services.prompts, m_services.random,
                                                   [this] { layOutPhrase(); }, this);
     return *m_styler;
 }

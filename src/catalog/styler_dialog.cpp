@@ -16,12 +16,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-StylerDialog::StylerDialog(GameState &state, const GameFolder &folder, Prompts &prompts, RandomSource &random,
+StylerDialog::StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
                            std::function<void()> layOutPhrase, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state), m_prompts(prompts), m_random(random),
       m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
-      m_draw(folder)
+      m_draw(draw)
 {
     const BusyPointer busy;
     buildControls();

@@ -13,7 +13,6 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class GameFolder;
 class Prompts;
 class RandomSource;
 struct GameState;
@@ -27,8 +26,8 @@ class StylerDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Lists the catalogs of `folder`, once.
-    StylerDialog(GameState &state, const GameFolder &folder, Prompts &prompts, RandomSource &random,
+    // A view over the game's draw, whose catalogs it lists once.
+    StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
                  std::function<void()> layOutPhrase, QWidget *mainWindow);
 
     // Draws a phrase of the checked category from the catalog at CatalogPath
@@ -56,5 +55,5 @@ private:
     QPushButton *m_cancelButton = nullptr;
 
     // The catalogs, read once per run, and the captions of the catalog chosen.
-    StyleDraw m_draw;
+    StyleDraw &m_draw;
 };

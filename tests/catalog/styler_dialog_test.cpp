@@ -61,6 +61,7 @@ private:
     QWidget m_mainWindow;
     QStringList m_laidOut;  // CurrentPhrase at each call of layOutPhrase
     std::unique_ptr<GameFolder> m_folder;
+    std::unique_ptr<StyleDraw> m_draw;
     std::unique_ptr<StylerDialog> m_dialog;
 };
 
@@ -91,7 +92,8 @@ void StylerDialogTest::cleanup()
 StylerDialog &StylerDialogTest::create()
 {
     m_folder = std::make_unique<GameFolder>(QDir::currentPath());
-    m_dialog = std::make_unique<StylerDialog>(m_state, *m_folder, m_prompts, m_random,
+    m_draw = std::make_unique<StyleDraw>(*m_folder);
+    m_dialog = std::make_unique<StylerDialog>(m_state, *m_draw, m_prompts, m_random,
                                               [this] { m_laidOut.append(m_state.currentPhrase.text()); },
                                               &m_mainWindow);
     return *m_dialog;

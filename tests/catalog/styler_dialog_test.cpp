@@ -1,6 +1,7 @@
 #include "catalog_maker.h"
 #include "catalog/catalog_file.h"
 #include "catalog/styler_dialog.h"
+#include "catalog/styler_dialog_names.h"
 #include "state/game_state.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -50,8 +51,8 @@ private Q_SLOTS:
 
 private:
     StylerDialog &create();
-    QListWidget *list2() { return m_dialog->findChild<QListWidget *>("List2"); }
-    QRadioButton *option(int k) { return m_dialog->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(k)); }
+    QListWidget *list2() { return m_dialog->findChild<QListWidget *>(StylerNames::CatalogList); }
+    QRadioButton *option(int k) { return m_dialog->findChild<QRadioButton *>(QString::fromLatin1(StylerNames::OptionPrefix) + QString::number(k)); }
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
 
     std::unique_ptr<TempCwd> m_cwd;
@@ -133,9 +134,9 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     // After creation the captions and the title are trimmed.
     QCOMPARE(option(1)->text(), QStringLiteral("Fruit"));
     QCOMPARE(option(3)->text(), QStringLiteral("Nothing here"));
-    QVERIFY(button("Command1") && button("Command2"));
-    QCOMPARE(button("Command1")->text(), QStringLiteral("&Ok"));
-    QCOMPARE(button("Command2")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(button(StylerNames::OkButton) && button(StylerNames::CancelButton));
+    QCOMPARE(button(StylerNames::OkButton)->text(), QStringLiteral("&Ok"));
+    QCOMPARE(button(StylerNames::CancelButton)->text(), QStringLiteral("&Cancel"));
     // Nothing is drawn yet.
     QCOMPARE(m_state.usedPhraseCount, 0);
     QVERIFY(m_state.currentPhrase.holdsNothing());
@@ -172,7 +173,7 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
     list2()->setCurrentRow(row);
     option(category)->setChecked(true);
     m_random.values = {x};
-    button("Command1")->click();
+    button(StylerNames::OkButton)->click();
 
     QCOMPARE(m_prompts.shown.size(), 0);
     QVERIFY(!dialog.isVisible());
@@ -219,7 +220,7 @@ void StylerDialogTest::okOnEmptyCategoryKeepsDialogOpen()
     m_state.categoryOption = 1;
     dialog.show();
     option(3)->setChecked(true);
-    button("Command1")->click();
+    button(StylerNames::OkButton)->click();
 
     QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
     QCOMPARE(m_prompts.shown.first().title, ApplicationTitle);
@@ -242,7 +243,7 @@ void StylerDialogTest::cancelAfterNewSelectionKeepsItsPath()
     dialog.show();
     list2()->setCurrentRow(1);
     QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/b.CAT");
-    button("Command2")->click();
+    button(StylerNames::CancelButton)->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
     QCOMPARE(m_state.categoryCaption.text(), stored("Fruit"));
@@ -290,7 +291,7 @@ void StylerDialogTest::noCatalogsAtAll()
     QVERIFY(m_state.catalogPath.isEmpty());
 
     dialog.show();
-    button("Command1")->click();
+    button(StylerNames::OkButton)->click();
     QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_laidOut.size(), 1);
@@ -303,7 +304,7 @@ void StylerDialogTest::unreadableCatalogSaysWhy()
     list2()->setCurrentRow(1);
     QVERIFY(QFile::remove("b.CAT"));
     m_state.currentPhrase.store("Previous");
-    button("Command1")->click();
+    button(StylerNames::OkButton)->click();
     // Not "no entries": the player is told the file could not be read.
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.texts().first().startsWith("The game could not read b.CAT."));

@@ -1,4 +1,5 @@
 #include "media/picture_setup_dialog.h"
+#include "media/picture_setup_dialog_names.h"
 
 #include "media/pcx_image.h"
 
@@ -39,7 +40,7 @@ PictureStrip stripFrom(const QString &name)
 
 void selectFile(QDialog &dialog, const QString &name)
 {
-    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("File1"));
+    auto *list = dialog.findChild<QListWidget *>(PictureSetupNames::PictureFileList);
     const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     list->setCurrentItem(items.first());
@@ -90,7 +91,7 @@ private Q_SLOTS:
         playMisses(f, 3);
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
-            click(dialog, "Command1");
+            click(dialog, PictureSetupNames::OkButton);
         };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(f.modals, QStringList{QStringLiteral("SelPic")});
@@ -118,7 +119,7 @@ private Q_SLOTS:
         std::array<QImage, 6> before;
         for (int k = 0; k < 6; ++k)
             before[size_t(k)] = imageOf(quibbet(f, k)->pixmap());
-        f.onModal = [](QDialog &dialog) { click(dialog, "Command1"); };
+        f.onModal = [](QDialog &dialog) { click(dialog, PictureSetupNames::OkButton); };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         for (int k = 0; k < 6; ++k)
             QCOMPARE(imageOf(quibbet(f, k)->pixmap()), before[size_t(k)]);
@@ -135,7 +136,7 @@ private Q_SLOTS:
         const QImage before = imageOf(quibbet(f, 0)->pixmap());
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
-            click(dialog, "Command2");
+            click(dialog, PictureSetupNames::CancelButton);
         };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(imageOf(quibbet(f, 0)->pixmap()), before);
@@ -157,11 +158,11 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Pictures"));
         QVERIFY(dialog.preview(0).isNull());
         QCOMPARE(imageOf(dialog.preview(1)), imageOf(quibbet(f, 1)->pixmap()));
-        auto *preview = dialog.findChild<QLabel *>(QStringLiteral("QuibPic4"));
+        auto *preview = dialog.findChild<QLabel *>(QString::fromLatin1(PictureSetupNames::PreviewPrefix) + u'4');
         QCOMPARE(preview->size(), QSize(94, 122));
         QVERIFY(preview->hasScaledContents());
         QCOMPARE(preview->accessibleName(), QStringLiteral("Quibbet 5"));
-        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("File1"));
+        auto *list = dialog.findChild<QListWidget *>(PictureSetupNames::PictureFileList);
         QCOMPARE(list->accessibleName(), QStringLiteral("Picture files"));
         QStringList listed;
         for (int i = 0; i < list->count(); ++i)
@@ -182,7 +183,7 @@ private Q_SLOTS:
             selectFile(dialog, QStringLiteral("GOOD.PCX"));
             selectFile(dialog, QStringLiteral("HALF.PCX"));
             selectFile(dialog, QStringLiteral("NOISE.BMP"));
-            click(dialog, "Command1");
+            click(dialog, PictureSetupNames::OkButton);
         };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(f.prompts.shown.size(), 2);
@@ -200,8 +201,8 @@ private Q_SLOTS:
         f.start();
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
-            click(dialog, "BtnDefault");
-            click(dialog, "Command1");
+            click(dialog, PictureSetupNames::DefaultButton);
+            click(dialog, PictureSetupNames::OkButton);
         };
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(imageOf(quibbet(f, 2)->pixmap()), imageOf(builtInStrip().cell(2)));

@@ -85,11 +85,11 @@ private:
     QListWidget *list(const char *name) { return m_dialog->findChild<QListWidget *>(name); }
     QListView *phraseList() { return m_dialog->findChild<QListView *>(PhraseEditorNames::PhraseList); }
     void choosePhrase(int row) { phraseList()->setCurrentIndex(phraseList()->model()->index(row, 0)); }
-    QLineEdit *textEntry() { return m_dialog->findChild<QLineEdit *>("Text1"); }
+    QLineEdit *textEntry() { return m_dialog->findChild<QLineEdit *>(PhraseEditorNames::TextEntry); }
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
     QStringList items(const char *name);
-    QString countCaption() { return m_dialog->findChild<QGroupBox *>("Frame4")->title(); }
-    QList<bool> editing() { return {button("Command1")->isEnabled(), button("Command3")->isEnabled(), button("Command4")->isEnabled()}; }
+    QString countCaption() { return m_dialog->findChild<QGroupBox *>(PhraseEditorNames::PhraseFrame)->title(); }
+    QList<bool> editing() { return {button(PhraseEditorNames::AddButton)->isEnabled(), button(PhraseEditorNames::UpdateButton)->isEnabled(), button(PhraseEditorNames::DeleteButton)->isEnabled()}; }
 
     std::unique_ptr<TempCwd> m_cwd;
     GameState m_state;
@@ -179,13 +179,13 @@ void PhraseEditorDialogTest::opensOnIndexAndOption()
 
     open(catalogIndex, categoryOption);
     QCOMPARE(m_dialog->windowTitle(), QString("Add / Edit"));
-    QCOMPARE(items("List2"), (QStringList{stored("Alpha"), stored("The World")}));
-    QCOMPARE(list("List2")->currentRow(), markedCatalog);
+    QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("The World")}));
+    QCOMPARE(list(PhraseEditorNames::CatalogList)->currentRow(), markedCatalog);
     QCOMPARE(m_state.catalogPath, QDir::current().filePath(file));
     QCOMPARE(m_state.categoryNumber, categoryNumber);
     QCOMPARE(m_state.categoryOption, std::max(categoryOption, 1));
-    QCOMPARE(list("List3")->count(), 6);
-    QCOMPARE(items("List1"), phrases);
+    QCOMPARE(list(PhraseEditorNames::CategoryList)->count(), 6);
+    QCOMPARE(items(PhraseEditorNames::PhraseList), phrases);
     QCOMPARE(countCaption(), QString("List contains %1 phrases").arg(phrases.size()));
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 }
@@ -193,13 +193,13 @@ void PhraseEditorDialogTest::opensOnIndexAndOption()
 void PhraseEditorDialogTest::catalogChosenShowsFirstCategory()
 {
     open(1, 3);
-    list("List2")->setCurrentRow(0);
+    list(PhraseEditorNames::CatalogList)->setCurrentRow(0);
     QCOMPARE(m_state.catalogPath, QDir::current().filePath("AAA.CAT"));
-    QCOMPARE(items("List3").first(), stored("One"));
+    QCOMPARE(items(PhraseEditorNames::CategoryList).first(), stored("One"));
     QCOMPARE(m_state.categoryNumber, 1);
-    QCOMPARE(items("List1"), QStringList{});
-    list("List3")->setCurrentRow(1);
-    QCOMPARE(items("List1"), QStringList{stored("Beta")});
+    QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{});
+    list(PhraseEditorNames::CategoryList)->setCurrentRow(1);
+    QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Beta")});
     QCOMPARE(countCaption(), QString("List contains 1 phrases"));
     QCOMPARE(m_state.categoryNumber, 2);
 }
@@ -220,24 +220,24 @@ void PhraseEditorDialogTest::buttonsFollowTheTable()
     QTest::keyClicks(textEntry(), "x");
     QCOMPARE(editing(), (QList<bool>{true, true, true}));
 
-    list("List3")->setCurrentRow(2);
+    list(PhraseEditorNames::CategoryList)->setCurrentRow(2);
     QVERIFY(textEntry()->text().isEmpty());
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 
     choosePhrase(0);
     QCOMPARE(editing(), (QList<bool>{true, true, true}));
-    button("Command1")->click();
+    button(PhraseEditorNames::AddButton)->click();
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 }
 
 void PhraseEditorDialogTest::addAppendsAsTyped()
 {
     open();
-    list("List3")->setCurrentRow(2);
+    list(PhraseEditorNames::CategoryList)->setCurrentRow(2);
     QTest::keyClicks(textEntry(), "  new Owl");
-    button("Command1")->click();
+    button(PhraseEditorNames::AddButton)->click();
     QCOMPARE(readBytes("WORLD.CAT"), world() + catalogRecordBytes(10, "  new Owl"));
-    QCOMPARE(items("List1"), (QStringList{stored("  new Owl"), stored("Paris")}));
+    QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored("  new Owl"), stored("Paris")}));
     QCOMPARE(countCaption(), QString("List contains 2 phrases"));
     QVERIFY(textEntry()->text().isEmpty());
     QVERIFY(m_services->prompts.shown.isEmpty());
@@ -249,11 +249,11 @@ void PhraseEditorDialogTest::updateChangesFirstCopy()
     choosePhrase(4);  // the second "Cat" in the list
     QCOMPARE(textEntry()->text(), QString("Cat"));
     textEntry()->setText("Cow");
-    button("Command3")->click();
+    button(PhraseEditorNames::UpdateButton)->click();
     QByteArray expected = world();
     expected.replace(8 * 27, 27, catalogRecordBytes(8, "Cow"));  // record 9, the first "Cat" in the file
     QCOMPARE(readBytes("WORLD.CAT"), expected);
-    QCOMPARE(items("List1"), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("Cat"),
+    QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("Cat"),
                                           stored("Cow"), stored("zebra")}));
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 }
@@ -263,13 +263,13 @@ void PhraseEditorDialogTest::deleteDropsEveryCopyAndRereads()
     open();
     choosePhrase(2);
     textEntry()->setText("changed, but the chosen phrase goes");
-    button("Command4")->click();
+    button(PhraseEditorNames::DeleteButton)->click();
     const QByteArray before = world();
     QByteArray expected;
     for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15})
         expected += recordOf(before, r);
     QCOMPARE(readBytes("WORLD.CAT"), expected);
-    QCOMPARE(items("List1"), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("zebra")}));
+    QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("zebra")}));
     QCOMPARE(countCaption(), QString("List contains 4 phrases"));
     QCOMPARE(QDir().entryList({"*.CAT", "*.LST", "*.tmp", "*.*~"}, QDir::Files),
              (QStringList{"AAA.CAT", "WORLD.CAT"}));
@@ -281,7 +281,7 @@ void PhraseEditorDialogTest::deleteFindsLeadingBlank()
     open();
     choosePhrase(0);
     QCOMPARE(textEntry()->text(), QString("Dog"));
-    button("Command4")->click();
+    button(PhraseEditorNames::DeleteButton)->click();
     QByteArray expected = world();
     expected.remove(10 * 27, 27);
     QCOMPARE(readBytes("WORLD.CAT"), expected);
@@ -337,16 +337,16 @@ void PhraseEditorDialogTest::noCatalogWritesNowhere()
     QFile::remove("WORLD.CAT");
     QFile::remove("AAA.CAT");
     open(0, 0);
-    QVERIFY(items("List2").isEmpty());
-    QVERIFY(items("List3").isEmpty());
-    QVERIFY(items("List1").isEmpty());
+    QVERIFY(items(PhraseEditorNames::CatalogList).isEmpty());
+    QVERIFY(items(PhraseEditorNames::CategoryList).isEmpty());
+    QVERIFY(items(PhraseEditorNames::PhraseList).isEmpty());
     QTest::keyClicks(textEntry(), "Lost");
-    QVERIFY(button("Command1")->isEnabled());
-    button("Command1")->click();
-    button("Command3")->click();
-    button("Command4")->click();
+    QVERIFY(button(PhraseEditorNames::AddButton)->isEnabled());
+    button(PhraseEditorNames::AddButton)->click();
+    button(PhraseEditorNames::UpdateButton)->click();
+    button(PhraseEditorNames::DeleteButton)->click();
     textEntry()->setText(">FILE");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Quibbet.CFG"});
     QVERIFY(m_services->printer.printed.isEmpty());
     QVERIFY(m_services->printer.savedPdfs.isEmpty());
@@ -357,7 +357,7 @@ void PhraseEditorDialogTest::vanishedCatalogNotRecreated()
     open();
     choosePhrase(1);
     QFile::remove("WORLD.CAT");
-    for (const char *name : {"Command1", "Command3", "Command4"}) {
+    for (const char *name : {PhraseEditorNames::AddButton, PhraseEditorNames::UpdateButton, PhraseEditorNames::DeleteButton}) {
         m_services->prompts.clear();
         button(name)->click();
         QCOMPARE(m_services->prompts.shown.size(), 1);
@@ -378,10 +378,10 @@ void PhraseEditorDialogTest::catalogsOpensSetupAndRelists()
             setup.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n))->setText(texts[n - 1]);
         setup.findChild<QPushButton *>("Command1")->click();
     };
-    button("Command7")->click();
+    button(PhraseEditorNames::CatalogsButton)->click();
     QCOMPARE(m_services->modals, QStringList{"Setup"});
     QCOMPARE(readBytes("NEW_ONES.CAT").size(), 189);
-    QCOMPARE(items("List2"), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
+    QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
     // Listed again from CatalogIndex: the new file now stands at that place.
     QCOMPARE(m_state.catalogPath, QDir::current().filePath("NEW_ONES.CAT"));
 }
@@ -390,7 +390,7 @@ void PhraseEditorDialogTest::printsHeaderAndNumberedLines()
 {
     open();
     textEntry()->setText("> FILE");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QStringList expected{" File Name: " + QDir::current().filePath("WORLD.CAT"), "", " Catalog: The World", "",
                          " Category: " + stored("Animals"), ""};
     for (int k = 0; k < SortedAnimals.size(); ++k)
@@ -414,7 +414,7 @@ void PhraseEditorDialogTest::noPrinterSavesPdf()
     m_services->printer.printerReady = false;
     m_services->printer.pdfWritable = pdfWritable;
     open(1, 3);
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     const QString pdf = QDir::current().filePath("WORLD-3.pdf");
     QCOMPARE(m_services->printer.savedPdfs.size(), pdfWritable ? 1 : 0);
     if (pdfWritable) {
@@ -433,10 +433,10 @@ void PhraseEditorDialogTest::exportAppendsSortedList()
     for (const QString &phrase : SortedAnimals)
         run += phrase.toLatin1() + "\r\n";
     textEntry()->setText(" >file ");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QVERIFY(textEntry()->text().isEmpty());
     textEntry()->setText(">FILE");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(readBytes("Tempered.TXT"), run + run);
     QVERIFY(m_services->printer.printed.isEmpty());
     QVERIFY(m_services->prompts.shown.isEmpty());
@@ -446,11 +446,11 @@ void PhraseEditorDialogTest::emptyListPrintsNothing()
 {
     open(1, 2);
     textEntry()->setText(">FILE");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(textEntry()->text(), QString(">FILE"));
     QVERIFY(!QFile::exists("Tempered.TXT"));
     textEntry()->setText("print");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QVERIFY(m_services->printer.printed.isEmpty());
     QCOMPARE(textEntry()->text(), QString("print"));
 }
@@ -461,20 +461,20 @@ void PhraseEditorDialogTest::failedExportSaysSo()
     QVERIFY(QDir().mkdir("Tempered.TXT"));
     open();
     textEntry()->setText(">FILE");
-    button("Command6")->click();
+    button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(m_services->prompts.shown.size(), 1);
     QVERIFY(m_services->prompts.shown.first().text.startsWith("The list could not be written to Tempered.TXT."));
     QVERIFY(QFileInfo("Tempered.TXT").isDir());
     // The editor goes on as after any export.
     QVERIFY(textEntry()->text().isEmpty());
-    QCOMPARE(items("List1"), SortedAnimals);
+    QCOMPARE(items(PhraseEditorNames::PhraseList), SortedAnimals);
 }
 
 void PhraseEditorDialogTest::controlsNamedForScreenReaders()
 {
     open();
-    QCOMPARE(list("List2")->accessibleName(), QString("Catalogs"));
-    QCOMPARE(list("List3")->accessibleName(), QString("Categories"));
+    QCOMPARE(list(PhraseEditorNames::CatalogList)->accessibleName(), QString("Catalogs"));
+    QCOMPARE(list(PhraseEditorNames::CategoryList)->accessibleName(), QString("Categories"));
     QCOMPARE(phraseList()->accessibleName(), QString("List of Phrases"));
     QCOMPARE(phraseList()->accessibleDescription(), QString("List contains 6 phrases"));
     QCOMPARE(textEntry()->accessibleName(), QString("Text Entry"));
@@ -521,17 +521,17 @@ void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
     QVERIFY(m_services->prompts.shown.isEmpty());
     // A catalog that went after it was listed cannot be read when chosen.
     QVERIFY(QFile::remove("WORLD.CAT"));
-    list("List2")->setCurrentRow(1);
+    list(PhraseEditorNames::CatalogList)->setCurrentRow(1);
     QCOMPARE(m_services->prompts.shown.size(), 1);
     QVERIFY(m_services->prompts.texts().first().startsWith("The game could not read WORLD.CAT."));
-    QVERIFY(items("List1").isEmpty());
-    QVERIFY(items("List3").isEmpty());
+    QVERIFY(items(PhraseEditorNames::PhraseList).isEmpty());
+    QVERIFY(items(PhraseEditorNames::CategoryList).isEmpty());
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
     // Another catalog reads as before, without a word.
     m_services->prompts.clear();
-    list("List2")->setCurrentRow(0);
-    list("List3")->setCurrentRow(1);
-    QCOMPARE(items("List1"), QStringList{stored("Beta")});
+    list(PhraseEditorNames::CatalogList)->setCurrentRow(0);
+    list(PhraseEditorNames::CategoryList)->setCurrentRow(1);
+    QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Beta")});
     QVERIFY(m_services->prompts.shown.isEmpty());
     QVERIFY(!QFile::exists("WORLD.CAT"));
 }
@@ -544,7 +544,7 @@ void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
     QCOMPARE(m_services->prompts.texts(),
              QStringList{fileFailureMessage(FileResult::failure("Quibbet.CFG", "refused"), FileAction::Write)});
     // The editor goes on with the category shown.
-    QCOMPARE(items("List1"), QStringList{});
+    QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{});
     QCOMPARE(countCaption(), QString("List contains 0 phrases"));
 }
 

@@ -8,6 +8,8 @@
 #include "platform/fixed_text.h"
 #include "platform/random_source.h"
 
+#include "bench_mode.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int PhraseCount = 100000;
+const int PhraseCount = benchSize(100000, 2000);
 
 // Writes the header and the phrases in one go; the file is the same as
 // PhraseCount calls of appendPhrase would leave, only faster to make.

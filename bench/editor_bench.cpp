@@ -23,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include "bench_mode.h"
+
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +33,8 @@
 
 namespace {
 
-constexpr int ListPhrases = 20000;
-constexpr int CatalogRecords = 100000;
+const int ListPhrases = benchSize(20000, 1000);
+const int CatalogRecords = benchSize(100000, 2000);
 
 QByteArray record(qint16 code, const QByteArray &text)
 {

@@ -1,10 +1,13 @@
 // Reading the built-in 282 x 244, 16-colour strip as a PCX file (4 planes of
 // 1 bit, written by netpbm) through our decoder, against Qt reading the same
-// picture as a 4-bit BMP. Both go through PictureStrip::load, the way the
-// game reads the strip named in its settings. The PCX read should take at
-// most 1.5 times the BMP read.
+// picture as a 4-bit BMP. Both go through readPicture into a PictureStrip,
+// the way the game reads the strip named in its settings. The PCX read should
+// take at most 1.5 times the BMP read.
 
+#include "media/pcx_image.h"
 #include "platform/picture_strip.h"
+
+#include "bench_mode.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,7 +25,7 @@ qint64 nanosecondsToLoad(const QString &file)
     QElapsedTimer timer;
     timer.start();
     PictureStrip strip;
-    const bool loaded = strip.load(file);
+    const bool loaded = strip.setPicture(readPicture(file));
     const qint64 elapsed = timer.nsecsElapsed();
     return loaded ? elapsed : -1;
 }
@@ -37,8 +40,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         PictureStrip pcx, bmp;
-        QVERIFY(pcx.load(PcxFile));
-        QVERIFY(bmp.load(BmpFile));
+        QVERIFY(pcx.setPicture(readPicture(PcxFile)));
+        QVERIFY(bmp.setPicture(readPicture(BmpFile)));
         QCOMPARE(pcx.picture().size(), QSize(282, 244));
         QCOMPARE(pcx.picture().convertToFormat(QImage::Format_RGB32),
                  bmp.picture().convertToFormat(QImage::Format_RGB32));
@@ -56,14 +59,14 @@ private Q_SLOTS:
         QFETCH(QString, file);
         PictureStrip strip;
         QBENCHMARK {
-            QVERIFY(strip.load(file));
+            QVERIFY(strip.setPicture(readPicture(file)));
         }
     }
 
     // Interleaved runs, the median of each: the ratio in one process.
     void ratio()
     {
-        constexpr int Runs = 2001;
+        const int Runs = benchSize(2001, 21);
         std::vector<qint64> pcx, bmp;
         for (int i = 0; i < Runs; ++i) {
             bmp.push_back(nanosecondsToLoad(BmpFile));
@@ -76,7 +79,7 @@ private Q_SLOTS:
         const double bmpMedian = double(bmp[Runs / 2]) / 1000.0;
         const double ratio = pcxMedian / bmpMedian;
         qInfo("median load: PCX %.1f us, BMP %.1f us, ratio %.2f (target <= 1.5)", pcxMedian, bmpMedian, ratio);
-        QVERIFY2(ratio <= 1.5, "PCX strip slower than 1.5 times the BMP");
+        QVERIFY2(withinLimit(ratio, 1.5), "PCX strip slower than 1.5 times the BMP");
     }
 };
 

@@ -1,3 +1,4 @@
 # The score table against a plain read and sort: run build/bench/scores_bench by hand.
-add_executable(scores_bench EXCLUDE_FROM_ALL scores_bench.cpp)
+add_executable(scores_bench scores_bench.cpp)
 target_link_libraries(scores_bench PRIVATE quibbets_core Qt6::Test)
+quibbets_bench(scores_bench scores_bench -iterations 1)

@@ -4,6 +4,8 @@
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
 
+#include "bench_mode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -35,8 +37,9 @@ void ScoresBench::initTestCase()
     QDir::setCurrent(m_dir.path());
     QRandomGenerator random(2024);
     QByteArray all;
-    all.reserve(100000 * ScoreRecordLength);
-    for (int i = 0; i < 100000; ++i) {
+    const int records = benchSize(100000, 2000);
+    all.reserve(records * ScoreRecordLength);
+    for (int i = 0; i < records; ++i) {
         QByteArray record(ScoreRecordLength, '\0');
         QString name = QStringLiteral("Player %1").arg(random.bounded(60000));
         if (random.bounded(2))

@@ -1,6 +1,9 @@
 # Installing the game: `cmake --install build [--prefix DIR]`. The program finds
-# its sound module and sample catalogs relative to its own folder, so any
-# prefix works.
+# its modules and sample catalogs relative to its own folder, so any prefix
+# works. The ways from the program's folder to them are taken between the full
+# paths, so a packager's absolute directories (-DCMAKE_INSTALL_LIBDIR=/usr/lib/...)
+# give the right ones too; the install rules keep the relative forms, which
+# `--prefix` moves.
 include(GNUInstallDirs)
 
 set(QUIBBETS_APP_ID org.quibbets.Quibbets)
@@ -9,8 +12,8 @@ set(QUIBBETS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quibbets)
 # folder, $XDG_DATA_HOME/quibbets.
 set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
-file(RELATIVE_PATH modules_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_MODULE_DIR})
-file(RELATIVE_PATH samples_from_bin /q/${CMAKE_INSTALL_BINDIR} /q/${QUIBBETS_SAMPLES_DIR})
+file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/quibbets)
+file(RELATIVE_PATH samples_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quibbets/catalogs)
 set_property(SOURCE src/platform/plugin_sound_player.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
 set_property(SOURCE src/platform/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
@@ -24,7 +27,10 @@ endif()
 # The menu entry names the installed program by its full path: ~/.local/bin,
 # say, is not on every desktop session's PATH.
 install(CODE "
-  set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quibbets\")
+  set(program \"${CMAKE_INSTALL_BINDIR}/quibbets\")
+  if(NOT IS_ABSOLUTE \"\${program}\")
+    set(program \"\${CMAKE_INSTALL_PREFIX}/\${program}\")
+  endif()
   if(program MATCHES \" \")
     set(program \"\\\"\${program}\\\"\")
   endif()
@@ -34,7 +40,9 @@ install(CODE "
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
     TYPE FILE FILES \"${CMAKE_CURRENT_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.desktop\")
 ")
-install(FILES dist/${QUIBBETS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo carries the version of project().
+configure_file(dist/${QUIBBETS_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES resources/icons/hicolor/quibbets-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -122,8 +122,8 @@ int main(int argc, char *argv[])
         bareKb.push_back(bare.rssKb);
     }
     const double gm = median(gameMs), bm = median(bareMs), gk = median(gameKb), bk = median(bareKb);
-    std::printf("median time to map: game %.1f ms, bare %.1f ms, ratio %.2f (limit 1.20)\n", gm, bm, gm / bm);
-    std::printf("median memory at 1 s: game %.0f kB, bare %.0f kB, ratio %.2f (limit 1.30)\n", gk, bk, gk / bk);
+    std::printf("median time to map: game %.1f ms, bare %.1f ms, ratio %.2f (limit 1.10)\n", gm, bm, gm / bm);
+    std::printf("median memory at 1 s: game %.0f kB, bare %.0f kB, ratio %.2f (limit 1.10)\n", gk, bk, gk / bk);
     XCloseDisplay(display);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/centre_form.h"
 #include "platform/panel3d.h"
+#include "platform/version.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(new QLabel(QStringLiteral("Version:"), frame));
-    auto *version = new QLabel(QStringLiteral("3.0 (32 Bit)"), frame);
+    auto *version = new QLabel(QStringLiteral(QUIBBETS_VERSION " (32 Bit)"), frame);
     version->setObjectName(QStringLiteral("Version"));
     row->addWidget(version);
     row->addStretch();

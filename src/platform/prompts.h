@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/version.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,7 +23,7 @@ public:
 };
 
 // The title a message box carries when it is given none of its own.
-inline const QString ApplicationTitle = QStringLiteral("Quibbets 3.0 (32 bit)");
+inline const QString ApplicationTitle = QStringLiteral("Quibbets " QUIBBETS_VERSION " (32 bit)");
 
 // Two-line messages join their lines with a carriage return.
 inline QString twoLines(const QString &first, const QString &second)

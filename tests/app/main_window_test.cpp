@@ -4,6 +4,7 @@
 #include "platform/packed_image.h"
 #include "platform/panel3d.h"
 #include "platform/picture_strip.h"
+#include "platform/version.h"
 #include "state/records.h"
 
 #include <QAction>
@@ -443,7 +444,7 @@ private Q_SLOTS:
         action(f, "ZMAbout")->trigger();
         QCOMPARE(f.modals, QStringList{QStringLiteral("About")});
         QVERIFY(texts.contains(QStringLiteral("Version:")));
-        QVERIFY(texts.contains(QStringLiteral("3.0 (32 Bit)")));
+        QVERIFY(texts.contains(QStringLiteral(QUIBBETS_VERSION " (32 Bit)")));
         QVERIFY(texts.contains(QStringLiteral("QUIBBETS phrase game")));
         QCOMPARE(texts.last(), QString());
     }

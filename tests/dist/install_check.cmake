@@ -29,6 +29,14 @@ expect_file(${DATA_DIR}/applications/${APP_ID}.desktop)
 expect_file(${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml)
 expect_file(${DOC_DIR}/help.html)
 
+# the metainfo names the version the build was made from
+if(EXISTS ${prefix}/${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml)
+  file(STRINGS ${prefix}/${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml release REGEX "<release ")
+  if(NOT release MATCHES "version=\"${VERSION}\"")
+    list(APPEND problems "the metainfo's release is not ${VERSION}: ${release}")
+  endif()
+endif()
+
 # every sample catalog the build made, byte for byte
 file(GLOB built_catalogs ${BUILD_DIR}/catalogs/*.CAT)
 if(NOT built_catalogs)

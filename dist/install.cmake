@@ -14,13 +14,13 @@ set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
 file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/quibbets)
 file(RELATIVE_PATH samples_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quibbets/catalogs)
-set_property(SOURCE src/platform/plugin_sound_player.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/platform/plugin_sound_player.cpp src/platform/game_module.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
 set_property(SOURCE src/platform/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_SAMPLES_FROM_BIN="${samples_from_bin}")
 
 install(TARGETS quibbets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS quibbets_sound LIBRARY DESTINATION ${QUIBBETS_MODULE_DIR})
+install(TARGETS quibbets_sound quibbets_print LIBRARY DESTINATION ${QUIBBETS_MODULE_DIR})
 if(TARGET catalogs)
   install(FILES ${QUIBBETS_CATALOG_FILES} DESTINATION ${QUIBBETS_SAMPLES_DIR})
 endif()

@@ -5,7 +5,7 @@
 #include "platform/message_box_prompts.h"
 #include "platform/play_folder.h"
 #include "platform/process_help_launcher.h"
-#include "platform/qt_printer.h"
+#include "platform/plugin_printer.h"
 #include "platform/plugin_sound_player.h"
 #include "platform/random_source.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     PluginSoundPlayer sound({}, folder.path());  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;
-    QtPrinter printer;
+    PluginPrinter printer;    // so does printing, at the first print
 
     Game game(folder, sound, random);
 

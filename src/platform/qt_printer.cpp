@@ -1,16 +1,36 @@
 #include "platform/qt_printer.h"
 
-#include <QDir>
+#include "platform/replace_file.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
+namespace {
+
+// The end of the file is read back to see that the last bytes reached it.
+constexpr qint64 TailLength = 64;
+
+// The file at `path` is `pdf`, as far as its size and its end tell.
+bool fileHolds(const QString &path, const QByteArray &pdf)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != pdf.size())
+        return false;
+    const qint64 tail = qMin(TailLength, file.size());
+    if (!file.seek(file.size() - tail))
+        return false;
+    const QByteArray end = file.read(tail);
+    return end == pdf.right(tail) && QtPrinter::endsLikePdf(end);
+}
+
+} // namespace
 
 bool QtPrinter::paintLines(QPagedPaintDevice &device, const QStringList &lines)
 {
@@ -47,25 +67,49 @@ bool QtPrinter::printLines(const QStringList &lines)
     return paintLines(printer, lines);
 }
 
+bool QtPrinter::endsLikePdf(const QByteArray &tail)
+{
+    QByteArray end = tail;
+    while (end.endsWith('\n') || end.endsWith('\r'))
+        end.chop(1);
+    return end.endsWith("%%EOF");
+}
+
+QByteArray QtPrinter::pdfDocument(const QStringList &lines)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setTitle(QStringLiteral("Quibbets phrase list"));
+        if (!paintLines(writer, lines))
+            return {};
+    }
+    const QByteArray pdf = buffer.data();
+    return pdf.startsWith("%PDF-") && endsLikePdf(pdf.right(TailLength)) ? pdf : QByteArray();
+}
+
 bool QtPrinter::savePdf(const QStringList &lines, const QString &path)
 {
-    // QPrinter writes straight to its file: paint into a temporary file beside
-    // the target and rename it over the old one only when it is complete.
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral("print-XXXXXX.pdf")));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temporary.fileName());
-    if (!paintLines(printer, lines))
-        return false;
-    if (QFileInfo(temporary.fileName()).size() == 0)
-        return false;
-    // rename() refuses to overwrite; on POSIX std::rename replaces in one step.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return writePdfFile(lines, path).ok();
+}
+
+FileResult QtPrinter::writePdfFile(const QStringList &lines, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray pdf = pdfDocument(lines);
+    if (pdf.isEmpty())
+        return FileResult::failure(name, QStringLiteral("The list could not be laid out as a PDF document."));
+    // The older file stays until the new one is complete; a failed write, a
+    // full disk or a refused rename leave it and no temporary file behind.
+    QString error;
+    if (!replaceFileContents(path, pdf, &error))
+        return FileResult::failure(name, error);
+    if (fileHolds(path, pdf))
+        return FileResult::success(name);
+    // Renamed into place yet not all there: a file no reader opens is not
+    // left under the list's name.
+    QFile::remove(path);
+    return FileResult::failure(name, QStringLiteral("The saved file is not complete: the disk may be full."));
 }

@@ -14,7 +14,6 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/platform/packed_image.cpp
   src/platform/panel3d.cpp
   src/platform/picture_strip.cpp
-  src/platform/qt_printer.cpp
   src/platform/services.cpp
 )
 list(APPEND QUIBBETS_CORE_SOURCES
@@ -27,6 +26,14 @@ list(APPEND QUIBBETS_UI_SOURCES
 # The sound system lives in a module of its own, loaded at the first sound.
 list(APPEND QUIBBETS_SOUND_SOURCES
   src/platform/qt_sound_player.cpp
+)
+# So does printing (Qt PrintSupport), loaded at the first print.
+list(APPEND QUIBBETS_UI_SOURCES
+  src/platform/game_module.cpp
+  src/platform/plugin_printer.cpp
+)
+list(APPEND QUIBBETS_PRINT_SOURCES
+  src/platform/qt_printer.cpp
 )
 list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/play_folder.cpp

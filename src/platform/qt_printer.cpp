@@ -1,6 +1,6 @@
 #include "platform/qt_printer.h"
 
-#include "platform/replace_file.h"
+#include "platform/game_folder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,11 +17,11 @@ namespace {
 // The end of the file is read back to see that the last bytes reached it.
 constexpr qint64 TailLength = 64;
 
-// The file at `path` is `pdf`, as far as its size and its end tell.
-bool fileHolds(const QString &path, const QByteArray &pdf)
+// The file `name` is `pdf`, as far as its size and its end tell.
+bool fileHolds(const GameFolder &folder, const QString &name, const QByteArray &pdf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != pdf.size())
+    QFile file;
+    if (!folder.openForReading(name, FileKind::Printout, file) || file.size() != pdf.size())
         return false;
     const qint64 tail = qMin(TailLength, file.size());
     if (!file.seek(file.size() - tail))
@@ -97,19 +97,21 @@ bool QtPrinter::savePdf(const QStringList &lines, const QString &path)
 
 FileResult QtPrinter::writePdfFile(const QStringList &lines, const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo target(path);
+    const GameFolder folder(target.absolutePath());
+    const QString name = target.fileName();
     const QByteArray pdf = pdfDocument(lines);
     if (pdf.isEmpty())
         return FileResult::failure(name, QStringLiteral("The list could not be laid out as a PDF document."));
     // The older file stays until the new one is complete; a failed write, a
     // full disk or a refused rename leave it and no temporary file behind.
-    QString error;
-    if (!replaceFileContents(path, pdf, &error))
-        return FileResult::failure(name, error);
-    if (fileHolds(path, pdf))
-        return FileResult::success(name);
+    const FileResult written = folder.replace(name, FileKind::Printout, pdf);
+    if (!written)
+        return written;
+    if (fileHolds(folder, name, pdf))
+        return written;
     // Renamed into place yet not all there: a file no reader opens is not
     // left under the list's name.
-    QFile::remove(path);
+    folder.remove(name);
     return FileResult::failure(name, QStringLiteral("The saved file is not complete: the disk may be full."));
 }

@@ -14,8 +14,8 @@ class QtPrinter : public Printer
 public:
     bool printLines(const QStringList &lines) override;
     // The PDF is made whole in memory (a list's printout is a few pages),
-    // written through the whole-file replacement, and counted saved only when
-    // the file on the disk holds all of it, its end mark last.
+    // written through the play folder's whole-file replacement, and counted
+    // saved only when the file on the disk holds all of it, its end mark last.
     bool savePdf(const QStringList &lines, const QString &path) override;
     // The same, with what went wrong.
     static FileResult writePdfFile(const QStringList &lines, const QString &path);

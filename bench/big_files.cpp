@@ -13,6 +13,8 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_picker.h"
+#include "game/game.h"
+#include "platform/game_folder.h"
 #include "platform/fixed_text.h"
 #include "platform/random_source.h"
 #include "players/players_dialog.h"
@@ -144,7 +146,9 @@ int main(int argc, char **argv)
             return fail("cannot copy the score file");
         timer.restart();
         TestServices services;
-        ScoresDialog dialog(state, services.prompts, nullptr);
+        GameFolder folder(dir.path());
+        Game game(folder, services.sound, services.random);
+        ScoresDialog dialog(game, services.prompts, nullptr);
         const auto firstOf = [&dialog](const char *name) {
             for (QLabel *label : dialog.findChildren<QLabel *>(QLatin1String(name))) {
                 if (label->property("index").toInt() == 0)
@@ -170,7 +174,9 @@ int main(int argc, char **argv)
             return fail("cannot copy the players file");
         timer.restart();
         TestServices services;
-        PlayersDialog dialog(state, services.services, {}, nullptr);
+        GameFolder folder(dir.path());
+        Game game(folder, services.sound, services.random);
+        PlayersDialog dialog(game, services.services, {}, nullptr);
         const auto *field = dialog.findChild<QComboBox *>(QStringLiteral("Combo1"));
         std::printf("players dialog built: %d names, first \"%s\"\n", field->count(), qPrintable(field->itemText(0)));
     } else {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and its whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ and runs every test headless,
-# leak detection on. Any report fails the test that caused it.
+# leak detection on. Any report fails the test that caused it. The benchmarks'
+# quick runs are left to scripts/test.sh: timings mean nothing here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,4 +14,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$here/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude bench

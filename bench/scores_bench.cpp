@@ -2,6 +2,7 @@
 // and full sort of the same entries. Run by hand; not part of the tests.
 #include "players/score_file.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
 
 #include "bench_mode.h"

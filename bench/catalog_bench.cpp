@@ -1,6 +1,9 @@
 // The cost of one draw (reading a category of a large catalog and picking a
 // phrase not yet played) against a plain sequential read of the same file.
-// The draw should take at most twice the plain read.
+// The draw should take at most one and a half times the plain read. The
+// machine may be busy with other work, so the two are timed in turns within
+// one run and compared as a ratio of medians (drawAgainstPlainRead); the
+// QBENCHMARK rows give the absolute figures.
 
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_picker.h"
@@ -10,10 +13,15 @@
 
 #include "bench_mode.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,6 +65,8 @@ private Q_SLOTS:
     void plainRead();
     void draw_data() { rows(); }
     void draw();
+    void drawAgainstPlainRead_data() { rows(); }
+    void drawAgainstPlainRead();
 
 private:
     void rows();
@@ -104,6 +114,51 @@ void CatalogBench::draw()
         QVERIFY(picker.draw(state, random) >= 0);
     }
     QCOMPARE(picker.count(), expected);
+}
+
+namespace {
+
+double median(std::vector<qint64> &times)
+{
+    std::sort(times.begin(), times.end());
+    return static_cast<double>(times[times.size() / 2]);
+}
+
+} // namespace
+
+// Each repetition times one plain read and one draw back to back, so that
+// both meet the same load of the machine; the medians tell the ratio.
+void CatalogBench::drawAgainstPlainRead()
+{
+    QFETCH(QString, path);
+    const int repetitions = qEnvironmentVariableIntValue("CATALOG_BENCH_REPETITIONS") > 0
+                                ? qEnvironmentVariableIntValue("CATALOG_BENCH_REPETITIONS")
+                                : benchSize(200, 3);
+    GameState state;
+    ClockSeededRandom random;
+    PhrasePicker picker;
+    std::vector<qint64> plain;
+    std::vector<qint64> drawn;
+    qint64 total = 0;
+    QElapsedTimer timer;
+    for (int r = 0; r < repetitions; ++r) {
+        timer.start();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            total += file.readAll().size();
+        }
+        plain.push_back(timer.nsecsElapsed());
+        timer.start();
+        picker.clear();
+        QVERIFY(picker.readCategory(path, 1, state.catalogRecord));
+        QVERIFY(picker.draw(state, random) >= 0);
+        drawn.push_back(timer.nsecsElapsed());
+    }
+    QVERIFY(total > 0);
+    const double ratio = median(drawn) / median(plain);
+    std::printf("%s: plain read %.3f ms, draw %.3f ms, draw / plain read %.2f (medians of %d)\n",
+                QTest::currentDataTag(), median(plain) / 1e6, median(drawn) / 1e6, ratio, repetitions);
 }
 
 QTEST_GUILESS_MAIN(CatalogBench)

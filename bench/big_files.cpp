@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "platform/game_folder.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/random_source.h"
 #include "players/players_dialog.h"
 #include "players/players_file.h"
@@ -125,8 +126,11 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("draw") || mode == QLatin1String("draw-played")) {
         ClockSeededRandom random;
         PhrasePicker picker;
-        if (!picker.readCategory(file, 1, state.catalogRecord))
-            return fail("cannot read the catalog");
+        const QFileInfo catalog(file);
+        const GameFolder folder(catalog.absolutePath());
+        const FileResult read = picker.readCategory(folder, catalog.fileName(), 1);
+        if (!read)
+            return fail(qPrintable(read.problem));
         if (mode == QLatin1String("draw-played")) {
             // The history holds every text of the category (they repeat).
             for (int i = 0; i < picker.count() && state.usedPhraseCount < HistorySize; ++i) {
@@ -136,7 +140,7 @@ int main(int argc, char **argv)
         }
         const qint64 rounds = std::max<qint64>(n, 1);
         for (qint64 r = 0; r < rounds; ++r) {
-            if (r > 0 && !picker.readCategory(file, 1, state.catalogRecord))
+            if (r > 0 && !picker.readCategory(folder, catalog.fileName(), 1))
                 return fail("cannot read the catalog");
             picker.draw(state, random);
         }

@@ -9,6 +9,7 @@
 #include "catalog/phrase_picker.h"
 #include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/random_source.h"
 
 #include "bench_mode.h"
@@ -29,16 +30,15 @@ const int PhraseCount = benchSize(100000, 2000);
 
 // Writes the header and the phrases in one go; the file is the same as
 // PhraseCount calls of appendPhrase would leave, only faster to make.
-bool makeCatalog(const QString &path, int categories)
+bool makeCatalog(const GameFolder &folder, const QString &name, int categories)
 {
-    CatalogRecord buffer;
     const std::array<QString, 6> names = {"One", "Two", "Three", "Four", "Five", "Six"};
-    if (!CatalogFile::writeHeader(path, buffer, QStringLiteral("Benchmark"), names))
+    if (!CatalogFile::writeHeader(folder, name, QStringLiteral("Benchmark"), names))
         return false;
     // Check the format against the real writer once, then write the rest directly.
-    if (!CatalogFile::appendPhrase(path, buffer, 1, QStringLiteral("PHRASE NUMBER 000000")))
+    if (!CatalogFile::appendPhrase(folder, name, 1, QStringLiteral("PHRASE NUMBER 000000")))
         return false;
-    QFile file(path);
+    QFile file(folder.filePath(name));
     if (!file.open(QIODevice::Append))
         return false;
     QByteArray bytes;
@@ -76,22 +76,24 @@ private:
 void CatalogBench::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(makeCatalog(m_dir.filePath("ONE.CAT"), 1));
-    QVERIFY(makeCatalog(m_dir.filePath("SIX.CAT"), 6));
+    const GameFolder folder(m_dir.path());
+    QVERIFY(makeCatalog(folder, "ONE.CAT", 1));
+    QVERIFY(makeCatalog(folder, "SIX.CAT", 6));
     QCOMPARE(QFileInfo(m_dir.filePath("ONE.CAT")).size(), qint64(PhraseCount + 7) * CatalogFile::RecordLength);
 }
 
 void CatalogBench::rows()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("expected");
-    QTest::newRow("all phrases in the category") << m_dir.filePath("ONE.CAT") << PhraseCount;
-    QTest::newRow("six categories interleaved") << m_dir.filePath("SIX.CAT") << (PhraseCount + 5) / 6;
+    QTest::newRow("all phrases in the category") << "ONE.CAT" << PhraseCount;
+    QTest::newRow("six categories interleaved") << "SIX.CAT" << (PhraseCount + 5) / 6;
 }
 
 void CatalogBench::plainRead()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name);
     qint64 total = 0;
     QBENCHMARK {
         QFile file(path);
@@ -103,14 +105,15 @@ void CatalogBench::plainRead()
 
 void CatalogBench::draw()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
     QFETCH(int, expected);
+    const GameFolder folder(m_dir.path());
     GameState state;
     ClockSeededRandom random;
     PhrasePicker picker;
     QBENCHMARK {
         picker.clear();
-        QVERIFY(picker.readCategory(path, 1, state.catalogRecord));
+        QVERIFY(picker.readCategory(folder, name, 1));
         QVERIFY(picker.draw(state, random) >= 0);
     }
     QCOMPARE(picker.count(), expected);
@@ -130,7 +133,10 @@ double median(std::vector<qint64> &times)
 // both meet the same load of the machine; the medians tell the ratio.
 void CatalogBench::drawAgainstPlainRead()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    const QString path = m_dir.filePath(name);
+    const GameFolder folder(m_dir.path());
     const int repetitions = qEnvironmentVariableIntValue("CATALOG_BENCH_REPETITIONS") > 0
                                 ? qEnvironmentVariableIntValue("CATALOG_BENCH_REPETITIONS")
                                 : benchSize(200, 3);
@@ -151,11 +157,12 @@ void CatalogBench::drawAgainstPlainRead()
         plain.push_back(timer.nsecsElapsed());
         timer.start();
         picker.clear();
-        QVERIFY(picker.readCategory(path, 1, state.catalogRecord));
+        QVERIFY(picker.readCategory(folder, name, 1));
         QVERIFY(picker.draw(state, random) >= 0);
         drawn.push_back(timer.nsecsElapsed());
     }
     QVERIFY(total > 0);
+    QCOMPARE(picker.count(), expected);
     const double ratio = median(drawn) / median(plain);
     std::printf("%s: plain read %.3f ms, draw %.3f ms, draw / plain read %.2f (medians of %d)\n",
                 QTest::currentDataTag(), median(plain) / 1e6, median(drawn) / 1e6, ratio, repetitions);

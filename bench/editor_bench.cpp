@@ -219,12 +219,13 @@ void EditorBench::plainCopy()
 void EditorBench::editorDelete()
 {
     const QString path = m_dir.filePath("BIG.CAT");
-    CatalogRecord buffer;
-    QString reason;
+    const GameFolder folder(m_dir.path());
     QBENCHMARK {
-        QCOMPARE(PhraseListFile::deletePhraseFromFile(path, 6, QStringLiteral("Only once"), reason), qint64(1));
+        qint64 dropped = 0;
+        QVERIFY(PhraseListFile::deletePhrase(folder, "BIG.CAT", 6, QStringLiteral("Only once"), dropped));
+        QCOMPARE(dropped, qint64(1));
         // Put it back for the next round: one record appended, a small part of the time.
-        QVERIFY(PhraseListFile::appendPhraseToFile(path, buffer, 6, QStringLiteral("Only once"), reason));
+        QVERIFY(CatalogFile::appendPhrase(folder, "BIG.CAT", 6, QStringLiteral("Only once")));
     }
     QCOMPARE(QFile(path).size(), qint64(CatalogRecords) * CatalogFile::RecordLength);
 }

@@ -4,10 +4,16 @@
 #include "fuzz_support.h"
 
 #include "catalog/catalog_file.h"
+#include "catalog/phrase_list_file.h"
 #include "catalog/phrase_picker.h"
+#include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/random_source.h"
 #include "state/game_state.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -51,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Fuzz::writeFile(CatalogName, bytes);
     const qsizetype records = bytes.size() / CatalogFile::RecordLength;
 
-    CatalogRecord buffer;
-    const std::vector<CatalogFile::Listing> listing = CatalogFile::listCatalogs(QStringLiteral("."), buffer);
+    const GameFolder folder(QDir::currentPath());
+    const std::vector<CatalogFile::Listing> listing = CatalogFile::listCatalogs(folder);
     FUZZ_CHECK(listing.size() == 1 && listing[0].readable);
     FUZZ_CHECK(listing[0].title.size() == (records >= 1 ? CatalogFile::TextLength : 0));
 
     CatalogFile::Header header;
-    FUZZ_CHECK(CatalogFile::readHeader(CatalogName, buffer, header));
+    FUZZ_CHECK(CatalogFile::readHeader(folder, CatalogName, header));
     for (int k = 1; k <= CatalogFile::HeaderRecords; ++k) {
         const QString &text = k == 1 ? header.title : header.names[k - 2];
         const QString expected = k <= records
@@ -75,10 +81,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             expected.emplace_back(record + 2, CatalogFile::TextLength);
     }
     PhrasePicker picker;
-    FUZZ_CHECK(picker.readCategory(CatalogName, category, buffer));
+    FUZZ_CHECK(picker.readCategory(folder, CatalogName, category));
     FUZZ_CHECK(picker.count() == static_cast<int>(expected.size()));
     for (int i = 0; i < picker.count(); ++i)
         FUZZ_CHECK(picker.candidate(i) == QString::fromLatin1(expected[static_cast<size_t>(i)]));
+
+    // The delete's copy leaves out exactly the records of the category whose
+    // trimmed text is the first phrase's, and keeps every other whole record.
+    if (!expected.empty()) {
+        const QString held = trimBlanks(QString::fromLatin1(expected.front()));
+        QByteArray kept;
+        for (qsizetype r = 1; r <= records; ++r) {
+            const QByteArray record = bytes.mid((r - 1) * CatalogFile::RecordLength, CatalogFile::RecordLength);
+            const bool matches = qFromLittleEndian<qint16>(record.constData()) == CatalogFile::phraseCode(category)
+                                 && trimBlanks(QString::fromLatin1(record.mid(2))) == held;
+            if (!matches)
+                kept += record;
+        }
+        QFile source(folder.filePath(CatalogName));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        qint64 dropped = 0;
+        FUZZ_CHECK(PhraseListFile::withoutPhrase(source, category, held, out, dropped));
+        FUZZ_CHECK(out.data() == kept);
+        FUZZ_CHECK(dropped == (bytes.size() / CatalogFile::RecordLength) - kept.size() / CatalogFile::RecordLength);
+    }
 
     // A history already holding some of the phrases, then the draws: a phrase
     // comes again only once every candidate has been played.

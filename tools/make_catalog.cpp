@@ -10,11 +10,11 @@
 // Blanks around titles, names and phrases are dropped. Titles, names and
 // phrases hold at most 25 characters; every phrase needs at least one letter
 // A to Z, so that a round with it can be won; every category needs a phrase.
-// The catalog is written to a scratch file beside the output and renamed over
-// it only when complete, so a failed run leaves any old catalog as it was.
+// The catalog is written to a temporary file beside the output that takes its
+// place only when complete, so a failed run leaves any old catalog as it was.
 
 #include "catalog/catalog_file.h"
-#include "state/game_state.h"
+#include "platform/game_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,6 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -138,21 +137,20 @@ bool parse(const QString &inputName, const QByteArray &bytes, Source &source, QS
     return true;
 }
 
-bool write(const QString &path, const Source &source)
+// The whole catalog, made by the game's own codec, written through the
+// folder's one-step replacement.
+FileResult write(const QString &path, const Source &source)
 {
-    CatalogRecord buffer;
     std::array<QString, CatalogFile::CategoryCount> names;
     for (int k = 0; k < CatalogFile::CategoryCount; ++k)
         names[k] = source.categories[k].name;
-    if (!CatalogFile::writeHeader(path, buffer, source.title, names))
-        return false;
+    QByteArray bytes = CatalogCodec::encodeHeader(source.title, names);
     for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
-        for (const QString &phrase : source.categories[k].phrases) {
-            if (!CatalogFile::appendPhrase(path, buffer, k + 1, phrase))
-                return false;
-        }
+        for (const QString &phrase : source.categories[k].phrases)
+            bytes += CatalogCodec::encodePhrase(k + 1, phrase);
     }
-    return true;
+    const QFileInfo output(path);
+    return GameFolder(output.absolutePath()).replace(output.fileName(), FileKind::Catalog, bytes);
 }
 
 } // namespace
@@ -174,19 +172,9 @@ int main(int argc, char **argv)
     if (!parse(inputName, input.readAll(), source, error))
         return fail(error);
 
-    const QString scratch = outputName + QStringLiteral(".part");
     QDir().mkpath(QFileInfo(outputName).absolutePath());
-    QFile::remove(scratch);
-    if (!write(scratch, source)) {
-        QFile::remove(scratch);
-        return fail(QStringLiteral("cannot write %1").arg(scratch));
-    }
-    std::error_code renameError;
-    std::filesystem::rename(std::filesystem::path(argv[2]).concat(".part"), argv[2], renameError);
-    if (renameError) {
-        QFile::remove(scratch);
-        return fail(QStringLiteral("cannot replace %1: %2")
-                        .arg(outputName, QString::fromStdString(renameError.message())));
-    }
+    const FileResult written = write(outputName, source);
+    if (!written)
+        return fail(QStringLiteral("cannot write %1: %2").arg(outputName, written.problem));
     return 0;
 }

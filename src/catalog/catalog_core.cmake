@@ -1,4 +1,5 @@
 list(APPEND QUIBBETS_CORE_SOURCES
+  src/catalog/catalog_codec.cpp
   src/catalog/catalog_file.cpp
   src/catalog/list_dat_file.cpp
   src/catalog/phrase_picker.cpp

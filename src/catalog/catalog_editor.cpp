@@ -50,20 +50,13 @@ QByteArray sortedPhrases(const CatalogFile::StoredTexts &phrases)
     }
     return sorted;
 }
-
-FileResult readFailure(const QString &fileName)
-{
-    return FileResult::failure(fileName, QStringLiteral("The file could not be opened or read."));
-}
-
 } // namespace
 
 CatalogEditor::CatalogEditor(const GameFolder &folder) : m_folder(folder) {}
 
 void CatalogEditor::listCatalogs()
 {
-    CatalogRecord buffer;
-    m_catalogs = CatalogFile::listCatalogs(m_folder.path(), buffer);
+    m_catalogs = CatalogFile::listCatalogs(m_folder);
     m_openRow = -1;
     m_title.clear();
     m_names = {};
@@ -107,10 +100,10 @@ FileResult CatalogEditor::openCatalog(int row)
     if (row < 0 || row >= catalogCount())
         return FileResult::success();
     const QString name = catalogFileName(row);
-    CatalogRecord buffer;
     CatalogFile::Header header;
-    if (!CatalogFile::readHeader(CatalogName::joinPath(m_folder.path(), name), buffer, header))
-        return readFailure(name);
+    const FileResult read = CatalogFile::readHeader(m_folder, name, header);
+    if (!read)
+        return read;
     m_openRow = row;
     m_title = trimBlanks(header.title);
     m_names = header.names;
@@ -132,13 +125,13 @@ FileResult CatalogEditor::showCategory(int position)
 
 FileResult CatalogEditor::readShownCategory()
 {
-    CatalogRecord buffer;
     CatalogFile::StoredTexts phrases;
     // The editor reads every record from the first: header records never
     // carry a phrase code, so a well-formed file gives what the draw gives.
-    if (!CatalogFile::readCategory(catalogPath(), m_category, 1, buffer, phrases)) {
+    const FileResult read = CatalogFile::readCategory(m_folder, openFileName(), m_category, 1, phrases);
+    if (!read) {
         m_sorted.clear();
-        return readFailure(openFileName());
+        return read;
     }
     m_sorted = sortedPhrases(phrases);
     return FileResult::success(openFileName());
@@ -177,10 +170,9 @@ FileResult CatalogEditor::add(const QString &text)
     if (!hasCatalog())
         return FileResult::failure(QString(), QStringLiteral("There is no catalog to add to."));
     m_category = writableCategory(m_category);
-    CatalogRecord buffer;
-    QString reason;
-    if (!PhraseListFile::appendPhraseToFile(catalogPath(), buffer, m_category, text, reason))
-        return FileResult::failure(openFileName(), reason);
+    const FileResult added = CatalogFile::appendPhrase(m_folder, openFileName(), m_category, text);
+    if (!added)
+        return added;
     return readShownCategory();
 }
 
@@ -189,10 +181,10 @@ FileResult CatalogEditor::update(const QString &held, const QString &text)
     if (!hasCatalog())
         return FileResult::success();
     m_category = writableCategory(m_category);
-    CatalogRecord buffer;
-    QString reason;
-    if (PhraseListFile::updatePhraseInFile(catalogPath(), buffer, m_category, held, text, reason) < 0)
-        return FileResult::failure(openFileName(), reason);
+    qint64 changed = 0;
+    const FileResult updated = PhraseListFile::updatePhrase(m_folder, openFileName(), m_category, held, text, changed);
+    if (!updated)
+        return updated;
     return readShownCategory();
 }
 
@@ -201,9 +193,10 @@ FileResult CatalogEditor::remove(const QString &held)
     if (!hasCatalog())
         return FileResult::success();
     m_category = writableCategory(m_category);
-    QString reason;
-    if (PhraseListFile::deletePhraseFromFile(catalogPath(), m_category, held, reason) < 0)
-        return FileResult::failure(openFileName(), reason);
+    qint64 dropped = 0;
+    const FileResult deleted = PhraseListFile::deletePhrase(m_folder, openFileName(), m_category, held, dropped);
+    if (!deleted)
+        return deleted;
     // Read again: when the phrase stood in the category more than once,
     // every copy has gone from the file.
     return readShownCategory();
@@ -216,9 +209,5 @@ QStringList CatalogEditor::printout() const
 
 FileResult CatalogEditor::exportList() const
 {
-    QString reason;
-    if (!PhraseListFile::exportPhrasesToFile(CatalogName::joinPath(m_folder.path(), PhraseListFile::ExportFileName),
-                                             phrases(), reason))
-        return FileResult::failure(PhraseListFile::ExportFileName, reason);
-    return FileResult::success(PhraseListFile::ExportFileName);
+    return PhraseListFile::exportPhrases(m_folder, phrases());
 }

@@ -1,53 +1,59 @@
 #include "catalog/catalog_file.h"
 
-#include "state/game_state.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QtEndian>
+#include <QFileInfo>
+#include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace CatalogFile {
 
 namespace {
 
-constexpr int TextOffset = 2;
+// About a hundred kilobytes of whole records: large enough that the reads
+// cost no more than one read of the whole file, small enough to stay in
+// the processor's cache.
+constexpr qint64 ChunkRecords = 4096;
+constexpr qint64 ChunkBytes = 64 * 1024;
 
-void takeRecord(CatalogRecord &buffer, const char *record)
+QString readProblem(const QIODevice &device)
 {
-    buffer.code = qFromLittleEndian<qint16>(record);
-    buffer.text.storeBytes(QByteArray(record + TextOffset, TextLength));
+    return QStringLiteral("Reading it failed: %1.").arg(device.errorString());
 }
 
-QByteArray recordBytes(const CatalogRecord &buffer)
+QString writeProblem(const QFileDevice &file)
 {
-    QByteArray bytes(RecordLength, ' ');
-    putInt16(bytes, 0, buffer.code);
-    bytes.replace(TextOffset, TextLength, buffer.text.bytes());
-    return bytes;
+    // A record write that failed has put the file back and cleared its error.
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("Writing to it failed; the disk may be full. Nothing of the change was kept.");
+    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
 }
 
-// Reads record n into the buffer; false when it cannot be read or lies
-// beyond the last whole record.
-bool readRecord(const RecordFile &records, qint64 n, CatalogRecord &buffer)
+FileResult tooLarge()
 {
-    if (n > records.recordCount())
-        return false;
-    QByteArray bytes;
-    if (!records.read(n, bytes))
-        return false;
-    takeRecord(buffer, bytes.constData());
-    return true;
+    return FileResult::failure({}, QStringLiteral("It is larger than any catalog the game reads (%1 MB)."
+                                                  " Move it out of the game's folder.")
+                                       .arg(GameFolder::sizeLimit(FileKind::Catalog) / (1024 * 1024)),
+                               FileFault::TooBig);
 }
 
-
-// Catalogs are only ever read here, so a missing file is not created.
-bool openForReading(QFile &file, const QString &path)
+// Reads up to `length` bytes, as many as the device gives until its end.
+qint64 readFully(QIODevice &device, char *data, qint64 length)
 {
-    file.setFileName(path);
-    return !path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    qint64 got = 0;
+    while (got < length) {
+        const qint64 part = device.read(data + got, length - got);
+        if (part < 0)
+            return -1;
+        if (part == 0)
+            break;
+        got += part;
+    }
+    return got;
 }
 
 } // namespace
@@ -56,137 +62,274 @@ void StoredTexts::clear()
 {
     // Keeps the memory: drawing round after round from a large catalog then
     // does not allocate it afresh each time.
-    file.resize(0);
-    offsets.clear();
+    records.resize(0);
 }
 
-std::vector<Listing> listCatalogs(const QString &directory, CatalogRecord &buffer)
+FileResult named(FileResult result, const QString &name)
 {
-    const QDir dir(directory);
-    const QStringList names = dir.entryList({QStringLiteral("*.CAT")}, QDir::Files | QDir::Hidden,
-                                            QDir::Name | QDir::IgnoreCase);
+    result.file = name;
+    return result;
+}
+
+namespace {
+
+// The whole records of a device from one record on, as a scan reads them.
+struct RecordRange
+{
+    qint64 at = 0;      // the byte the next read starts at
+    qint64 end = 0;     // the end of the last whole record
+    qint64 number = 1;  // the number of the record at `at`
+};
+
+FileResult startScan(QIODevice &device, qint64 first, RecordRange &range)
+{
+    if (!ensureOpen(device, QIODevice::ReadOnly) || !device.isReadable())
+        return FileResult::failure({}, readProblem(device));
+    const qint64 size = device.size();
+    if (size > GameFolder::sizeLimit(FileKind::Catalog))
+        return tooLarge();
+    range.number = std::max<qint64>(first, 1);
+    // The whole records there are now; bytes added while reading are not read.
+    range.end = size - size % RecordLength;
+    range.at = (range.number - 1) * RecordLength;
+    if (range.at < range.end && !device.seek(range.at))
+        return FileResult::failure({}, readProblem(device));
+    return FileResult::success();
+}
+
+// Reads the next chunk of at most `room` bytes of whole records into `into`:
+// the number of records read (0 at the end, or when the device shrank), -1
+// on failure.
+qint64 readChunk(QIODevice &device, RecordRange &range, char *into, qint64 room)
+{
+    const qint64 want = std::min(room - room % RecordLength, range.end - range.at);
+    if (want <= 0)
+        return 0;
+    const qint64 got = readFully(device, into, want);
+    if (got < 0)
+        return -1;
+    const qint64 count = got / RecordLength;
+    // A short read means the file shrank: what is left is not read.
+    range.at = got < want ? range.end : range.at + want;
+    range.number += count;
+    return count;
+}
+
+} // namespace
+
+FileResult scanRecords(QIODevice &device, qint64 first, const RecordVisitor &visit)
+{
+    RecordRange range;
+    const FileResult started = startScan(device, first, range);
+    if (!started || range.at >= range.end)
+        return started;
+    QByteArray chunk(static_cast<qsizetype>(std::min(ChunkRecords * RecordLength, range.end - range.at)),
+                     Qt::Uninitialized);
+    for (;;) {
+        const qint64 number = range.number;
+        const qint64 count = readChunk(device, range, chunk.data(), chunk.size());
+        if (count < 0)
+            return FileResult::failure({}, readProblem(device));
+        if (count == 0 || !visit(chunk.constData(), count, number))
+            return FileResult::success();
+    }
+}
+
+FileResult copyBytes(QIODevice &from, qint64 offset, QIODevice &out)
+{
+    if (!from.isReadable())
+        return FileResult::failure({}, readProblem(from));
+    if (offset >= from.size())
+        return FileResult::success();
+    if (!from.seek(offset))
+        return FileResult::failure({}, readProblem(from));
+    QByteArray chunk(static_cast<qsizetype>(std::min(ChunkBytes, from.size() - offset)), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = readFully(from, chunk.data(), chunk.size());
+        if (got < 0)
+            return FileResult::failure({}, readProblem(from));
+        if (got > 0 && out.write(chunk.constData(), got) != got)
+            return FileResult::failure({}, QStringLiteral("Writing the new file failed: %1.").arg(out.errorString()));
+        if (got < chunk.size())
+            return FileResult::success();
+    }
+}
+
+FileResult openExisting(const GameFolder &folder, const QString &name, QFile &file)
+{
+    bool created = false;
+    const FileResult opened = folder.openForWriting(name, FileKind::Catalog, file, &created);
+    if (opened && created) {
+        file.close();
+        folder.remove(name);
+        return FileResult::failure(name, QStringLiteral("There is no such file any more."), FileFault::Missing);
+    }
+    return opened;
+}
+
+std::vector<Listing> listCatalogs(const GameFolder &folder)
+{
+    const QStringList names = folder.list({QStringLiteral("*.CAT")});
     std::vector<Listing> listings;
-    listings.reserve(names.size());
+    listings.reserve(static_cast<size_t>(names.size()));
     for (const QString &name : names) {
         Listing listing{name, {}, false};
-        QFile file;
-        if (openForReading(file, dir.filePath(name))) {
-            const RecordFile records(file, RecordLength);
-            listing.readable = true;
-            if (records.recordCount() >= 1) {
-                listing.readable = readRecord(records, 1, buffer);
-                if (listing.readable)
-                    listing.title = buffer.text.text();
-            }
-        }
+        Header header;
+        // A catalog that cannot be read is listed without its title.
+        listing.readable = passOver(readHeader(folder, name, header), QuietFailure::CatalogListing);
+        listing.title = header.title;
         listings.push_back(listing);
     }
     return listings;
 }
 
-bool readHeader(const QString &path, CatalogRecord &buffer, Header &header)
+FileResult readHeader(QIODevice &file, Header &header)
 {
-    QFile file;
-    if (!openForReading(file, path))
-        return false;
-    const RecordFile records(file, RecordLength);
-    const qint64 count = records.recordCount();
-    Header read;
-    for (int k = 1; k <= HeaderRecords; ++k) {
-        QString text;
-        if (k <= count) {
-            if (!readRecord(records, k, buffer))
-                return false;
-            text = buffer.text.text();
-        }
-        if (k == 1)
-            read.title = text;
-        else
-            read.names[k - 2] = text;
-    }
-    header = read;
-    return true;
+    if (!ensureOpen(file, QIODevice::ReadOnly) || !file.seek(0))
+        return FileResult::failure({}, readProblem(file));
+    QByteArray bytes(HeaderRecords * RecordLength, Qt::Uninitialized);
+    const qint64 got = readFully(file, bytes.data(), bytes.size());
+    if (got < 0)
+        return FileResult::failure({}, readProblem(file));
+    bytes.truncate(got);
+    header = CatalogCodec::decodeHeader(bytes);
+    return FileResult::success();
 }
 
-bool readCategory(const QString &path, int category, qint64 firstRecord, CatalogRecord &buffer,
-                  StoredTexts &phrases)
+FileResult readHeader(const GameFolder &folder, const QString &name, Header &header)
 {
-    phrases.clear();
     QFile file;
-    if (!openForReading(file, path))
-        return category < 1 || category > CategoryCount;
-    return readCategory(file, category, firstRecord, buffer, phrases);
+    const FileResult opened = folder.openForReading(name, FileKind::Catalog, file);
+    if (!opened)
+        return opened;
+    return named(readHeader(file, header), name);
 }
 
-bool readCategory(QIODevice &file, int category, qint64 firstRecord, CatalogRecord &buffer,
-                  StoredTexts &phrases)
+FileResult readCategory(QIODevice &file, int category, qint64 firstRecord, StoredTexts &phrases)
 {
     phrases.clear();
-    if (category < 1 || category > CategoryCount)
-        return true;  // no record carries the code of a category that does not exist
-    if (!ensureOpen(file, QIODevice::ReadOnly))
-        return false;
+    if (!CatalogCodec::validCategory(category))
+        return FileResult::success();  // no record carries the code of a category that does not exist
+    RecordRange range;
+    const FileResult started = startScan(file, firstRecord, range);
+    if (!started)
+        return started;
 
-    // The records from the first one wanted in one read, walked in place.
-    const qint64 first = std::max<qint64>(firstRecord, 1);
-    if (!RecordFile(file, RecordLength).readFrom(first, phrases.file)) {
-        phrases.clear();
-        return false;
-    }
-    const char *data = phrases.file.constData();
-    const qsizetype size = phrases.file.size();
+    // Each chunk is read straight behind the records kept so far, and the
+    // wanted ones are moved down over the others while the chunk is still
+    // in the cache; wanted records already in place are not moved at all. So the bytes of the file are copied about once, as a plain
+    // read copies them, and the memory is the phrases kept and one chunk more.
+    QByteArray &kept = phrases.records;
     const qint16 wanted = phraseCode(category);
-    for (qsizetype at = 0; at < size; at += RecordLength) {
-        if (qFromLittleEndian<qint16>(data + at) == wanted)
-            phrases.offsets.push_back(at + TextOffset);
+    const qint64 chunkBytes = ChunkRecords * RecordLength;
+    qsizetype size = 0;
+    for (;;) {
+        if (size + chunkBytes > kept.capacity())
+            kept.reserve(std::max<qsizetype>(2 * kept.capacity(), size + chunkBytes));
+        kept.resize(size + chunkBytes);
+        char *const chunk = kept.data() + size;
+        const qint64 count = readChunk(file, range, chunk, chunkBytes);
+        if (count < 0) {
+            phrases.clear();
+            return FileResult::failure({}, readProblem(file));
+        }
+        char *out = chunk;
+        const char *const end = chunk + count * RecordLength;
+        for (const char *record = chunk; record < end; record += RecordLength) {
+            if (CatalogCodec::codeOf(record) != wanted)
+                continue;
+            if (out != record) {
+                // Loaded whole into registers before it is stored, as it
+                // may overlap its new place; a call to memmove per record
+                // would cost more than the read itself.
+                quint64 part[3];
+                char tail[RecordLength - sizeof part];
+                std::memcpy(part, record, sizeof part);
+                std::memcpy(tail, record + sizeof part, sizeof tail);
+                std::memcpy(out, part, sizeof part);
+                std::memcpy(out + sizeof part, tail, sizeof tail);
+            }
+            out += RecordLength;
+        }
+        size = out - kept.constData();
+        if (count == 0)
+            break;
     }
-
-    // The buffer holds the last record walked, as a record-by-record read leaves it.
-    if (size > 0)
-        takeRecord(buffer, data + size - RecordLength);
-    return true;
+    kept.resize(size);
+    return FileResult::success();
 }
 
-bool writeHeader(const QString &path, CatalogRecord &buffer, const QString &title,
-                 const std::array<QString, CategoryCount> &names)
+FileResult readCategory(const GameFolder &folder, const QString &name, int category, qint64 firstRecord,
+                        StoredTexts &phrases)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    return writeHeader(file, buffer, title, names);
+    phrases.clear();
+    QFile file;
+    const FileResult opened = folder.openForReading(name, FileKind::Catalog, file);
+    if (!opened)
+        return opened;
+    return named(readCategory(file, category, firstRecord, phrases), name);
 }
 
-bool writeHeader(QIODevice &file, CatalogRecord &buffer, const QString &title,
-                 const std::array<QString, CategoryCount> &names)
+FileResult writeHeader(const GameFolder &folder, const QString &name, const QString &title,
+                       const std::array<QString, CategoryCount> &names)
 {
-    if (!ensureOpen(file))
-        return false;
+    bool storable = CatalogCodec::canStore(title);
+    for (const QString &text : names)
+        storable = storable && CatalogCodec::canStore(text);
+    if (!storable)
+        return FileResult::failure(name, QStringLiteral("A name holds a character a catalog cannot store: each must fit in one byte."));
+
+    const QByteArray header = CatalogCodec::encodeHeader(title, names);
+    QFile existing;
+    const FileResult opened = folder.openForReading(name, FileKind::Catalog, existing);
+    if (!opened && !opened.missing())
+        return opened;
+    FileResult copied = FileResult::success();
+    const FileResult replaced = folder.replace(name, FileKind::Catalog, [&](QIODevice &out) {
+        if (out.write(header) != header.size())
+            return false;
+        // The later records, and a trailing partial one, stay as they were.
+        if (existing.isOpen())
+            copied = copyBytes(existing, header.size(), out);
+        return copied.ok();
+    });
+    if (!copied)
+        return named(copied, name);
+    return replaced;
+}
+
+FileResult appendPhrase(QFile &file, int category, const QString &text)
+{
+    if (!CatalogCodec::validCategory(category))
+        return FileResult::failure(file.fileName(), QStringLiteral("There is no such category."));
+    if (!CatalogCodec::canStore(text))
+        return FileResult::failure(file.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
+    // Unbuffered, as every record file: bytes that failed must not linger in
+    // a buffer to be written again when the file is closed.
+    if (!file.isOpen() && !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return FileResult::failure(file.fileName(), writeProblem(file));
+    const qint64 oldSize = file.size();
     RecordFile records(file, RecordLength);
-    QByteArray header;
-    for (int k = 1; k <= HeaderRecords; ++k) {
-        buffer.code = static_cast<qint16>(k);
-        buffer.text.store(k == 1 ? title : names[k - 2]);
-        header += recordBytes(buffer);
+    bool ok = records.write(records.recordCount() + 1, CatalogCodec::encodePhrase(category, text));
+    ok = ok && file.flush();
+    if (!ok) {
+        const QString problem = writeProblem(file);
+        // Whatever part of a record reached the file goes again.
+        file.resize(oldSize);
+        file.close();
+        return FileResult::failure(file.fileName(), problem);
     }
-    return records.writeRecords(1, header);
+    file.close();
+    return FileResult::success(file.fileName());
 }
 
-bool appendPhrase(const QString &path, CatalogRecord &buffer, int category, const QString &text)
+FileResult appendPhrase(const GameFolder &folder, const QString &name, int category, const QString &text)
 {
-    if (path.isEmpty() || category < 1 || category > CategoryCount)
-        return false;
-    QFile file(path);
-    return appendPhrase(file, buffer, category, text);
-}
-
-bool appendPhrase(QIODevice &file, CatalogRecord &buffer, int category, const QString &text)
-{
-    if (category < 1 || category > CategoryCount || !ensureOpen(file))
-        return false;
-    RecordFile records(file, RecordLength);
-    buffer.code = phraseCode(category);
-    buffer.text.store(text);
-    return records.write(records.recordCount() + 1, recordBytes(buffer));
+    QFile file;
+    const FileResult opened = openExisting(folder, name, file);
+    if (!opened)
+        return opened;
+    return named(appendPhrase(file, category, text), name);
 }
 
 } // namespace CatalogFile

@@ -3,6 +3,8 @@
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 
+#include <QFileInfo>
+
 namespace CatalogName {
 
 namespace {
@@ -65,6 +67,12 @@ QString joinPath(const QString &directory, const QString &fileName)
     if (dir.isEmpty() || dir.endsWith(u'/'))
         return dir + name;
     return dir + u'/' + name;
+}
+
+Location locate(const QString &catalogPath)
+{
+    const QFileInfo info(catalogPath);
+    return {GameFolder(info.path()), info.fileName()};
 }
 
 } // namespace CatalogName

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/game_folder.h"
+
 #include <QString>
 
 // The names of catalog files: the name the new-catalog dialog suggests from a
@@ -33,5 +35,13 @@ QString correctedMessage(const QString &fileName);
 // A catalog's full path: the directory and the file name, each trimmed of
 // blanks, joined by one separator.
 QString joinPath(const QString &directory, const QString &fileName);
+
+// The play folder and the bare name of a catalog known by its full path.
+struct Location
+{
+    GameFolder folder;
+    QString name;
+};
+Location locate(const QString &catalogPath);
 
 } // namespace CatalogName

@@ -152,19 +152,16 @@ void NewCatalogDialog::fileChosen(int row)
         return;
     const QString name = m_fileList->item(row)->text();
     m_state.catalogPath = CatalogName::joinPath(m_folder.path(), name);
-    CatalogRecord buffer;
     CatalogFile::Header header;
-    const bool read = CatalogFile::readHeader(m_state.catalogPath, buffer, header);
+    const FileResult read = CatalogFile::readHeader(m_folder, name, header);
     if (read) {
         m_fields[TitleField]->setText(header.title);
         for (int k = 0; k < CatalogFile::CategoryCount; ++k)
             m_fields[static_cast<size_t>(k + 1)]->setText(header.names[static_cast<size_t>(k)]);
     }
     m_fields[FileNameField]->setText(name);
-    if (!read) {
-        m_prompts.message(this, fileFailureMessage(FileResult::failure(name, QStringLiteral("The file could not be opened or read.")),
-                                                   FileAction::Read));
-    }
+    if (!read)
+        m_prompts.message(this, fileFailureMessage(read, FileAction::Read));
 }
 
 NewCatalogSetup::Fields NewCatalogDialog::typedFields() const

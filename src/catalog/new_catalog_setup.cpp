@@ -1,7 +1,7 @@
 #include "catalog/new_catalog_setup.h"
 
 #include "catalog/catalog_name.h"
-#include "catalog/phrase_list_file.h"
+#include "catalog/catalog_file.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 #include "state/records.h"
@@ -59,9 +59,5 @@ void NewCatalogSetup::declineCreate(const GameFolder &folder, const QString &fil
 
 FileResult NewCatalogSetup::write(const GameFolder &folder, const QString &fileName, const Fields &fields)
 {
-    CatalogRecord buffer;
-    QString reason;
-    if (!PhraseListFile::writeHeaderToFile(folder.filePath(fileName), buffer, fields.title, fields.names, reason))
-        return FileResult::failure(fileName, reason);
-    return FileResult::success(fileName);
+    return CatalogFile::writeHeader(folder, fileName, fields.title, fields.names);
 }

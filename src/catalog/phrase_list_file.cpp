@@ -1,15 +1,12 @@
 #include "catalog/phrase_list_file.h"
 
+#include "catalog/catalog_file.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 #include "platform/record_file.h"
-#include "platform/replace_file.h"
-#include "state/records.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QStringList>
-#include <QtEndian>
 
 #include <string_view>
 
@@ -17,9 +14,8 @@ namespace PhraseListFile {
 
 namespace {
 
-using CatalogFile::RecordLength;
-using CatalogFile::TextLength;
-constexpr int TextOffset = 2;
+using CatalogCodec::RecordLength;
+using CatalogCodec::TextLength;
 
 std::string_view trimmedBytes(const char *text, qsizetype length)
 {
@@ -37,14 +33,14 @@ class PhraseMatch
 {
 public:
     PhraseMatch(int category, const QString &held)
-        : m_code(CatalogFile::phraseCode(category)), m_held(trimBlanks(held).toLatin1())
+        : m_code(CatalogCodec::phraseCode(category)), m_held(trimBlanks(held).toLatin1())
     {
     }
 
     bool operator()(const char *record) const
     {
-        return qFromLittleEndian<qint16>(record) == m_code
-               && trimmedBytes(record + TextOffset, TextLength)
+        return CatalogCodec::codeOf(record) == m_code
+               && trimmedBytes(CatalogCodec::textOf(record), TextLength)
                       == std::string_view(m_held.constData(), static_cast<size_t>(m_held.size()));
     }
 
@@ -53,123 +49,114 @@ private:
     QByteArray m_held;
 };
 
-QByteArray recordBytes(CatalogRecord &buffer, qint16 code, const QString &text)
-{
-    buffer.code = code;
-    buffer.text.store(text);
-    QByteArray bytes(RecordLength, ' ');
-    putInt16(bytes, 0, buffer.code);
-    bytes.replace(TextOffset, TextLength, buffer.text.bytes());
-    return bytes;
-}
-
-bool readWhole(QIODevice &device, QByteArray &bytes)
-{
-    if (!device.seek(0))
-        return false;
-    bytes = device.readAll();
-    return device.size() < 0 || bytes.size() == device.size();
-}
-
-bool validCategory(int category)
-{
-    return category >= 1 && category <= CatalogFile::CategoryCount;
-}
-
-QString reasonOf(const QFileDevice &file)
+QString writeProblem(const QFileDevice &file)
 {
     // A record write that failed has put the file back and cleared its error.
     if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("writing to the file failed (the disk may be full)");
-    return file.errorString();
-}
-
-// Opens an existing catalog for a change in place. A catalog that has gone
-// is not made anew.
-bool openExisting(QFile &file, QString &reason)
-{
-    if (!QFileInfo(file.fileName()).isFile()) {
-        reason = QStringLiteral("the file is not there any more");
-        return false;
-    }
-    // Unbuffered, as every record file: bytes that failed must not linger in
-    // a buffer to be written again when the file is closed.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        reason = reasonOf(file);
-        return false;
-    }
-    return true;
-}
-
-bool finish(QFile &file, bool ok, qint64 oldSize, QString &reason)
-{
-    if (ok)
-        ok = file.flush();
-    if (!ok) {
-        reason = reasonOf(file);
-        // Whatever part of a record reached the file goes again.
-        if (oldSize >= 0)
-            file.resize(oldSize);
-    }
-    file.close();
-    return ok;
+        return QStringLiteral("Writing to it failed; the disk may be full. Nothing of the change was kept.");
+    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
 }
 
 } // namespace
 
-bool appendPhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const QString &text)
+FileResult updatePhrase(QFile &catalog, int category, const QString &held, const QString &text, qint64 &changed)
 {
-    if (!validCategory(category))
-        return false;
-    RecordFile records(catalog, RecordLength);
-    return records.write(records.recordCount() + 1, recordBytes(buffer, CatalogFile::phraseCode(category), text));
-}
-
-qint64 updatePhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const QString &held,
-                    const QString &text)
-{
-    if (!validCategory(category))
-        return 0;
-    QByteArray bytes;
-    if (!readWhole(catalog, bytes))
-        return -1;
+    changed = 0;
+    if (!CatalogCodec::validCategory(category))
+        return FileResult::success(catalog.fileName());
+    if (!CatalogCodec::canStore(text))
+        return FileResult::failure(catalog.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
+    // Unbuffered, as every record file: bytes that failed must not linger in
+    // a buffer to be written again when the file is closed.
+    if (!catalog.isOpen() && !catalog.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return FileResult::failure(catalog.fileName(), writeProblem(catalog));
     const PhraseMatch matches(category, held);
-    const qint64 count = bytes.size() / RecordLength;
-    for (qint64 r = 1; r <= count; ++r) {
-        const char *record = bytes.constData() + (r - 1) * RecordLength;
-        if (!matches(record))
-            continue;
-        RecordFile records(catalog, RecordLength);
-        return records.write(r, recordBytes(buffer, CatalogFile::phraseCode(category), text)) ? r : -1;
-    }
-    return 0;
-}
-
-qint64 withoutPhrase(QIODevice &catalog, int category, const QString &held, QByteArray &kept)
-{
-    QByteArray bytes;
-    if (!readWhole(catalog, bytes))
-        return -1;
-    const qint64 count = bytes.size() / RecordLength;
-    kept.clear();
-    kept.reserve(count * RecordLength);
-    qint64 dropped = 0;
-    if (validCategory(category)) {
-        const PhraseMatch matches(category, held);
-        for (qint64 r = 0; r < count; ++r) {
-            const char *record = bytes.constData() + r * RecordLength;
-            if (matches(record))
-                ++dropped;
-            else
-                kept.append(record, RecordLength);
+    FileResult result = CatalogFile::scanRecords(catalog, 1, [&](const char *records, qint64 count, qint64 number) {
+        for (qint64 k = 0; k < count; ++k) {
+            if (matches(records + k * RecordLength)) {
+                changed = number + k;
+                return false;
+            }
         }
-    } else {
-        kept = bytes.left(count * RecordLength);
+        return true;
+    });
+    if (result && changed > 0) {
+        // The record overwrites one of the same length: the size never changes.
+        RecordFile records(catalog, RecordLength);
+        if (!records.write(changed, CatalogCodec::encodePhrase(category, text)) || !catalog.flush())
+            result = FileResult::failure({}, writeProblem(catalog));
     }
-    return dropped;
+    catalog.close();
+    if (!result)
+        changed = 0;
+    return CatalogFile::named(result, catalog.fileName());
 }
 
-bool exportPhrases(QIODevice &out, const QStringList &phrases)
+FileResult updatePhrase(const GameFolder &folder, const QString &name, int category, const QString &held,
+                        const QString &text, qint64 &changed)
+{
+    changed = 0;
+    QFile file;
+    const FileResult opened = CatalogFile::openExisting(folder, name, file);
+    if (!opened)
+        return opened;
+    return CatalogFile::named(updatePhrase(file, category, held, text, changed), name);
+}
+
+FileResult withoutPhrase(QIODevice &catalog, int category, const QString &held, QIODevice &kept, qint64 &dropped)
+{
+    dropped = 0;
+    const PhraseMatch matches(category, held);
+    const bool valid = CatalogCodec::validCategory(category);
+    bool written = true;
+    const FileResult read = CatalogFile::scanRecords(catalog, 1, [&](const char *records, qint64 count, qint64) {
+        // Runs of kept records go out in one write each.
+        const char *run = records;
+        const char *end = records + count * RecordLength;
+        for (const char *record = records; record < end; record += RecordLength) {
+            if (valid && matches(record)) {
+                written = written && kept.write(run, record - run) == record - run;
+                run = record + RecordLength;
+                ++dropped;
+            }
+        }
+        written = written && kept.write(run, end - run) == end - run;
+        return written;
+    });
+    if (!read)
+        return read;
+    if (!written)
+        return FileResult::failure({}, QStringLiteral("Writing the new file failed: %1.").arg(kept.errorString()));
+    return FileResult::success();
+}
+
+FileResult deletePhrase(const GameFolder &folder, const QString &name, int category, const QString &held,
+                        qint64 &dropped)
+{
+    dropped = 0;
+    QFile source;
+    const FileResult opened = folder.openForReading(name, FileKind::Catalog, source);
+    if (!opened)
+        return opened;
+    FileResult copied = FileResult::success();
+    bool nothingToDrop = false;
+    const FileResult replaced = folder.replace(name, FileKind::Catalog, [&](QIODevice &out) {
+        copied = withoutPhrase(source, category, held, out, dropped);
+        // Nothing to leave out: the replacement is given up and the catalog
+        // is not touched at all.
+        nothingToDrop = copied && dropped == 0;
+        return copied.ok() && !nothingToDrop;
+    });
+    if (nothingToDrop)
+        return FileResult::success(name);
+    if (!copied || !replaced)
+        dropped = 0;
+    if (!copied)
+        return CatalogFile::named(copied, name);
+    return replaced;
+}
+
+QByteArray exportLines(const QStringList &phrases)
 {
     QByteArray bytes;
     bytes.reserve(phrases.size() * (TextLength + 2));
@@ -177,110 +164,35 @@ bool exportPhrases(QIODevice &out, const QStringList &phrases)
         bytes.append(fixedBytes(phrase, TextLength));
         bytes.append("\r\n", 2);
     }
-    return out.write(bytes) == bytes.size();
-}
-
-QByteArray headerBytes(CatalogRecord &buffer, const QString &title,
-                       const std::array<QString, CatalogFile::CategoryCount> &names)
-{
-    QByteArray bytes;
-    bytes.reserve(CatalogFile::HeaderRecords * RecordLength);
-    for (int k = 1; k <= CatalogFile::HeaderRecords; ++k) {
-        const QString &text = k == 1 ? title : names[static_cast<size_t>(k - 2)];
-        bytes.append(recordBytes(buffer, static_cast<qint16>(k), trimBlanks(text)));
-    }
     return bytes;
 }
 
-bool appendPhraseToFile(QFile &file, CatalogRecord &buffer, int category, const QString &text, QString &reason)
+FileResult exportPhrases(const GameFolder &folder, const QStringList &phrases)
 {
-    if (!openExisting(file, reason))
-        return false;
-    const qint64 oldSize = file.size();
-    const bool ok = appendPhrase(file, buffer, category, text);
-    return finish(file, ok, oldSize, reason);
-}
-
-bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category, const QString &text,
-                        QString &reason)
-{
-    QFile file(path);
-    return appendPhraseToFile(file, buffer, category, text, reason);
-}
-
-qint64 updatePhraseInFile(QFile &file, CatalogRecord &buffer, int category, const QString &held,
-                          const QString &text, QString &reason)
-{
-    if (!openExisting(file, reason))
-        return -1;
-    const qint64 changed = updatePhrase(file, buffer, category, held, text);
-    // The record overwrites one of the same length: the size never changes.
-    return finish(file, changed >= 0, -1, reason) ? changed : -1;
-}
-
-qint64 updatePhraseInFile(const QString &path, CatalogRecord &buffer, int category, const QString &held,
-                          const QString &text, QString &reason)
-{
-    QFile file(path);
-    return updatePhraseInFile(file, buffer, category, held, text, reason);
-}
-
-qint64 deletePhraseFromFile(const QString &path, int category, const QString &held, QString &reason)
-{
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        reason = reasonOf(source);
-        return -1;
+    for (const QString &phrase : phrases) {
+        if (!CatalogCodec::canStore(phrase))
+            return FileResult::failure(ExportFileName, QStringLiteral("A phrase holds a character the file cannot store: each must fit in one byte."));
     }
-    QByteArray kept;
-    const qint64 dropped = withoutPhrase(source, category, held, kept);
-    if (dropped < 0) {
-        reason = reasonOf(source);
-        return -1;
-    }
-    source.close();
-    // Nothing to leave out: the catalog is not touched at all.
-    if (dropped == 0)
-        return 0;
-    if (!replaceFileContents(path, kept, &reason))
-        return -1;
-    return dropped;
-}
-
-bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString &title,
-                       const std::array<QString, CatalogFile::CategoryCount> &names, QString &reason)
-{
-    QByteArray bytes = headerBytes(buffer, title, names);
-    QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) {
-            reason = reasonOf(existing);
-            return false;
-        }
-        const QByteArray old = existing.readAll();
-        if (existing.error() != QFileDevice::NoError) {
-            reason = reasonOf(existing);
-            return false;
-        }
-        bytes.append(old.mid(bytes.size()));
-    }
-    return replaceFileContents(path, bytes, &reason);
-}
-
-bool exportPhrasesToFile(QFile &file, const QStringList &phrases, QString &reason)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        reason = reasonOf(file);
-        return false;
-    }
-    const qint64 oldSize = file.size();
-    return finish(file, exportPhrases(file, phrases), oldSize, reason);
-}
-
-bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason)
-{
-    QFile file(path);
-    return exportPhrasesToFile(file, phrases, reason);
+    const QByteArray lines = exportLines(phrases);
+    QFile existing;
+    const FileResult opened = folder.openForReading(ExportFileName, FileKind::Export, existing);
+    if (!opened && !opened.missing())
+        return opened;
+    if (existing.isOpen() && existing.size() + lines.size() > GameFolder::sizeLimit(FileKind::Export))
+        return FileResult::failure(ExportFileName,
+                                   QStringLiteral("It would grow past the largest such file the game writes"
+                                                  " (%1 MB). Move it out of the game's folder.")
+                                       .arg(GameFolder::sizeLimit(FileKind::Export) / (1024 * 1024)),
+                                   FileFault::TooBig);
+    FileResult copied = FileResult::success();
+    const FileResult replaced = folder.replace(ExportFileName, FileKind::Export, [&](QIODevice &out) {
+        if (existing.isOpen())
+            copied = CatalogFile::copyBytes(existing, 0, out);
+        return copied.ok() && out.write(lines) == lines.size();
+    });
+    if (!copied)
+        return CatalogFile::named(copied, ExportFileName);
+    return replaced;
 }
 
 } // namespace PhraseListFile

@@ -1,66 +1,50 @@
 #pragma once
 
-#include "catalog/catalog_file.h"
+#include "platform/file_result.h"
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-#include <array>
-
+class GameFolder;
 class QFile;
 class QIODevice;
-struct CatalogRecord;
 
-// The phrase list editor's changes to a catalog, and the text export of a
-// phrase list. Phrases are matched by their text trimmed of blanks, case
-// counting. Each write either completes or leaves every byte that was there
-// before as it was; a failure comes back with a reason a player can read.
+// The phrase list editor's changes to a catalog beyond adding a phrase
+// (CatalogFile::appendPhrase), and the text export of a phrase list. Phrases
+// are matched by their text trimmed of blanks, case counting. Each change
+// either completes or leaves every byte that was there before as it was; a
+// failure comes back with a reason a player can read.
 namespace PhraseListFile {
 
-// The name of the plain-text export, in the catalog directory.
+// The name of the plain-text export, in the play folder.
 inline const QString ExportFileName = QStringLiteral("Tempered.TXT");
 
-// On a device open for reading and writing: one phrase of category c
-// behind the last whole record. False when the record could not be written.
-bool appendPhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const QString &text);
-
-// On a device open for reading and writing: the first phrase of category c
-// in file order whose trimmed text is `held` trimmed takes `text`; its code
-// stays. The record number changed, 0 when none matched, -1 on failure.
-qint64 updatePhrase(QIODevice &catalog, CatalogRecord &buffer, int category, const QString &held,
-                    const QString &text);
+// On a catalog open for reading and writing (opened here, unbuffered, when
+// it is not open yet): the first phrase of category c in file order whose
+// trimmed text is `held` trimmed takes `text`; its code stays. `changed` is
+// the record number changed, 0 when none matched.
+FileResult updatePhrase(QFile &catalog, int category, const QString &held, const QString &text,
+                        qint64 &changed);
+FileResult updatePhrase(const GameFolder &folder, const QString &name, int category, const QString &held,
+                        const QString &text, qint64 &changed);
 
 // Every whole record of `catalog` into `kept` except the phrases of category
-// c whose trimmed text is `held` trimmed, keeping their order. The number of
-// records left out, -1 when the catalog cannot be read.
-qint64 withoutPhrase(QIODevice &catalog, int category, const QString &held, QByteArray &kept);
+// c whose trimmed text is `held` trimmed, keeping their order, streamed a
+// chunk at a time. `dropped` is the number of records left out.
+FileResult withoutPhrase(QIODevice &catalog, int category, const QString &held, QIODevice &kept,
+                         qint64 &dropped);
+// The catalog without those records, written whole to a temporary file
+// beside it, which then takes its place in one step; the original is never
+// deleted first. When nothing matches, the catalog is not touched.
+FileResult deletePhrase(const GameFolder &folder, const QString &name, int category, const QString &held,
+                        qint64 &dropped);
 
-// Appends each 25-character text and CR LF.
-bool exportPhrases(QIODevice &out, const QStringList &phrases);
-
-// The seven header records: title, then the six names, trimmed of blanks
-// and cut or padded to 25 characters.
-QByteArray headerBytes(CatalogRecord &buffer, const QString &title,
-                       const std::array<QString, CatalogFile::CategoryCount> &names);
-
-// The same operations on files by path, or on a file not yet opened. On
-// failure `reason` says what went wrong and the file is as it was before.
-bool appendPhraseToFile(const QString &path, CatalogRecord &buffer, int category, const QString &text,
-                        QString &reason);
-bool appendPhraseToFile(QFile &file, CatalogRecord &buffer, int category, const QString &text, QString &reason);
-qint64 updatePhraseInFile(const QString &path, CatalogRecord &buffer, int category, const QString &held,
-                          const QString &text, QString &reason);
-qint64 updatePhraseInFile(QFile &file, CatalogRecord &buffer, int category, const QString &held,
-                          const QString &text, QString &reason);
-// The catalog is written whole to a temporary file beside it, which then
-// takes its place in one step; the original is never deleted first.
-qint64 deletePhraseFromFile(const QString &path, int category, const QString &held, QString &reason);
-// Creates the catalog, or rewrites the header of an existing one keeping
-// every later byte, through the same one-step replacement.
-bool writeHeaderToFile(const QString &path, CatalogRecord &buffer, const QString &title,
-                       const std::array<QString, CatalogFile::CategoryCount> &names, QString &reason);
-// Appends to the export file, all of the lines or none; never truncates it.
-bool exportPhrasesToFile(const QString &path, const QStringList &phrases, QString &reason);
-bool exportPhrasesToFile(QFile &file, const QStringList &phrases, QString &reason);
+// The export's lines: each 25-character text and CR LF.
+QByteArray exportLines(const QStringList &phrases);
+// Adds the lines behind what "Tempered.TXT" held, all of them or none even
+// when the game is stopped half way: the old contents and the new lines are
+// written to a replacement that takes the file's place in one step. What was
+// there is never cut.
+FileResult exportPhrases(const GameFolder &folder, const QStringList &phrases);
 
 } // namespace PhraseListFile

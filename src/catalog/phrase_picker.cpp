@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -29,6 +30,19 @@ std::unordered_set<Text> playedTexts(const GameState &state)
     return played;
 }
 
+// Looks one text up in the history, entry by entry: cheaper than building
+// a set when only one draw is checked.
+bool wasPlayed(const GameState &state, const char *text)
+{
+    const int used = std::min(state.usedPhraseCount, HistorySize);
+    for (int k = 1; k <= used; ++k) {
+        const QByteArray &entry = state.usedPhrases[k].bytes();
+        if (entry.size() == CatalogFile::TextLength && std::memcmp(entry.constData(), text, CatalogFile::TextLength) == 0)
+            return true;
+    }
+    return false;
+}
+
 void emptyHistory(GameState &state)
 {
     for (int k = 1; k <= HistorySize; ++k)
@@ -43,10 +57,10 @@ void PhrasePicker::clear()
     m_selected = -1;
 }
 
-bool PhrasePicker::readCategory(const QString &path, int category, CatalogRecord &buffer)
+FileResult PhrasePicker::readCategory(const GameFolder &folder, const QString &name, int category)
 {
     m_selected = -1;
-    return CatalogFile::readCategory(path, category, CatalogFile::FirstPhraseRecord, buffer, m_candidates);
+    return CatalogFile::readCategory(folder, name, category, CatalogFile::FirstPhraseRecord, m_candidates);
 }
 
 QString PhrasePicker::candidate(int position) const
@@ -66,8 +80,8 @@ int PhrasePicker::draw(GameState &state, RandomSource &random)
         return std::clamp(static_cast<int>(std::floor(size * random.next())), 0, size - 1);
     };
     int position = draw(n);
-    const std::unordered_set<Text> played = playedTexts(state);
-    if (played.contains(Text(m_candidates.data(position), CatalogFile::TextLength))) {
+    if (wasPlayed(state, m_candidates.data(position))) {
+        const std::unordered_set<Text> played = playedTexts(state);
         // A repeat. Drawing again until a fresh phrase comes up would cost a
         // draw per phrase played, and a category of a great many phrases, all
         // played, would keep the game waiting. One pass finds the fresh ones

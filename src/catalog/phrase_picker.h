@@ -1,13 +1,14 @@
 #pragma once
 
 #include "catalog/catalog_file.h"
+#include "platform/file_result.h"
 
 #include <QString>
 
 #include <vector>
 
+class GameFolder;
 class RandomSource;
-struct CatalogRecord;
 struct GameState;
 
 // The candidate phrases of one category and the draw among them, which
@@ -16,10 +17,9 @@ class PhrasePicker
 {
 public:
     void clear();
-    // Category c of the catalog at `path`, from the first phrase record on,
-    // in file order. False when the file cannot be read; the candidates are
-    // then empty.
-    bool readCategory(const QString &path, int category, CatalogRecord &buffer);
+    // Category c of the catalog `name` of the folder, from the first phrase
+    // record on, in file order. On failure the candidates are empty.
+    FileResult readCategory(const GameFolder &folder, const QString &name, int category);
 
     int count() const { return m_candidates.size(); }
     QString candidate(int position) const;

@@ -12,8 +12,7 @@ StyleDraw::StyleDraw(const GameFolder &folder) : m_folder(folder) {}
 
 void StyleDraw::listCatalogs()
 {
-    CatalogRecord buffer;
-    m_catalogs = CatalogFile::listCatalogs(m_folder.path(), buffer);
+    m_catalogs = CatalogFile::listCatalogs(m_folder);
 }
 
 QString StyleDraw::catalogShown(int row) const
@@ -34,16 +33,16 @@ QString StyleDraw::catalogPath(int row) const
 
 FileResult StyleDraw::readCaptions(const QString &path, Captions form)
 {
-    const QString name = QFileInfo(path).fileName();
-    CatalogRecord buffer;
+    const CatalogName::Location catalog = CatalogName::locate(path);
     CatalogFile::Header header;
-    if (!CatalogFile::readHeader(path, buffer, header))
-        return FileResult::failure(name, QStringLiteral("The file could not be opened or read."));
+    const FileResult read = CatalogFile::readHeader(catalog.folder, catalog.name, header);
+    if (!read)
+        return read;
     const bool trimmed = form == Captions::Trimmed;
     m_title = trimmed ? trimBlanks(header.title) : header.title;
     for (size_t k = 0; k < m_captions.size(); ++k)
         m_captions[k] = trimmed ? trimBlanks(header.names[k]) : header.names[k];
-    return FileResult::success(name);
+    return read;
 }
 
 QString StyleDraw::caption(int option) const
@@ -63,11 +62,10 @@ StyleDraw::Pick StyleDraw::pick(GameState &state, RandomSource &random, int opti
     // With no catalog chosen at all there is nothing to read, and so no entry.
     if (state.catalogPath.isEmpty() || QFileInfo(state.catalogPath).isDir())
         return {Outcome::Empty, FileResult::success()};
-    CatalogRecord buffer;
-    if (!m_picker.readCategory(state.catalogPath, state.categoryNumber, buffer)) {
-        return {Outcome::Unreadable, FileResult::failure(QFileInfo(state.catalogPath).fileName(),
-                                                         QStringLiteral("The file could not be opened or read."))};
-    }
+    const CatalogName::Location catalog = CatalogName::locate(state.catalogPath);
+    const FileResult read = m_picker.readCategory(catalog.folder, catalog.name, state.categoryNumber);
+    if (!read)
+        return {Outcome::Unreadable, read};
     if (m_picker.count() == 0)
         return {Outcome::Empty, FileResult::success()};
     // The draw seeds the generator from the clock itself, once per pick.

@@ -1,14 +1,19 @@
 #include "catalog/catalog_file.h"
-#include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 
 #include "temp_cwd.h"
 #include "write_failures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +46,45 @@ const std::array<QString, 6> SixNames = {QStringLiteral("Birds"), QStringLiteral
                                          QStringLiteral("Twenty-six characters long"),
                                          QString(), QStringLiteral("Trees")};
 
+// The folder of the test fixtures, for reading them as catalogs.
+GameFolder fixtures()
+{
+    return GameFolder(QFileInfo(fixturePath("catalog/mixed.CAT")).path());
+}
+
+GameFolder here()
+{
+    return GameFolder(QDir::currentPath());
+}
+
+// The peak memory of the process since the last reset, in kilobytes.
+qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts counting the peak memory afresh from what the process holds now.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// Stops the test program instead of letting it hang when an open blocks.
+class HangGuard
+{
+public:
+    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
+    ~HangGuard() { ::alarm(0); }
+};
+
 } // namespace
 
 class CatalogFileTest : public QObject
@@ -48,18 +92,82 @@ class CatalogFileTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void readsOfAHugeCatalogStaySmall_data();
+    void readsOfAHugeCatalogStaySmall();
     void readCategory_data();
     void readCategory();
     void readHeader_data();
     void readHeader();
     void listsCatalogsByNameWhateverTheCase();
+    void codecEncodesFromValues();
     void writeHeaderAndAppendAreByteExact();
     void writeHeaderKeepsThePhrases();
     void appendGoesBehindTheLastWholeRecord();
     void failuresAreReported();
-    void failedWritesKeepWholeRecords_data();
-    void failedWritesKeepWholeRecords();
+    void whatIsNoCatalogIsRefusedWithoutWaiting_data();
+    void whatIsNoCatalogIsRefusedWithoutWaiting();
+    void writesNeverLeaveTheFolder_data();
+    void writesNeverLeaveTheFolder();
+    void failedAppendsKeepWholeRecords_data();
+    void failedAppendsKeepWholeRecords();
+    void failedHeaderWritesKeepTheCatalog_data();
+    void failedHeaderWritesKeepTheCatalog();
 };
+
+void CatalogFileTest::readsOfAHugeCatalogStaySmall_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("refused");
+    // A sparse file costs no disk: 30 GB once crashed the game allocating
+    // its size; 200 MB, within the limit, is read through in small pieces.
+    QTest::newRow("30 GB, past the limit") << qint64(30) * 1024 * 1024 * 1024 << true;
+    QTest::newRow("just past the limit") << GameFolder::sizeLimit(FileKind::Catalog) + 1 << true;
+    QTest::newRow("200 MB, read through") << qint64(200) * 1024 * 1024 << false;
+}
+
+void CatalogFileTest::readsOfAHugeCatalogStaySmall()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, refused);
+    TempCwd cwd;
+    {
+        // A header and two phrases of category 1; the rest reads as records
+        // of code 0, which belong to no category.
+        QFile file("BIG.CAT");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(CatalogCodec::encodeHeader("Big", SixNames) + record(8, "First")) > 0);
+        QVERIFY(file.resize(size - 27 - size % 27));
+        QVERIFY(file.seek(file.size()));
+        QVERIFY(file.write(record(8, "Last")) == 27);
+        // A trailing partial record makes up the size.
+        QVERIFY(file.write(QByteArray(size % 27, 'x')) == size % 27);
+        QCOMPARE(file.size(), size);
+    }
+    QVERIFY(resetPeak());
+    const qint64 before = peakKilobytes();
+    QElapsedTimer timer;
+    timer.start();
+    CatalogFile::StoredTexts phrases;
+    const FileResult read = CatalogFile::readCategory(here(), "BIG.CAT", 1, 8, phrases);
+    CatalogFile::Header header;
+    const FileResult headerRead = CatalogFile::readHeader(here(), "BIG.CAT", header);
+    const qint64 grown = peakKilobytes() - before;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the read took %1 kB more").arg(grown)));
+    if (refused) {
+        QVERIFY(!read.ok());
+        QCOMPARE(read.file, QStringLiteral("BIG.CAT"));
+        QCOMPARE(read.fault, FileFault::TooBig);
+        QVERIFY(phrases.empty());
+        QVERIFY(!headerRead.ok());
+        // Refused from its size alone, before anything is read.
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    } else {
+        QVERIFY2(read.ok(), qPrintable(read.problem));
+        QCOMPARE(texts(phrases), padded({"First", "Last"}));
+        QVERIFY(headerRead.ok());
+        QCOMPARE(trimBlanks(header.title), QStringLiteral("Big"));
+    }
+}
 
 void CatalogFileTest::readCategory_data()
 {
@@ -87,10 +195,9 @@ void CatalogFileTest::readCategory()
     QFETCH(int, firstRecord);
     QFETCH(QStringList, expected);
 
-    CatalogRecord buffer;
     CatalogFile::StoredTexts phrases;
-    phrases.offsets = {0, 27};  // whatever was there before goes
-    QVERIFY(CatalogFile::readCategory(fixturePath("catalog/mixed.CAT"), category, firstRecord, buffer, phrases));
+    phrases.records = QByteArray(54, 'x');  // whatever was there before goes
+    QVERIFY(CatalogFile::readCategory(fixtures(), "mixed.CAT", category, firstRecord, phrases));
     QCOMPARE(texts(phrases), padded(expected));
 }
 
@@ -102,9 +209,9 @@ void CatalogFileTest::readHeader_data()
 
     // Header records are taken by position whatever their codes say.
     QTest::newRow("codes off their positions")
-        << "catalog/mixed.CAT" << "Odd Codes"
+        << "mixed.CAT" << "Odd Codes"
         << padded({"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot Foxtrot Foxtrot X"});
-    QTest::newRow("short file") << "catalog/short.cat" << "Short One"
+    QTest::newRow("short file") << "short.cat" << "Short One"
                                 << (padded({"First", "Second"}) << "" << "" << "" << "");
 }
 
@@ -114,9 +221,10 @@ void CatalogFileTest::readHeader()
     QFETCH(QString, title);
     QFETCH(QStringList, names);
 
-    CatalogRecord buffer;
     CatalogFile::Header header;
-    QVERIFY(CatalogFile::readHeader(fixturePath(fixture), buffer, header));
+    const FileResult read = CatalogFile::readHeader(fixtures(), fixture, header);
+    QVERIFY(read.ok());
+    QCOMPARE(read.file, fixture);
     QCOMPARE(header.title, QString::fromLatin1(fixedBytes(title, 25)));
     QCOMPARE(QStringList(header.names.begin(), header.names.end()), names);
 }
@@ -132,9 +240,12 @@ void CatalogFileTest::listsCatalogsByNameWhateverTheCase()
     writeBytes("notes.txt", mixed);
     writeBytes("e.CATS", mixed);
     QVERIFY(QDir().mkdir("f.CAT"));
+    // Neither a pipe nor a link to one is a catalog; listing them never waits.
+    QCOMPARE(::mkfifo("g.CAT", 0600), 0);
+    QVERIFY(QFile::link(cwd.filePath("g.CAT"), "h.CAT"));
 
-    CatalogRecord buffer;
-    const auto listings = CatalogFile::listCatalogs(cwd.path(), buffer);
+    HangGuard guard(20);
+    const auto listings = CatalogFile::listCatalogs(here());
     QStringList names;
     QStringList titles;
     for (const auto &listing : listings) {
@@ -146,31 +257,53 @@ void CatalogFileTest::listsCatalogsByNameWhateverTheCase()
     QCOMPARE(titles, (padded({"Short One", "Odd Codes", "Third"}) << QString()));
 }
 
+void CatalogFileTest::codecEncodesFromValues()
+{
+    // One record: the code little-endian, the text cut or padded to 25.
+    QCOMPARE(CatalogCodec::encodeRecord(-2, "Ab"), QByteArray("\xfe\xff" "Ab", 4) + QByteArray(23, ' '));
+    QCOMPARE(CatalogCodec::encodePhrase(6, " Twenty-six characters, no"), record(13, " Twenty-six characters, n"));
+    QCOMPARE(CatalogCodec::encodePhrase(1, QString::fromLatin1("Caf\xe9")), record(8, QString::fromLatin1("Caf\xe9")));
+    // The header: texts trimmed of blanks, codes 1 to 7 by position.
+    const QByteArray header = CatalogCodec::encodeHeader("  Title ", SixNames);
+    QCOMPARE(header.size(), 189);
+    QCOMPARE(header.left(27), record(1, "Title"));
+    QCOMPARE(header.mid(27, 27), record(2, "Birds"));
+    QCOMPARE(header.mid(2 * 27, 27), record(3, "Fish"));
+    QCOMPARE(header.mid(4 * 27, 27), record(5, "Twenty-six characters lon"));
+    QCOMPARE(header.mid(5 * 27, 27), record(6, ""));
+    // Decoding takes the header back by position; missing records are empty.
+    const CatalogCodec::Header decoded = CatalogCodec::decodeHeader(header.left(3 * 27 + 5));
+    QCOMPARE(decoded.title, QString::fromLatin1(fixedBytes("Title", 25)));
+    QCOMPARE(decoded.names[1], QString::fromLatin1(fixedBytes("Fish", 25)));
+    QCOMPARE(decoded.names[2], QString());
+    QVERIFY(CatalogCodec::canStore(QString::fromLatin1("\xe9t\xe9")));
+    QVERIFY(!CatalogCodec::canStore(QStringLiteral("\u20ac")));
+}
+
 void CatalogFileTest::writeHeaderAndAppendAreByteExact()
 {
     TempCwd cwd;
-    CatalogRecord buffer;
-    QVERIFY(CatalogFile::writeHeader("NEW.CAT", buffer, "A Title", SixNames));
+    QVERIFY(CatalogFile::writeHeader(here(), "NEW.CAT", "A Title", SixNames));
 
     QByteArray expected = record(1, "A Title");
     for (int k = 0; k < 6; ++k)
-        expected += record(static_cast<qint16>(k + 2), SixNames[k]);
+        expected += record(static_cast<qint16>(k + 2), trimBlanks(SixNames[k]));
     QCOMPARE(expected.size(), 189);
     QCOMPARE(readBytes("NEW.CAT"), expected);
 
     // Categories 2 and 5 added alternately come back in the order added.
-    QVERIFY(CatalogFile::appendPhrase("NEW.CAT", buffer, 2, "Robin"));
-    QVERIFY(CatalogFile::appendPhrase("NEW.CAT", buffer, 5, " Oak with a leading blank"));
-    QVERIFY(CatalogFile::appendPhrase("NEW.CAT", buffer, 2, "A phrase far too long for the board"));
-    QVERIFY(CatalogFile::appendPhrase("NEW.CAT", buffer, 5, "Ash"));
+    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 2, "Robin"));
+    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 5, " Oak with a leading blank"));
+    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 2, "A phrase far too long for the board"));
+    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 5, "Ash"));
     expected += record(9, "Robin") + record(12, " Oak with a leading blank")
                 + record(9, "A phrase far too long for the board") + record(12, "Ash");
     QCOMPARE(readBytes("NEW.CAT"), expected);
 
     CatalogFile::StoredTexts phrases;
-    QVERIFY(CatalogFile::readCategory("NEW.CAT", 2, 8, buffer, phrases));
+    QVERIFY(CatalogFile::readCategory(here(), "NEW.CAT", 2, 8, phrases));
     QCOMPARE(texts(phrases), padded({"Robin", "A phrase far too long for"}));
-    QVERIFY(CatalogFile::readCategory("NEW.CAT", 5, 8, buffer, phrases));
+    QVERIFY(CatalogFile::readCategory(here(), "NEW.CAT", 5, 8, phrases));
     QCOMPARE(texts(phrases), padded({" Oak with a leading blank", "Ash"}));
 }
 
@@ -179,14 +312,13 @@ void CatalogFileTest::writeHeaderKeepsThePhrases()
     TempCwd cwd;
     const QByteArray original = readBytes(fixturePath("catalog/mixed.CAT"));
     writeBytes("OLD.CAT", original);
-    CatalogRecord buffer;
-    QVERIFY(CatalogFile::writeHeader("OLD.CAT", buffer, "Renamed", SixNames));
+    QVERIFY(CatalogFile::writeHeader(here(), "OLD.CAT", "Renamed", SixNames));
 
     const QByteArray now = readBytes("OLD.CAT");
     QCOMPARE(now.size(), original.size());
     QCOMPARE(now.mid(189), original.mid(189));
     QCOMPARE(now.left(27), record(1, "Renamed"));
-    QCOMPARE(now.mid(2 * 27, 27), record(3, "  Fish  "));
+    QCOMPARE(now.mid(2 * 27, 27), record(3, "Fish"));
 }
 
 void CatalogFileTest::appendGoesBehindTheLastWholeRecord()
@@ -195,59 +327,154 @@ void CatalogFileTest::appendGoesBehindTheLastWholeRecord()
     // Seven header records and 11 stray bytes: the new phrase takes record 8.
     const QByteArray header = readBytes(fixturePath("catalog/mixed.CAT")).left(189);
     writeBytes("PART.CAT", header + QByteArray(11, 'x'));
-    CatalogRecord buffer;
-    QVERIFY(CatalogFile::appendPhrase("PART.CAT", buffer, 6, "Added"));
+    QVERIFY(CatalogFile::appendPhrase(here(), "PART.CAT", 6, "Added"));
     QCOMPARE(readBytes("PART.CAT"), header + record(13, "Added"));
 }
 
 void CatalogFileTest::failuresAreReported()
 {
     TempCwd cwd;
-    CatalogRecord buffer;
     CatalogFile::Header header;
     CatalogFile::StoredTexts phrases;
-    QVERIFY(!CatalogFile::readHeader("MISSING.CAT", buffer, header));
-    QVERIFY(!CatalogFile::readCategory("MISSING.CAT", 1, 8, buffer, phrases));
-    QVERIFY(!CatalogFile::readHeader(QString(), buffer, header));
-    // Reading never creates a catalog.
+    const FileResult missing = CatalogFile::readHeader(here(), "MISSING.CAT", header);
+    QVERIFY(!missing.ok());
+    QCOMPARE(missing.file, QStringLiteral("MISSING.CAT"));
+    QVERIFY(!CatalogFile::readCategory(here(), "MISSING.CAT", 1, 8, phrases));
+    QVERIFY(!CatalogFile::readHeader(here(), QString(), header));
+    // Neither reading nor adding to a catalog that has gone makes one.
+    const FileResult gone = CatalogFile::appendPhrase(here(), "MISSING.CAT", 1, "P");
+    QVERIFY(!gone.ok());
+    QVERIFY(gone.missing());
     QVERIFY(!QFile::exists("MISSING.CAT"));
 
-    QVERIFY(!CatalogFile::writeHeader("no/such/dir/X.CAT", buffer, "T", SixNames));
-    QVERIFY(!CatalogFile::appendPhrase("no/such/dir/X.CAT", buffer, 1, "P"));
-    QVERIFY(CatalogFile::writeHeader("X.CAT", buffer, "T", SixNames));
-    QVERIFY(!CatalogFile::appendPhrase("X.CAT", buffer, 0, "P"));
-    QVERIFY(!CatalogFile::appendPhrase("X.CAT", buffer, 7, "P"));
+    QVERIFY(!CatalogFile::writeHeader(here(), "no/such/dir/X.CAT", "T", SixNames));
+    QVERIFY(!CatalogFile::appendPhrase(here(), "no/such/dir/X.CAT", 1, "P"));
+    QVERIFY(CatalogFile::writeHeader(here(), "X.CAT", "T", SixNames));
+    QVERIFY(!CatalogFile::appendPhrase(here(), "X.CAT", 0, "P"));
+    QVERIFY(!CatalogFile::appendPhrase(here(), "X.CAT", 7, "P"));
+    // A character a byte cannot hold is refused, never stored as "?".
+    const FileResult euro = CatalogFile::appendPhrase(here(), "X.CAT", 1, QStringLiteral("10 \u20ac"));
+    QVERIFY(!euro.ok());
+    QVERIFY(!euro.problem.isEmpty());
+    QVERIFY(!CatalogFile::writeHeader(here(), "X.CAT", QStringLiteral("\u20ac"), SixNames));
     QCOMPARE(QFileInfo("X.CAT").size(), 189);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"X.CAT"});
 }
 
-void CatalogFileTest::failedWritesKeepWholeRecords_data()
+void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a link to a pipe") << "link to fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    TempCwd cwd;
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir("W.CAT"));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo("W.CAT", 0600), 0);
+    } else {
+        QCOMPARE(::mkfifo("pipe", 0600), 0);
+        QVERIFY(QFile::link(cwd.filePath("pipe"), "W.CAT"));
+    }
+    // A pipe nobody writes to once kept Select Style and the editor waiting
+    // for ever: each of these must come back, refused.
+    HangGuard guard(20);
+    CatalogFile::Header header;
+    CatalogFile::StoredTexts phrases;
+    const FileResult results[] = {
+        CatalogFile::readHeader(here(), "W.CAT", header),
+        CatalogFile::readCategory(here(), "W.CAT", 1, 8, phrases),
+        CatalogFile::appendPhrase(here(), "W.CAT", 1, "Added"),
+        CatalogFile::writeHeader(here(), "W.CAT", "Title", SixNames),
+    };
+    for (const FileResult &result : results) {
+        QVERIFY(!result.ok());
+        QCOMPARE(result.file, QStringLiteral("W.CAT"));
+        QVERIFY(!result.problem.isEmpty());
+    }
+    QVERIFY(!QFileInfo("W.CAT").isFile());
+}
+
+void CatalogFileTest::writesNeverLeaveTheFolder_data()
 {
     QTest::addColumn<QString>("writer");
+    QTest::newRow("append") << "append";
+    QTest::newRow("header rewrite") << "header";
+}
+
+void CatalogFileTest::writesNeverLeaveTheFolder()
+{
+    QFETCH(QString, writer);
+    TempCwd cwd;
+    // A catalog that is a link to a file elsewhere (a shared archive could
+    // hold one pointing at a start-up file of the shell).
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("profile");
+    const QByteArray kept = QByteArray(27 * 8, 'k');
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kept), kept.size());
+    }
+    QVERIFY(QFile::link(outside, "W.CAT"));
+    const FileResult result = writer == u"append" ? CatalogFile::appendPhrase(here(), "W.CAT", 1, "Planted")
+                                                  : CatalogFile::writeHeader(here(), "W.CAT", "Planted", SixNames);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.fault, FileFault::OutsideFolder);
+    QCOMPARE(readBytes(outside), kept);
+    QVERIFY(QFileInfo("W.CAT").isSymLink());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"profile"});
+}
+
+void CatalogFileTest::failedAppendsKeepWholeRecords_data()
+{
     QTest::addColumn<QByteArray>("original");
     QByteArray header;
     for (int k = 1; k <= 7; ++k)
         header += record(static_cast<qint16>(k), QStringLiteral("Old %1").arg(k));
     const QByteArray phrases = record(8, "Robin") + record(9, "Oak");
-    QTest::newRow("header into a new file") << "header" << QByteArray();
-    QTest::newRow("header over a catalog") << "header" << header + phrases;
-    QTest::newRow("header over a short file") << "header" << header.left(60);
-    QTest::newRow("append to a catalog") << "append" << header + phrases;
-    QTest::newRow("append over a partial tail") << "append" << header + phrases + QByteArray(11, 'x');
+    QTest::newRow("append to a catalog") << header + phrases;
+    QTest::newRow("append over a partial tail") << header + phrases + QByteArray(11, 'x');
 }
 
-void CatalogFileTest::failedWritesKeepWholeRecords()
+void CatalogFileTest::failedAppendsKeepWholeRecords()
 {
-    QFETCH(QString, writer);
     QFETCH(QByteArray, original);
     TempCwd cwd;
-    CatalogRecord buffer;
-    // The header is all or nothing: seven records in one piece.
-    const int length = writer == u"header" ? 7 * CatalogFile::RecordLength : CatalogFile::RecordLength;
-    checkWriteFailures(QStringLiteral("F.CAT"), original, length, [&](QIODevice &device) {
-                           if (writer == u"header")
-                               return CatalogFile::writeHeader(device, buffer, "New title", SixNames);
-                           return CatalogFile::appendPhrase(device, buffer, 3, "Appended");
-                       });
+    bool silent = false;
+    checkWriteFailures(QStringLiteral("F.CAT"), original, CatalogFile::RecordLength, [&](QFile &device) {
+        const FileResult result = CatalogFile::appendPhrase(device, 3, "Appended");
+        silent = silent || (!result.ok() && result.problem.isEmpty());
+        return result.ok();
+    });
+    QVERIFY2(!silent, "a failure came back without a reason");
+}
+
+void CatalogFileTest::failedHeaderWritesKeepTheCatalog_data()
+{
+    QTest::addColumn<QByteArray>("original");  // empty: no catalog yet
+    QByteArray header;
+    for (int k = 1; k <= 7; ++k)
+        header += record(static_cast<qint16>(k), QStringLiteral("Old %1").arg(k));
+    QTest::newRow("header into a new file") << QByteArray();
+    QTest::newRow("header over a catalog") << header + record(8, "Robin") + record(9, "Oak");
+    QTest::newRow("header over a short file") << header.left(60);
+}
+
+void CatalogFileTest::failedHeaderWritesKeepTheCatalog()
+{
+    QFETCH(QByteArray, original);
+    TempCwd cwd;
+    checkReplaceFailures(QStringLiteral("F.CAT"), original, [&](QString &reason) {
+        const FileResult result = CatalogFile::writeHeader(here(), "F.CAT", "New title", SixNames);
+        reason = result.problem;
+        return result.ok();
+    });
 }
 
 QTEST_GUILESS_MAIN(CatalogFileTest)

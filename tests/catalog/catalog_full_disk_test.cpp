@@ -1,5 +1,7 @@
+#include "catalog/catalog_file.h"
 #include "catalog/list_dat_file.h"
 #include "catalog/phrase_list_file.h"
+#include "platform/game_folder.h"
 #include "platform/fixed_text.h"
 #include "state/records.h"
 
@@ -41,21 +43,30 @@ void setUpFiles(bool listDat)
 
 bool runWriter(const QString &writer, QString &reason)
 {
-    CatalogRecord buffer;
-    if (writer == u"add")
-        return PhraseListFile::appendPhraseToFile("W.CAT", buffer, 2, "Added", reason);
-    if (writer == u"update")
-        return PhraseListFile::updatePhraseInFile("W.CAT", buffer, 1, "Phrase 10", "Changed", reason) > 0;
-    if (writer == u"delete")
-        return PhraseListFile::deletePhraseFromFile("W.CAT", 1, "Cat", reason) > 0;
-    if (writer == u"header" || writer == u"new catalog")
-        return PhraseListFile::writeHeaderToFile(writer == u"header" ? "W.CAT" : "NEW.CAT", buffer, "Renamed",
-                                                 {"A", "B", "C", "D", "E", "F"}, reason);
-    if (writer == u"export") {
+    const GameFolder folder(QDir::currentPath());
+    FileResult result = FileResult::success();
+    qint64 count = 0;
+    bool ran = true;
+    if (writer == u"add") {
+        result = CatalogFile::appendPhrase(folder, "W.CAT", 2, "Added");
+    } else if (writer == u"update") {
+        result = PhraseListFile::updatePhrase(folder, "W.CAT", 1, "Phrase 10", "Changed", count);
+    } else if (writer == u"delete") {
+        result = PhraseListFile::deletePhrase(folder, "W.CAT", 1, "Cat", count);
+    } else if (writer == u"header" || writer == u"new catalog") {
+        result = CatalogFile::writeHeader(folder, writer == u"header" ? "W.CAT" : "NEW.CAT", "Renamed",
+                                          {"A", "B", "C", "D", "E", "F"});
+    } else if (writer == u"export") {
         QStringList phrases;
         for (int i = 1; i <= 144; ++i)
             phrases << QStringLiteral("Exported %1").arg(i);
-        return PhraseListFile::exportPhrasesToFile("Tempered.TXT", phrases, reason);
+        result = PhraseListFile::exportPhrases(folder, phrases);
+    } else {
+        ran = false;
+    }
+    if (ran) {
+        reason = result.problem;
+        return result.ok() && (writer != u"update" && writer != u"delete" ? true : count > 0);
     }
     // The two-player entry goes on without a message when this copy fails.
     return ListDatFile::writeTypedPhrase(GameFolder(QDir::currentPath()), QStringLiteral("Typed")).ok();

@@ -1,12 +1,22 @@
+#include "catalog/catalog_file.h"
 #include "catalog/phrase_list_file.h"
-#include "state/records.h"
+#include "platform/game_folder.h"
 
 #include "temp_cwd.h"
 #include "write_failures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +50,62 @@ QByteArray recordsOf(const QByteArray &bytes, std::initializer_list<int> numbers
     return out;
 }
 
+GameFolder here()
+{
+    return GameFolder(QDir::currentPath());
+}
+
+QStringList filesHere()
+{
+    return QDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray exportLine(const QByteArray &text)
+{
+    return text.leftJustified(25) + "\r\n";
+}
+
+// Runs `work` in a child process whose files may not grow past `limit`
+// bytes: the system stops it (SIGXFSZ) in the middle of the write that
+// passes the limit, as a game killed half way would stop. True when the
+// child was stopped that way.
+bool killedWhileWriting(qint64 limit, const std::function<void()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+// The peak memory of the process since the last reset, in kilobytes.
+qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 } // namespace
 
 class PhraseListFileTest : public QObject
@@ -49,6 +115,7 @@ class PhraseListFileTest : public QObject
 private Q_SLOTS:
     void init() { m_cwd = std::make_unique<TempCwd>(); }
     void cleanup() { m_cwd.reset(); }
+    void deleteOfABigCatalogStaysSmall();
     void appendWritesOneRecordBehindTheLast();
     void updateChangesFirstMatchOnly_data();
     void updateChangesFirstMatchOnly();
@@ -59,22 +126,54 @@ private Q_SLOTS:
     void headerRewriteKeepsPhrases();
     void exportAppendsAndNeverTruncates();
     void missingCatalogIsNotCreated();
+    void exportNeverWritesOutOfTheFolder();
+    void exportRefusesWhatIsNoFile_data();
+    void exportRefusesWhatIsNoFile();
+    void killedHalfWayLeavesTheFileWhole_data();
+    void killedHalfWayLeavesTheFileWhole();
     void failedInPlaceWritesKeepWholeRecords_data();
     void failedInPlaceWritesKeepWholeRecords();
-    void failedReplacementsKeepTheCatalog_data();
-    void failedReplacementsKeepTheCatalog();
+    void failedReplacementsKeepTheFile_data();
+    void failedReplacementsKeepTheFile();
 
 private:
     std::unique_ptr<TempCwd> m_cwd;
-    CatalogRecord m_buffer;
 };
+
+void PhraseListFileTest::deleteOfABigCatalogStaysSmall()
+{
+    // 64 MB of records of no category around the phrase deleted: the copy
+    // streams through, it never holds the catalog in memory.
+    constexpr qint64 Records = 64 * 1024 * 1024 / 27;
+    {
+        QFile file("W.CAT");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(fixture()) > 0);
+        QVERIFY(file.resize(Records * 27));
+        QVERIFY(file.seek(file.size()));
+        QVERIFY(file.write(record(8, "Cat") + record(9, "Last")) > 0);
+    }
+    const qint64 size = QFileInfo("W.CAT").size();
+    QVERIFY(resetPeak());
+    const qint64 before = peakKilobytes();
+    qint64 dropped = 0;
+    const FileResult deleted = PhraseListFile::deletePhrase(here(), "W.CAT", 1, "Cat", dropped);
+    const qint64 grown = peakKilobytes() - before;
+    QVERIFY2(deleted.ok(), qPrintable(deleted.problem));
+    QCOMPARE(dropped, qint64(3));
+    QCOMPARE(QFileInfo("W.CAT").size(), size - 3 * 27);
+    QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the delete took %1 kB more").arg(grown)));
+    CatalogFile::StoredTexts phrases;
+    QVERIFY(CatalogFile::readCategory(here(), "W.CAT", 2, 1, phrases));
+    QCOMPARE(phrases.size(), 2);
+    QCOMPARE(phrases.text(1), QString("Last").leftJustified(25));
+}
 
 void PhraseListFileTest::appendWritesOneRecordBehindTheLast()
 {
     // A trailing partial record is left where it is; the new one follows the last whole record.
     writeBytes("W.CAT", fixture() + "xyz");
-    QString reason;
-    QVERIFY(PhraseListFile::appendPhraseToFile("W.CAT", m_buffer, 3, "  Owl mixed Case", reason));
+    QVERIFY(CatalogFile::appendPhrase(here(), "W.CAT", 3, "  Owl mixed Case"));
     QCOMPARE(readBytes("W.CAT"), fixture() + record(10, "  Owl mixed Case"));
 }
 
@@ -98,9 +197,11 @@ void PhraseListFileTest::updateChangesFirstMatchOnly()
     QFETCH(QString, held);
     QFETCH(int, changedRecord);
     writeBytes("W.CAT", fixture());
-    QString reason;
-    QCOMPARE(PhraseListFile::updatePhraseInFile("W.CAT", m_buffer, category, held, " New one", reason),
-             qint64(changedRecord));
+    qint64 changed = -1;
+    const FileResult updated = PhraseListFile::updatePhrase(here(), "W.CAT", category, held, " New one", changed);
+    QVERIFY(updated.ok());
+    QCOMPARE(updated.file, QStringLiteral("W.CAT"));
+    QCOMPARE(changed, qint64(changedRecord));
     QByteArray expected = fixture();
     if (changedRecord > 0)
         expected.replace((changedRecord - 1) * 27 + 2, 25, QByteArray(" New one").leftJustified(25));
@@ -129,25 +230,29 @@ void PhraseListFileTest::deleteDropsEveryMatch()
     QFETCH(int, dropped);
     QFETCH(QByteArray, expected);
     writeBytes("W.CAT", fixture());
-    QString reason;
-    QCOMPARE(PhraseListFile::deletePhraseFromFile("W.CAT", category, held, reason), qint64(dropped));
+    qint64 count = -1;
+    QVERIFY(PhraseListFile::deletePhrase(here(), "W.CAT", category, held, count));
+    QCOMPARE(count, qint64(dropped));
     QCOMPARE(readBytes("W.CAT"), expected);
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"W.CAT"});
+    QCOMPARE(filesHere(), QStringList{"W.CAT"});
 }
 
 void PhraseListFileTest::deleteWithoutMatchLeavesFileAlone()
 {
     writeBytes("W.CAT", fixture() + "xyz");
-    QString reason;
-    QCOMPARE(PhraseListFile::deletePhraseFromFile("W.CAT", 1, "cat", reason), qint64(0));
+    const QDateTime written = QFileInfo("W.CAT").lastModified();
+    qint64 dropped = -1;
+    QVERIFY(PhraseListFile::deletePhrase(here(), "W.CAT", 1, "cat", dropped));
+    QCOMPARE(dropped, qint64(0));
     QCOMPARE(readBytes("W.CAT"), fixture() + "xyz");
+    QCOMPARE(QFileInfo("W.CAT").lastModified(), written);
+    QCOMPARE(filesHere(), QStringList{"W.CAT"});
 }
 
 void PhraseListFileTest::newCatalogIsSevenRecords()
 {
-    QString reason;
-    QVERIFY(PhraseListFile::writeHeaderToFile("W.CAT", m_buffer, "  The World ",
-                                              {"Animals", " Plants", "Places ", "Food", "Sports", "Music"}, reason));
+    QVERIFY(CatalogFile::writeHeader(here(), "W.CAT", "  The World ",
+                                     {"Animals", " Plants", "Places ", "Food", "Sports", "Music"}));
     QCOMPARE(readBytes("W.CAT"), header());
     QCOMPARE(readBytes("W.CAT").size(), 189);
 }
@@ -155,10 +260,9 @@ void PhraseListFileTest::newCatalogIsSevenRecords()
 void PhraseListFileTest::headerRewriteKeepsPhrases()
 {
     writeBytes("W.CAT", fixture() + "xyz");
-    QString reason;
     const QString longTitle = "A title that runs past the end";
-    QVERIFY(PhraseListFile::writeHeaderToFile("W.CAT", m_buffer, longTitle,
-                                              {"Beasts", "Plants", "Places", "Food", "Sports", "Music"}, reason));
+    QVERIFY(CatalogFile::writeHeader(here(), "W.CAT", longTitle,
+                                     {"Beasts", "Plants", "Places", "Food", "Sports", "Music"}));
     QByteArray expected = fixture() + "xyz";
     expected.replace(0, 27, record(1, "A title that runs past th"));
     expected.replace(27, 27, record(2, "Beasts"));
@@ -167,85 +271,193 @@ void PhraseListFileTest::headerRewriteKeepsPhrases()
 
 void PhraseListFileTest::exportAppendsAndNeverTruncates()
 {
-    writeBytes("Tempered.TXT", "earlier\r\n");
+    writeBytes("Tempered.TXT", "earlier\r\nno line end");
     const QStringList phrases{QString("ant").leftJustified(25), QString(" Bee").leftJustified(25)};
-    QString reason;
-    QVERIFY(PhraseListFile::exportPhrasesToFile("Tempered.TXT", phrases, reason));
-    QVERIFY(PhraseListFile::exportPhrasesToFile("Tempered.TXT", phrases, reason));
-    const QByteArray run = QByteArray("ant").leftJustified(25) + "\r\n" + QByteArray(" Bee").leftJustified(25) + "\r\n";
-    QCOMPARE(readBytes("Tempered.TXT"), "earlier\r\n" + run + run);
+    QVERIFY(PhraseListFile::exportPhrases(here(), phrases));
+    const FileResult again = PhraseListFile::exportPhrases(here(), phrases);
+    QVERIFY(again.ok());
+    QCOMPARE(again.file, QStringLiteral("Tempered.TXT"));
+    const QByteArray run = exportLine("ant") + exportLine(" Bee");
+    QCOMPARE(readBytes("Tempered.TXT"), "earlier\r\nno line end" + run + run);
+    QCOMPARE(filesHere(), QStringList{"Tempered.TXT"});
+    // A new export file is made when there is none.
+    QVERIFY(QFile::remove("Tempered.TXT"));
+    QVERIFY(PhraseListFile::exportPhrases(here(), phrases));
+    QCOMPARE(readBytes("Tempered.TXT"), run);
 }
 
 void PhraseListFileTest::missingCatalogIsNotCreated()
 {
-    QString reason;
-    QVERIFY(!PhraseListFile::appendPhraseToFile("GONE.CAT", m_buffer, 1, "Cat", reason));
-    QVERIFY(!reason.isEmpty());
-    QCOMPARE(PhraseListFile::updatePhraseInFile("GONE.CAT", m_buffer, 1, "Cat", "Dog", reason), qint64(-1));
-    QCOMPARE(PhraseListFile::deletePhraseFromFile("GONE.CAT", 1, "Cat", reason), qint64(-1));
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    const FileResult added = CatalogFile::appendPhrase(here(), "GONE.CAT", 1, "Cat");
+    QVERIFY(!added.ok());
+    QVERIFY(!added.problem.isEmpty());
+    qint64 count = -1;
+    QVERIFY(!PhraseListFile::updatePhrase(here(), "GONE.CAT", 1, "Cat", "Dog", count));
+    QCOMPARE(count, qint64(0));
+    QVERIFY(!PhraseListFile::deletePhrase(here(), "GONE.CAT", 1, "Cat", count));
+    QCOMPARE(count, qint64(0));
+    QVERIFY(filesHere().isEmpty());
+}
+
+void PhraseListFileTest::exportNeverWritesOutOfTheFolder()
+{
+    // "Tempered.TXT" as a link to a file elsewhere, say a shell's start-up
+    // file planted by a shared archive: the export is refused and the file
+    // elsewhere stays as it was.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(".profile");
+    writeBytes(outside, "echo hello\n");
+    QVERIFY(QFile::link(outside, "Tempered.TXT"));
+    const FileResult exported = PhraseListFile::exportPhrases(here(), {"ant", "bee"});
+    QVERIFY(!exported.ok());
+    QCOMPARE(exported.file, QStringLiteral("Tempered.TXT"));
+    QCOMPARE(exported.fault, FileFault::OutsideFolder);
+    QCOMPARE(readBytes(outside), QByteArray("echo hello\n"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".profile"});
+    QVERIFY(QFileInfo("Tempered.TXT").isSymLink());
+    QCOMPARE(filesHere(), QStringList{"Tempered.TXT"});
+}
+
+void PhraseListFileTest::exportRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a link to a pipe") << true;
+}
+
+void PhraseListFileTest::exportRefusesWhatIsNoFile()
+{
+    QFETCH(bool, throughLink);
+    if (throughLink) {
+        QCOMPARE(::mkfifo("pipe", 0600), 0);
+        QVERIFY(QFile::link(m_cwd->filePath("pipe"), "Tempered.TXT"));
+    } else {
+        QCOMPARE(::mkfifo("Tempered.TXT", 0600), 0);
+    }
+    // Nobody writes to the pipe: an open that waited would never return.
+    ::alarm(20);
+    const FileResult exported = PhraseListFile::exportPhrases(here(), {"ant", "bee"});
+    ::alarm(0);
+    QVERIFY(!exported.ok());
+    QCOMPARE(exported.file, QStringLiteral("Tempered.TXT"));
+    QVERIFY(!exported.problem.isEmpty());
+    QVERIFY(!QFileInfo("Tempered.TXT").isFile());
+}
+
+void PhraseListFileTest::killedHalfWayLeavesTheFileWhole_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<int>("lines");  // exported lines, or phrases of category 1 in the catalog
+    QTest::addColumn<qint64>("limit");
+
+    QByteArray earlier;
+    for (int n = 0; n < 4000; ++n)
+        earlier += exportLine(QByteArray::number(n));
+    QTest::newRow("export, killed copying what was there") << "export" << "Tempered.TXT" << earlier << 10 << 64000LL;
+    QTest::newRow("export, killed writing the new lines")
+        << "export" << "Tempered.TXT" << exportLine("earlier") << 4000 << 64000LL;
+    QByteArray catalog = fixture();
+    for (int n = 0; n < 4000; ++n)
+        catalog += record(9, QByteArray::number(n));
+    QTest::newRow("delete") << "delete" << "W.CAT" << catalog << 0 << 64000LL;
+}
+
+void PhraseListFileTest::killedHalfWayLeavesTheFileWhole()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, original);
+    QFETCH(int, lines);
+    QFETCH(qint64, limit);
+    writeBytes(file, original);
+    QStringList phrases;
+    for (int n = 0; n < lines; ++n)
+        phrases.append(QStringLiteral("Phrase %1").arg(n));
+
+    // Once written in place, a kill here left a cut line behind the old ones.
+    QVERIFY(killedWhileWriting(limit, [&] {
+        qint64 dropped = 0;
+        if (writer == u"export")
+            PhraseListFile::exportPhrases(here(), phrases);
+        else
+            PhraseListFile::deletePhrase(here(), file, 1, "Cat", dropped);
+    }));
+    QCOMPARE(readBytes(file), original);
+    // Whatever the killed replacement left beside the file (a named
+    // temporary file, where the system cannot make an unnamed one) goes when
+    // the game next starts, and nothing else does.
+    here().cleanLeftovers();
+    QCOMPARE(filesHere(), QStringList{file});
+    QCOMPARE(readBytes(file), original);
 }
 
 void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords_data()
 {
     QTest::addColumn<QString>("writer");
-    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("original");
-    QTest::addColumn<int>("recordLength");
 
-    QTest::newRow("add") << "add" << "W.CAT" << fixture() << 27;
-    QTest::newRow("add over a partial tail") << "add" << "W.CAT" << fixture() + "xyz" << 27;
-    QTest::newRow("update") << "update" << "W.CAT" << fixture() << 27;
-    // The export is one piece: every earlier byte stays, and either all the
-    // new lines follow or none.
-    const QByteArray earlier = QByteArray(" earlier").leftJustified(25) + "\r\n" + "no line end";
-    QTest::newRow("export") << "export" << "Tempered.TXT" << earlier << int(earlier.size() + 2 * 27);
-    QTest::newRow("export to a new file") << "export" << "Tempered.TXT" << QByteArray() << 2 * 27;
+    QTest::newRow("add") << "add" << fixture();
+    QTest::newRow("add over a partial tail") << "add" << fixture() + "xyz";
+    QTest::newRow("update") << "update" << fixture();
 }
 
 void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords()
 {
     QFETCH(QString, writer);
-    QFETCH(QString, file);
     QFETCH(QByteArray, original);
-    QFETCH(int, recordLength);
     bool silentFailure = false;
-    checkWriteFailures(file, original, recordLength, [&](QFile &device) {
-        QString reason;
-        bool ok = false;
-        if (writer == u"add")
-            ok = PhraseListFile::appendPhraseToFile(device, m_buffer, 2, " Added", reason);
-        else if (writer == u"update")
-            ok = PhraseListFile::updatePhraseInFile(device, m_buffer, 1, "Dog", "Wolf", reason) == 10;
-        else
-            ok = PhraseListFile::exportPhrasesToFile(device, {"Ant", " Bee"}, reason);
-        silentFailure = silentFailure || (!ok && reason.isEmpty());
-        return ok;
+    checkWriteFailures("W.CAT", original, 27, [&](QFile &device) {
+        FileResult result;
+        if (writer == u"add") {
+            result = CatalogFile::appendPhrase(device, 2, " Added");
+        } else {
+            qint64 changed = 0;
+            result = PhraseListFile::updatePhrase(device, 1, "Dog", "Wolf", changed);
+            if (result && changed != 10)
+                result = FileResult::failure("W.CAT", "the wrong record changed");
+        }
+        silentFailure = silentFailure || (!result.ok() && result.problem.isEmpty());
+        return result.ok();
     });
     QVERIFY2(!silentFailure, "a failure came back without a reason");
 }
 
-void PhraseListFileTest::failedReplacementsKeepTheCatalog_data()
+void PhraseListFileTest::failedReplacementsKeepTheFile_data()
 {
     QTest::addColumn<QString>("writer");
-    QTest::addColumn<QByteArray>("original");  // empty: no catalog yet
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("original");  // empty: no file yet
 
-    QTest::newRow("delete") << "delete" << fixture() + "xyz";
-    QTest::newRow("delete leaving only the header") << "delete" << header() + record(8, "Cat") + record(8, "Cat");
-    QTest::newRow("header rewrite") << "header" << fixture() + "xyz";
-    QTest::newRow("header of a short file") << "header" << header().left(40);
-    QTest::newRow("new catalog") << "header" << QByteArray();
+    QTest::newRow("delete") << "delete" << "W.CAT" << fixture() + "xyz";
+    QTest::newRow("delete leaving only the header") << "delete" << "W.CAT" << header() + record(8, "Cat") + record(8, "Cat");
+    QTest::newRow("header rewrite") << "header" << "W.CAT" << fixture() + "xyz";
+    QTest::newRow("header of a short file") << "header" << "W.CAT" << header().left(40);
+    QTest::newRow("new catalog") << "header" << "W.CAT" << QByteArray();
+    // The export is one piece: every earlier byte stays, and either all the
+    // new lines follow or none.
+    QTest::newRow("export") << "export" << "Tempered.TXT" << exportLine(" earlier") + "no line end";
+    QTest::newRow("export to a new file") << "export" << "Tempered.TXT" << QByteArray();
 }
 
-void PhraseListFileTest::failedReplacementsKeepTheCatalog()
+void PhraseListFileTest::failedReplacementsKeepTheFile()
 {
     QFETCH(QString, writer);
+    QFETCH(QString, file);
     QFETCH(QByteArray, original);
-    checkReplaceFailures("W.CAT", original, [&](QString &reason) {
-        if (writer == u"delete")
-            return PhraseListFile::deletePhraseFromFile("W.CAT", 1, "Cat", reason) > 0;
-        return PhraseListFile::writeHeaderToFile("W.CAT", m_buffer, "New title",
-                                                 {"A", "B", "C", "D", "E", "F"}, reason);
+    checkReplaceFailures(file, original, [&](QString &reason) {
+        FileResult result;
+        if (writer == u"delete") {
+            qint64 dropped = 0;
+            result = PhraseListFile::deletePhrase(here(), file, 1, "Cat", dropped);
+        } else if (writer == u"header") {
+            result = CatalogFile::writeHeader(here(), file, "New title", {"A", "B", "C", "D", "E", "F"});
+        } else {
+            result = PhraseListFile::exportPhrases(here(), {"Ant", " Bee"});
+        }
+        reason = result.problem;
+        return result.ok();
     });
 }
 

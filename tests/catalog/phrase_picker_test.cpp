@@ -2,10 +2,12 @@
 #include "catalog/phrase_picker.h"
 #include "state/game_state.h"
 #include "platform/fixed_text.h"
+#include "platform/game_folder.h"
 
 #include "fakes.h"
 #include "temp_cwd.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -28,6 +30,11 @@ QStringList numbered(int n)
     for (int k = 1; k <= n; ++k)
         list.append(QStringLiteral("P%1").arg(k, 4, 10, QLatin1Char('0')));
     return list;
+}
+
+GameFolder here()
+{
+    return GameFolder(QDir::currentPath());
 }
 
 } // namespace
@@ -110,16 +117,16 @@ void PhrasePickerTest::draw()
     TempCwd cwd;
     GameState state;
     state.folder = cwd.folder();
-    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
-    QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 3, "Other category"));
+    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
+    QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 3, "Other category"));
     for (const QString &c : candidates)
-        QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 4, c));
+        QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 4, c));
     for (int k = 0; k < history.size(); ++k)
         state.usedPhrases[k + 1].store(history[k]);
     state.usedPhraseCount = static_cast<int>(history.size());
 
     PhrasePicker picker;
-    QVERIFY(picker.readCategory("T.CAT", 4, state.catalogRecord));
+    QVERIFY(picker.readCategory(here(), "T.CAT", 4));
     QCOMPARE(picker.count(), candidates.size());
     ScriptedRandom random(script);
     QCOMPARE(picker.draw(state, random), position);
@@ -142,16 +149,16 @@ void PhrasePickerTest::picksRoundAfterRoundWithoutRepeats()
     TempCwd cwd;
     GameState state;
     state.folder = cwd.folder();
-    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
+    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
     for (int n = 1; n <= 100; ++n)
-        QVERIFY(CatalogFile::appendPhrase("T.CAT", state.catalogRecord, 1, QStringLiteral("Phrase %1").arg(n)));
+        QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 1, QStringLiteral("Phrase %1").arg(n)));
 
     // With the real generator, re-seeded from the clock before every draw,
     // half a category is played without a repeat: a generator that gave the
     // same draw after each seeding would run into the history every time.
     ClockSeededRandom random;
     PhrasePicker picker;
-    QVERIFY(picker.readCategory("T.CAT", 1, state.catalogRecord));
+    QVERIFY(picker.readCategory(here(), "T.CAT", 1));
     QSet<QString> seen;
     for (int round = 0; round < 50; ++round) {
         QVERIFY(picker.draw(state, random) >= 0);
@@ -167,16 +174,18 @@ void PhrasePickerTest::emptyCategoryChangesNothing()
     GameState state;
     state.folder = cwd.folder();
     state.currentPhrase.store("Before");
-    QVERIFY(CatalogFile::writeHeader("T.CAT", state.catalogRecord, "Test", Names));
+    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
     PhrasePicker picker;
-    QVERIFY(picker.readCategory("T.CAT", 2, state.catalogRecord));
+    QVERIFY(picker.readCategory(here(), "T.CAT", 2));
     ScriptedRandom random;
     QCOMPARE(picker.draw(state, random), -1);
     QCOMPARE(random.seeds, 0);
     QCOMPARE(state.currentPhrase.trimmed(), QStringLiteral("Before"));
     QCOMPARE(state.usedPhraseCount, 0);
 
-    QVERIFY(!picker.readCategory("MISSING.CAT", 2, state.catalogRecord));
+    const FileResult missing = picker.readCategory(here(), "MISSING.CAT", 2);
+    QVERIFY(!missing.ok());
+    QCOMPARE(missing.file, QStringLiteral("MISSING.CAT"));
     QCOMPARE(picker.count(), 0);
 }
 

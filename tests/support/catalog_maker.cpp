@@ -1,17 +1,24 @@
 #include "catalog_maker.h"
 
-#include "catalog/catalog_file.h"
-#include "state/game_state.h"
+#include "catalog/catalog_codec.h"
+
+#include <QFile>
 
 #include <QTest>
 
 void makeCatalog(const QString &fileName, const QString &title, const std::array<QString, 6> &names,
                  const QList<QPair<int, QString>> &phrases)
 {
-    CatalogRecord buffer;
-    QVERIFY(CatalogFile::writeHeader(fileName, buffer, title, names));
+    // The game's own codec, with the header texts as given (untrimmed), so a
+    // test can show what a reader makes of blanks around them.
+    QByteArray bytes = CatalogCodec::encodeRecord(1, title);
+    for (int k = 0; k < 6; ++k)
+        bytes += CatalogCodec::encodeRecord(static_cast<qint16>(k + 2), names[static_cast<size_t>(k)]);
     for (const auto &[category, text] : phrases)
-        QVERIFY(CatalogFile::appendPhrase(fileName, buffer, category, text));
+        bytes += CatalogCodec::encodePhrase(category, text);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void makeCatalog(const QString &fileName, const QString &title, const QList<QStringList> &phrases)

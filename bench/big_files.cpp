@@ -77,12 +77,11 @@ int makeScores(const QString &path, qint64 count)
 {
     QByteArray bytes;
     bytes.reserve(count * ScoreRecordLength);
-    GameState state;
     for (qint64 i = 0; i < count; ++i) {
-        state.scoreRecord = ScoreRecord{};
-        state.scoreRecord.name.store(QStringLiteral("Player %1 ").arg(i) + QChar(static_cast<char16_t>(0xE0 + i % 32)));
-        state.scoreRecord.gamesWon = static_cast<qint16>(i * 7919 % 1000);
-        bytes += encodeScoreRecord(state.scoreRecord);
+        ScoreRecord record;
+        record.name.store(QStringLiteral("Player %1 ").arg(i) + QChar(static_cast<char16_t>(0xE0 + i % 32)));
+        record.gamesWon = static_cast<qint16>(i * 7919 % 1000);
+        bytes += encodeScoreRecord(record);
     }
     return writeAll(path, bytes) ? 0 : fail("cannot write the score file");
 }

@@ -69,12 +69,6 @@ struct GameState
     int usedPhraseCount = 0;
     int editListIndex = 0;
 
-    // Record buffers still shared by the file formats that take one; each
-    // goes once its last reader and writer encode from values.
-    CatalogRecord catalogRecord;
-    FixedText textRecord{25};
-    ScoreRecord scoreRecord;
-
     // The name of the player whose turn it is.
     const QString &currentPlayerName() const { return currentPlayer == 0 ? playerOneName : playerTwoName; }
 };

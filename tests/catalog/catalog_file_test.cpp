@@ -2,6 +2,7 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include "peak_memory.h"
 #include "temp_cwd.h"
 #include "write_failures.h"
 
@@ -55,26 +56,6 @@ GameFolder fixtures()
 GameFolder here()
 {
     return GameFolder(QDir::currentPath());
-}
-
-// The peak memory of the process since the last reset, in kilobytes.
-qint64 peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// Starts counting the peak memory afresh from what the process holds now.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // Stops the test program instead of letting it hang when an open blocks.
@@ -143,15 +124,15 @@ void CatalogFileTest::readsOfAHugeCatalogStaySmall()
         QVERIFY(file.write(QByteArray(size % 27, 'x')) == size % 27);
         QCOMPARE(file.size(), size);
     }
-    QVERIFY(resetPeak());
-    const qint64 before = peakKilobytes();
+    QVERIFY(PeakMemory::reset());
+    const qint64 before = PeakMemory::kilobytes();
     QElapsedTimer timer;
     timer.start();
     CatalogFile::StoredTexts phrases;
     const FileResult read = CatalogFile::readCategory(here(), "BIG.CAT", 1, 8, phrases);
     CatalogFile::Header header;
     const FileResult headerRead = CatalogFile::readHeader(here(), "BIG.CAT", header);
-    const qint64 grown = peakKilobytes() - before;
+    const qint64 grown = PeakMemory::kilobytes() - before;
     QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the read took %1 kB more").arg(grown)));
     if (refused) {
         QVERIFY(!read.ok());

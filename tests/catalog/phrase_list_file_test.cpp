@@ -2,6 +2,7 @@
 #include "catalog/phrase_list_file.h"
 #include "platform/game_folder.h"
 
+#include "peak_memory.h"
 #include "temp_cwd.h"
 #include "write_failures.h"
 
@@ -87,25 +88,6 @@ bool killedWhileWriting(qint64 limit, const std::function<void()> &work)
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
-// The peak memory of the process since the last reset, in kilobytes.
-qint64 peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 } // namespace
 
 class PhraseListFileTest : public QObject
@@ -154,11 +136,11 @@ void PhraseListFileTest::deleteOfABigCatalogStaysSmall()
         QVERIFY(file.write(record(8, "Cat") + record(9, "Last")) > 0);
     }
     const qint64 size = QFileInfo("W.CAT").size();
-    QVERIFY(resetPeak());
-    const qint64 before = peakKilobytes();
+    QVERIFY(PeakMemory::reset());
+    const qint64 before = PeakMemory::kilobytes();
     qint64 dropped = 0;
     const FileResult deleted = PhraseListFile::deletePhrase(here(), "W.CAT", 1, "Cat", dropped);
-    const qint64 grown = peakKilobytes() - before;
+    const qint64 grown = PeakMemory::kilobytes() - before;
     QVERIFY2(deleted.ok(), qPrintable(deleted.problem));
     QCOMPARE(dropped, qint64(3));
     QCOMPARE(QFileInfo("W.CAT").size(), size - 3 * 27);

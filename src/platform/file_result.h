@@ -38,8 +38,6 @@ QString fileFailureMessage(const FileResult &result, FileAction action);
 enum class QuietFailure {
     StartupSettings,  // a settings file unreadable at start: the defaults are played
     CatalogListing,   // an unreadable catalog still listed, without its title
-    ScoreKeeping,     // a win the score file refused: the round goes on, the table shows what is kept
-    TypedPhrase,      // "List.Dat", which nothing reads back, could not be written
     SoundFile,        // a sound file refused or unreadable: the built-in sound plays instead
     PictureFile,      // a picture strip file refused or unreadable: the built-in strip stays
     Leftovers,        // a leftover of a killed replacement that could not be removed

@@ -165,9 +165,18 @@ QString canonical(const QString &path)
 
 // Where a write to `name` of the folder lands: the name itself, or the target
 // of a link to a file inside the folder. Empty, with the failure in `result`,
-// for a link that leads out of the folder or to nothing.
+// when there is no folder, the name is not a bare one, or it is a link that
+// leads out of the folder or to nothing.
 QString writeTarget(const QString &folder, const QString &name, FileResult &result)
 {
+    if (folder.isEmpty()) {
+        result = noFolder(name);
+        return {};
+    }
+    if (!GameFolder::isBareName(name)) {
+        result = badName(name);
+        return {};
+    }
     const QString path = QDir(folder).filePath(name);
     struct stat link {};
     if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
@@ -234,10 +243,6 @@ FileResult GameFolder::openForWriting(const QString &name, FileKind kind, QFile 
 {
     if (created)
         *created = false;
-    if (m_path.isEmpty())
-        return noFolder(name);
-    if (!isBareName(name))
-        return badName(name);
     FileResult result;
     const QString target = writeTarget(m_path, name, result);
     if (!result)
@@ -268,10 +273,6 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
                                const std::function<bool(QIODevice &)> &writeAll) const
 {
     Q_UNUSED(kind);
-    if (m_path.isEmpty())
-        return noFolder(name);
-    if (!isBareName(name))
-        return badName(name);
     FileResult result;
     const QString target = writeTarget(m_path, name, result);
     if (!result)

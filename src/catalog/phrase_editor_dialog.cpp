@@ -355,13 +355,15 @@ void PhraseEditorDialog::printList()
             const QStringList document = m_editor.printout();
             if (!m_services.printer.printLines(document)) {
                 const QString pdf = PhraseListPrintout::pdfPath(m_state.catalogPath, m_state.categoryNumber);
-                const bool saved = m_services.printer.savePdf(document, pdf);
+                const FileResult saved = m_services.printer.savePdf(document, pdf);
+                const QString shownPath = QDir::toNativeSeparators(pdf);
                 m_services.prompts.message(
                     this, saved ? twoLines(QStringLiteral("No printer could take the list."),
-                                           QStringLiteral("It was saved as %1").arg(QDir::toNativeSeparators(pdf)))
-                                : twoLines(QStringLiteral("No printer could take the list,"),
-                                           QStringLiteral("and it could not be saved as %1")
-                                               .arg(QDir::toNativeSeparators(pdf))));
+                                           QStringLiteral("It was saved as %1").arg(shownPath))
+                                : twoLines(QStringLiteral("No printer could take the list, and it could not be "
+                                                          "saved as %1.")
+                                               .arg(shownPath),
+                                           saved.problem));
             }
         }
     }

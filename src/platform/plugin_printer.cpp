@@ -2,6 +2,8 @@
 
 #include "platform/game_module.h"
 
+#include <QFileInfo>
+
 PluginPrinter::PluginPrinter(QString modulePath) : m_modulePath(std::move(modulePath)) {}
 
 PluginPrinter::~PluginPrinter() = default;
@@ -29,8 +31,10 @@ bool PluginPrinter::printLines(const QStringList &lines)
     return real && real->printLines(lines);
 }
 
-bool PluginPrinter::savePdf(const QStringList &lines, const QString &path)
+FileResult PluginPrinter::savePdf(const QStringList &lines, const QString &path)
 {
-    Printer *real = printer();
-    return real && real->savePdf(lines, path);
+    if (Printer *real = printer())
+        return real->savePdf(lines, path);
+    return FileResult::failure(QFileInfo(path).fileName(),
+                               QStringLiteral("The game's printing module could not be loaded."));
 }

@@ -20,7 +20,7 @@ public:
     ~PluginPrinter() override;
 
     bool printLines(const QStringList &lines) override;
-    bool savePdf(const QStringList &lines, const QString &path) override;
+    FileResult savePdf(const QStringList &lines, const QString &path) override;
 
     bool loaded() const { return m_printer != nullptr; }
 

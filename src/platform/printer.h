@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ public:
     // False when no printer can be used or the job cannot start.
     virtual bool printLines(const QStringList &lines) = 0;
     // Writes the same document as a PDF file at `path`, replacing a file of
-    // that name only once the new one is complete. False on any failure; an
-    // existing file is then left as it was.
-    virtual bool savePdf(const QStringList &lines, const QString &path) = 0;
+    // that name only once the new one is complete. On any failure the result
+    // says what went wrong, and an existing file is left as it was.
+    virtual FileResult savePdf(const QStringList &lines, const QString &path) = 0;
 };

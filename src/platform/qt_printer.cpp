@@ -90,9 +90,9 @@ QByteArray QtPrinter::pdfDocument(const QStringList &lines)
     return pdf.startsWith("%PDF-") && endsLikePdf(pdf.right(TailLength)) ? pdf : QByteArray();
 }
 
-bool QtPrinter::savePdf(const QStringList &lines, const QString &path)
+FileResult QtPrinter::savePdf(const QStringList &lines, const QString &path)
 {
-    return writePdfFile(lines, path).ok();
+    return writePdfFile(lines, path);
 }
 
 FileResult QtPrinter::writePdfFile(const QStringList &lines, const QString &path)

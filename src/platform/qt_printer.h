@@ -16,7 +16,7 @@ public:
     // The PDF is made whole in memory (a list's printout is a few pages),
     // written through the play folder's whole-file replacement, and counted
     // saved only when the file on the disk holds all of it, its end mark last.
-    bool savePdf(const QStringList &lines, const QString &path) override;
+    FileResult savePdf(const QStringList &lines, const QString &path) override;
     // The same, with what went wrong.
     static FileResult writePdfFile(const QStringList &lines, const QString &path);
 

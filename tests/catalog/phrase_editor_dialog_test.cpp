@@ -424,6 +424,8 @@ void PhraseEditorDialogTest::noPrinterSavesPdf()
     QCOMPARE(m_services->prompts.shown.size(), 1);
     QVERIFY(m_services->prompts.shown.first().text.contains(pdf));
     QCOMPARE(m_services->prompts.shown.first().text.contains("could not"), !pdfWritable);
+    // A failed PDF says why, in the printer's own words.
+    QCOMPARE(m_services->prompts.shown.first().text.contains("The disk is full."), !pdfWritable);
 }
 
 void PhraseEditorDialogTest::exportAppendsSortedList()

@@ -15,12 +15,12 @@ public:
         printed.append(lines);
         return true;
     }
-    bool savePdf(const QStringList &lines, const QString &path) override
+    FileResult savePdf(const QStringList &lines, const QString &path) override
     {
         if (!pdfWritable)
-            return false;
+            return FileResult::failure(path, QStringLiteral("The disk is full."));
         savedPdfs.append({path, lines});
-        return true;
+        return FileResult::success(path);
     }
 
     bool printerReady = true;

@@ -1,0 +1,204 @@
+#include "import/csv_list_reader.h"
+
+#include "import/kept_text.h"
+#include "import/list_decoder.h"
+#include "import/word_list_sink.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+namespace CsvListReader {
+
+namespace {
+
+// The header row's names are kept up to this many columns; a column past it
+// cannot be the category or the phrase.
+constexpr int MostColumns = 1024;
+
+class Parser
+{
+public:
+    explicit Parser(WordListSink &sink) : m_sink(sink) {}
+
+    void feed(QStringView chunk)
+    {
+        for (const QChar c : chunk) {
+            if (m_failed)
+                return;
+            take(c);
+        }
+    }
+    void finish()
+    {
+        if (m_state == State::Quoted) {
+            m_sink.passOver(m_field.text(), m_recordLine, QStringLiteral("its quotes are not closed"));
+            return;
+        }
+        if (m_written)
+            endRecord();
+        if (!m_headerDone)
+            m_failed = true;
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+    void take(QChar c)
+    {
+        m_written = m_written || c == u',' || c == u'"' || !c.isSpace();
+        switch (m_state) {
+        case State::FieldStart:
+            if (c == u'"') {
+                m_state = State::Quoted;
+                return;
+            }
+            m_state = State::Unquoted;
+            [[fallthrough]];
+        case State::Unquoted:
+            plain(c);
+            return;
+        case State::Quoted:
+            if (c == u'"')
+                m_state = State::QuoteInQuoted;
+            else
+                keep(c);
+            return;
+        case State::QuoteInQuoted:
+            if (c == u'"') {
+                keep(c);
+                m_state = State::Quoted;
+                return;
+            }
+            // Past the closing quote: what stands before the next comma is
+            // kept as it is rather than lost.
+            m_state = State::Unquoted;
+            plain(c);
+            return;
+        }
+    }
+
+    void plain(QChar c)
+    {
+        if (c == u',') {
+            endField();
+        } else if (c == u'\n') {
+            endRecord();
+            ++m_line;
+            m_recordLine = m_line;
+        } else {
+            keep(c);
+        }
+    }
+
+    void keep(QChar c)
+    {
+        if (c == u'\n')
+            ++m_line;
+        if (wanted())
+            m_field.append(c);
+    }
+
+    bool wanted() const
+    {
+        return !m_headerDone ? m_columns < MostColumns : (m_columns == m_categoryColumn || m_columns == m_phraseColumn);
+    }
+
+    void endField()
+    {
+        if (!m_headerDone) {
+            if (m_columns < MostColumns)
+                m_names.append(m_field.text());
+        } else if (m_columns == m_categoryColumn) {
+            m_category = m_field.text();
+        } else if (m_columns == m_phraseColumn) {
+            m_phrase = m_field.text();
+            m_phraseLength = m_field.length();
+        }
+        m_field.clear();
+        ++m_columns;
+        m_state = State::FieldStart;
+    }
+
+    void endRecord()
+    {
+        const bool blank = !m_written;
+        m_written = false;
+        endField();
+        if (!m_headerDone) {
+            if (!blank)
+                readHeader();
+        } else if (!blank) {
+            // A row always names a category, if only an empty one: a null
+            // name would mean a list without categories.
+            if (m_category.isNull())
+                m_category = QString(qsizetype(0), QChar());
+            m_sink.phrase(m_category, m_phrase, m_phraseLength, m_recordLine);
+        }
+        m_names.clear();
+        m_category.clear();
+        m_phrase.clear();
+        m_phraseLength = 0;
+        m_columns = 0;
+    }
+
+    void readHeader()
+    {
+        for (int i = 0; i < m_names.size(); ++i) {
+            const QString name = m_names.at(i).toLower();
+            if (name == QLatin1String("category") && m_categoryColumn < 0)
+                m_categoryColumn = i;
+            else if (name == QLatin1String("phrase") && m_phraseColumn < 0)
+                m_phraseColumn = i;
+        }
+        m_headerDone = true;
+        m_failed = m_categoryColumn < 0 || m_phraseColumn < 0;
+    }
+
+    WordListSink &m_sink;
+    State m_state = State::FieldStart;
+    KeptText m_field{WordListSink::KeptCharacters};
+    int m_columns = 0;
+    QStringList m_names;
+    bool m_written = false;  // the row holds more than white space
+    bool m_headerDone = false;
+    bool m_failed = false;
+    int m_categoryColumn = -1;
+    int m_phraseColumn = -1;
+    QString m_category;
+    QString m_phrase;
+    qsizetype m_phraseLength = 0;
+    qint64 m_line = 1;
+    qint64 m_recordLine = 1;
+};
+
+} // namespace
+
+QString missingColumnsProblem()
+{
+    return QStringLiteral("Its first row must name the columns, among them \"category\" and \"phrase\".");
+}
+
+FileResult read(QIODevice &device, WordListSink &sink)
+{
+    ListDecoder decoder(device);
+    if (!decoder.prepare())
+        return deviceResult(false, {}, device);
+    Parser parser(sink);
+    QString chunk;
+    while (decoder.next(chunk)) {
+        parser.feed(chunk);
+        if (parser.failed())
+            return FileResult::failure({}, missingColumnsProblem(), FileFault::Contents);
+        if (!sink.progress(decoder.done(), decoder.total()))
+            return FileResult::success();
+    }
+    if (decoder.failed())
+        return deviceResult(false, {}, device);
+    parser.finish();
+    if (parser.failed())
+        return FileResult::failure({}, missingColumnsProblem(), FileFault::Contents);
+    return FileResult::success();
+}
+
+} // namespace CsvListReader

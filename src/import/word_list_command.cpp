@@ -1,0 +1,168 @@
+#include "import/word_list_command.h"
+
+#include "catalog/catalog_file.h"
+#include "catalog/catalog_name.h"
+#include "import/word_list_import.h"
+#include "platform/fixed_text.h"
+#include "platform/game_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <array>
+
+namespace WordListCommand {
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int Failed = 1;
+constexpr int Usage = 2;
+
+// A terminal shows the two lines of a message on two lines.
+QString terminalText(const QString &message)
+{
+    QString text = message;
+    text.replace(QChar(13), QChar(10));
+    return text;
+}
+
+// The catalog a command works on: a file of that name already in the
+// folder as it is; otherwise the name a new catalog takes, by the rule of
+// "Set up new file".
+bool catalogName(const GameFolder &folder, const QString &typed, QString &name, QTextStream &err)
+{
+    const QString bare = typed.trimmed();
+    if (GameFolder::isBareName(bare) && folder.exists(bare)) {
+        name = bare;
+        return true;
+    }
+    const CatalogName::FileNameCheck check = CatalogName::checkFileName(bare);
+    if (check.verdict == CatalogName::Verdict::Invalid) {
+        err << QStringLiteral("\"%1\" is not a catalog name: up to eight letters, digits or underscores, then .CAT.")
+                   .arg(typed)
+            << Qt::endl;
+        return false;
+    }
+    if (check.verdict == CatalogName::Verdict::Corrected)
+        err << terminalText(CatalogName::correctedMessage(check.fileName)) << Qt::endl;
+    name = check.fileName;
+    return true;
+}
+
+bool categoryNumber(const QString &typed, int &category, QTextStream &err)
+{
+    if (typed.isEmpty())
+        return true;
+    bool number = false;
+    const int value = typed.trimmed().toInt(&number);
+    if (!number || !CatalogCodec::validCategory(value)) {
+        err << QStringLiteral("--category takes a number from 1 to 6, not \"%1\".").arg(typed) << Qt::endl;
+        return false;
+    }
+    category = value;
+    return true;
+}
+
+} // namespace
+
+QString csvField(const QString &text)
+{
+    const bool quoted = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')
+                        || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!quoted)
+        return text;
+    QString field = text;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err)
+{
+    WordListImport::Request request;
+    request.listPath = QDir::cleanPath(options.list);
+    request.title = options.title;
+    if (options.list.isEmpty()) {
+        err << QStringLiteral("--import needs the word list to read.") << Qt::endl;
+        return Usage;
+    }
+    if (options.catalog.isEmpty()) {
+        err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
+        return Usage;
+    }
+    if (!catalogName(folder, options.catalog, request.catalog, err)
+        || !categoryNumber(options.category, request.category, err))
+        return Usage;
+
+    const WordListImport::Report report = WordListImport::run(
+        folder, request, {}, [&out](const WordListImport::Skipped &skipped) {
+            out << WordListImport::describe(skipped) << Qt::endl;
+        });
+    if (!report.result) {
+        err << terminalText(fileFailureMessage(report.result, report.action)) << Qt::endl;
+        return Failed;
+    }
+    out << WordListImport::summary(report) << Qt::endl;
+    return Done;
+}
+
+int runExport(const GameFolder &folder, const ExportOptions &options, QTextStream &out, QTextStream &err)
+{
+    const QString format = options.format.isEmpty() ? QStringLiteral("text") : options.format.trimmed().toLower();
+    if (format != QLatin1String("text") && format != QLatin1String("csv")) {
+        err << QStringLiteral("--format takes text or csv, not \"%1\".").arg(options.format) << Qt::endl;
+        return Usage;
+    }
+    int only = 0;
+    if (!categoryNumber(options.category, only, err))
+        return Usage;
+    const QString name = options.catalog.trimmed();
+    if (!GameFolder::isBareName(name)) {
+        err << QStringLiteral("\"%1\" is not a catalog of the play folder.").arg(options.catalog) << Qt::endl;
+        return Usage;
+    }
+
+    QFile file;
+    FileResult result = folder.openForReading(name, FileKind::Catalog, file);
+    CatalogCodec::Header header;
+    if (result)
+        result = CatalogFile::readHeader(file, header);
+    std::array<QString, CatalogCodec::CategoryCount> names;
+    for (size_t k = 0; k < names.size(); ++k)
+        names[k] = trimStored(header.names[k]);
+    const bool csv = format == QLatin1String("csv");
+    if (result && csv)
+        out << "category,phrase\n";
+    if (result) {
+        result = CatalogFile::scanRecords(file, CatalogCodec::FirstPhraseRecord, [&](const char *records, qint64 count, qint64) {
+            for (qint64 i = 0; i < count; ++i) {
+                const char *record = records + i * CatalogCodec::RecordLength;
+                const int category = CatalogCodec::codeOf(record) - CatalogCodec::HeaderRecords;
+                if (!CatalogCodec::validCategory(category) || (only != 0 && category != only))
+                    continue;
+                const QString text = trimBlanks(CatalogCodec::textAt(record));
+                if (text.isEmpty())
+                    continue;
+                if (csv)
+                    out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << '\n';
+                else
+                    out << text << '\n';
+            }
+            return out.status() == QTextStream::Ok;
+        });
+        result = CatalogFile::named(result, name);
+    }
+    if (!result) {
+        err << terminalText(fileFailureMessage(result, FileAction::Read)) << Qt::endl;
+        return Failed;
+    }
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << QStringLiteral("The phrases could not all be written out.") << Qt::endl;
+        return Failed;
+    }
+    return Done;
+}
+
+} // namespace WordListCommand

@@ -35,7 +35,7 @@ install(CODE "
     set(program \"\\\"\${program}\\\"\")
   endif()
   file(READ \"${CMAKE_CURRENT_SOURCE_DIR}/dist/${QUIBBETS_APP_ID}.desktop\" entry)
-  string(REPLACE \"Exec=quibbets \" \"Exec=\${program} \" entry \"\${entry}\")
+  string(REPLACE \"Exec=quibbets\" \"Exec=\${program}\" entry \"\${entry}\")
   file(WRITE \"${CMAKE_CURRENT_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.desktop\" \"\${entry}\")
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
     TYPE FILE FILES \"${CMAKE_CURRENT_BINARY_DIR}/dist/${QUIBBETS_APP_ID}.desktop\")

@@ -1,3 +1,6 @@
+#include "app/command_line.h"
+#include "app/command_runner.h"
+#include "app/folder_start.h"
 #include "app/main_window.h"
 #include "game/game.h"
 #include "app/splash_window.h"
@@ -10,47 +13,65 @@
 #include "platform/random_source.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
-// The folder the game plays in: the working folder when started from a
-// terminal (the one look at it the game takes), the per-user one (made and
-// seeded first) from the desktop menu. The working folder is never changed:
-// every file goes through the folder object.
-GameFolder choosePlayFolder(Prompts &prompts)
+QStringList argumentsOf(int argc, char *argv[])
 {
-    const QString current = QDir::currentPath();
-    const QString folder = PlayFolder::choose(QCoreApplication::arguments(), current,
-                                              qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
-    if (folder == current)
-        return GameFolder(current);
-    const QString error = PlayFolder::prepare(folder, PlayFolder::sampleFolders(QCoreApplication::applicationDirPath()));
-    const QFileInfo made(folder);
-    if (made.isDir() && made.isExecutable()) {
-        if (!error.isEmpty())
-            prompts.message(nullptr, error);
-        return GameFolder(folder);
-    }
-    prompts.message(nullptr, twoLines(error.isEmpty() ? QStringLiteral("The folder %1 could not be opened.")
-                                                            .arg(QDir::toNativeSeparators(folder))
-                                                      : error,
-                                      QStringLiteral("The game keeps its files in %1 instead.")
-                                          .arg(QDir::toNativeSeparators(current))));
-    return GameFolder(current);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Qt's own options (-platform, -display, -style...) are known only once the
+// QApplication has taken them out; arguments refused before that get a second
+// look then, when there may be a window to show.
+bool mayHaveDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+int runCommand(const CommandLine &line, const QString &program)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CommandRunner(out, err, program, PlayFolder::sampleFolders(QCoreApplication::applicationDirPath()))
+        .run(line);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("quibbets");
+    CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
+    if (!line.needsWindow() && (line.action() != CommandLine::Action::Error || !mayHaveDisplay())) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
+        return runCommand(line, program);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.Quibbets"));
+    if (line.action() == CommandLine::Action::Error)
+        line = CommandLine::parse(QCoreApplication::arguments());
+    if (!line.needsWindow())
+        return runCommand(line, program);
 
     MessageBoxPrompts prompts;
-    GameFolder folder = choosePlayFolder(prompts);
-    // What a replacement or a printout killed half way left behind.
-    folder.cleanLeftovers();
+    FolderStart start(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), line.desktop())));
+    const FolderStart::Outcome opened = start.open(PlayFolder::sampleFolders(QCoreApplication::applicationDirPath()));
+    if (!start.message().isEmpty())
+        prompts.message(nullptr, start.message());
+    if (opened != FolderStart::Outcome::Ready)
+        return 1;
+    GameFolder folder = start.folder();
     PluginSoundPlayer sound({}, folder.path());  // the sound system starts at the first sound, not here
     ProcessHelpLauncher help;
     ClockSeededRandom random;

@@ -9,3 +9,9 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/app/tool_bar.cpp
   src/app/tool_picture.cpp
 )
+# The command line, parsed before any window exists.
+list(APPEND QUIBBETS_CORE_SOURCES
+  src/app/command_line.cpp
+  src/app/command_runner.cpp
+  src/app/folder_start.cpp
+)

@@ -41,12 +41,26 @@ bool copySample(const QString &from, const GameFolder &target, const QString &na
 }
 } // namespace
 
-QString PlayFolder::choose(const QStringList &arguments, const QString &currentFolder, const QString &xdgDataHome,
-                           const QString &home)
+PlayFolder::Choice PlayFolder::fromEnvironment(const QString &folderOption, bool desktopOption)
 {
-    if (arguments.mid(1).contains(QLatin1String(DesktopOption)))
-        return desktopFolder(xdgDataHome, home);
-    return currentFolder;
+    return {folderOption,
+            desktopOption,
+            qEnvironmentVariable("QUIBBETS_PLAY_DIR"),
+            QDir::currentPath(),
+            qEnvironmentVariable("XDG_DATA_HOME"),
+            QDir::homePath()};
+}
+
+QString PlayFolder::choose(const Choice &choice)
+{
+    const auto whole = [&choice](const QString &folder) {
+        return QDir::cleanPath(QDir(choice.currentFolder).absoluteFilePath(folder));
+    };
+    if (!choice.folderOption.isEmpty())
+        return whole(choice.folderOption);
+    if (!choice.desktopOption && !choice.playDirVariable.isEmpty())
+        return whole(choice.playDirVariable);
+    return desktopFolder(choice.xdgDataHome, choice.home);
 }
 
 QString PlayFolder::desktopFolder(const QString &xdgDataHome, const QString &home)

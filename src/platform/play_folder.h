@@ -3,20 +3,34 @@
 #include <QString>
 #include <QStringList>
 
-// Where the game keeps its files. Started from a terminal it plays in the
-// folder it was started in; started from the desktop menu ("--desktop") it
-// plays in a folder of its own under the user's data folder, which gets the
-// sample catalogs when it holds no catalog yet.
+// Where the game keeps its files: the folder the player names (--folder DIR,
+// else the QUIBBETS_PLAY_DIR environment variable), else a folder of its own
+// under the user's data folder. That folder stands where a game installed
+// into a folder of its own would keep its files beside the program: an
+// installed program's folder is not the player's to write in. A folder gets
+// the sample catalogs when it holds no catalog yet.
 class PlayFolder
 {
 public:
-    // The option the desktop menu entry passes.
-    static constexpr char DesktopOption[] = "--desktop";
+    // What the choice is made from.
+    struct Choice
+    {
+        QString folderOption;        // --folder DIR as given; empty when not given
+        bool desktopOption = false;  // --desktop: the per-user folder, whatever the variable says
+        QString playDirVariable;     // $QUIBBETS_PLAY_DIR
+        QString currentFolder;       // where a relative folder name starts
+        QString xdgDataHome;         // $XDG_DATA_HOME
+        QString home;                // the home folder
+    };
+    // The choice from the options and this process's environment; the one
+    // look the game takes at the folder it was started in, to make a relative
+    // name whole.
+    static Choice fromEnvironment(const QString &folderOption, bool desktopOption);
 
-    // The folder to play in, for the program's arguments (the program name
-    // first), the current folder, $XDG_DATA_HOME and the home folder.
-    static QString choose(const QStringList &arguments, const QString &currentFolder, const QString &xdgDataHome,
-                          const QString &home);
+    // The folder to play in, absolute and clean: the option's folder, else the
+    // per-user one when --desktop is given, else the variable's folder, else
+    // the per-user one.
+    static QString choose(const Choice &choice);
     // $XDG_DATA_HOME/quibbets; ~/.local/share/quibbets when the variable is
     // unset, empty or not an absolute path (relative ones are to be ignored).
     static QString desktopFolder(const QString &xdgDataHome, const QString &home);

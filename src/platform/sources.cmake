@@ -36,6 +36,7 @@ list(APPEND QUIBBETS_PRINT_SOURCES
   src/platform/qt_printer.cpp
 )
 list(APPEND QUIBBETS_CORE_SOURCES
+  src/platform/folder_lock.cpp
   src/platform/play_folder.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES

@@ -74,10 +74,10 @@ foreach(size 16 22 24 32 48 64 128 256)
   endif()
 endforeach()
 
-# the menu entry starts the installed program with --desktop, and is valid
+# the menu entry starts the installed program, and is valid
 set(entry ${prefix}/${DATA_DIR}/applications/${APP_ID}.desktop)
 file(STRINGS ${entry} exec_line REGEX "^Exec=")
-if(NOT exec_line STREQUAL "Exec=${prefix}/${BIN_DIR}/quibbets --desktop")
+if(NOT exec_line STREQUAL "Exec=${prefix}/${BIN_DIR}/quibbets")
   list(APPEND problems "menu entry runs '${exec_line}'")
 endif()
 if(VALIDATE_DESKTOP)
@@ -87,7 +87,8 @@ if(VALIDATE_DESKTOP)
   endif()
 endif()
 
-# Started by the menu entry's command, the game plays in $XDG_DATA_HOME/quibbets.
+# Started by the menu entry's command, the game plays in $XDG_DATA_HOME/quibbets
+# (the game stopped by the timeout leaves its lock there, stale once it ends).
 # It runs until it is stopped, so it gets a few seconds to load.
 if(EXISTS ${prefix}/${BIN_DIR}/quibbets AND exec_line)
   string(REGEX REPLACE "^Exec=" "" command "${exec_line}")
@@ -107,7 +108,7 @@ if(EXISTS ${prefix}/${BIN_DIR}/quibbets AND exec_line)
     list(APPEND problems "the game did not keep its settings in the per-user folder")
   endif()
   file(GLOB folders LIST_DIRECTORIES true ${data_home}/quibbets/*)
-  list(FILTER folders EXCLUDE REGEX "\\.(CAT|CFG)$")
+  list(FILTER folders EXCLUDE REGEX "(\\.(CAT|CFG)|/\\.quibbets\\.lock)$")
   if(folders)
     list(APPEND problems "the per-user folder holds more than catalogs and settings: ${folders}")
   endif()

@@ -13,6 +13,7 @@ class TestPlayFolder : public QObject
 private Q_SLOTS:
     void choose_data();
     void choose();
+    void choiceFromTheEnvironment();
     void sampleFoldersBesideTheProgram();
     void seedsANewFolder();
     void keepsThePlayersCatalogs();
@@ -23,34 +24,56 @@ private Q_SLOTS:
 
 void TestPlayFolder::choose_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folderOption");
+    QTest::addColumn<bool>("desktopOption");
+    QTest::addColumn<QString>("playDirVariable");
     QTest::addColumn<QString>("xdgDataHome");
     QTest::addColumn<QString>("expected");
-    const QString here = QStringLiteral("/home/pat/games");
-    QTest::newRow("terminal") << QStringList{QStringLiteral("quibbets")} << QStringLiteral("/data") << here;
-    QTest::newRow("other argument") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desk")}
-                                    << QStringLiteral("/data") << here;
-    QTest::newRow("program named like the option")
-        << QStringList{QStringLiteral("--desktop")} << QStringLiteral("/data") << here;
-    QTest::newRow("menu") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")}
-                          << QStringLiteral("/data") << QStringLiteral("/data/quibbets");
-    QTest::newRow("menu, trailing slash") << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")}
-                                          << QStringLiteral("/data/") << QStringLiteral("/data/quibbets");
-    QTest::newRow("menu, no XDG_DATA_HOME")
-        << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")} << QString()
-        << QStringLiteral("/home/pat/.local/share/quibbets");
-    QTest::newRow("menu, relative XDG_DATA_HOME")
-        << QStringList{QStringLiteral("quibbets"), QStringLiteral("--desktop")} << QStringLiteral("data")
-        << QStringLiteral("/home/pat/.local/share/quibbets");
+    const QString none;
+    const QString perUser = QStringLiteral("/data/quibbets");
+    // Started from a terminal or from the menu alike, without a word: the
+    // per-user folder, never the folder it was started in.
+    QTest::newRow("default") << none << false << none << "/data" << perUser;
+    QTest::newRow("default, trailing slash") << none << false << none << "/data/" << perUser;
+    QTest::newRow("default, no XDG_DATA_HOME") << none << false << none << none << "/home/pat/.local/share/quibbets";
+    QTest::newRow("default, relative XDG_DATA_HOME")
+        << none << false << none << "data" << "/home/pat/.local/share/quibbets";
+    QTest::newRow("desktop alias") << none << true << none << "/data" << perUser;
+    QTest::newRow("variable") << none << false << "/srv/quibbets" << "/data" << "/srv/quibbets";
+    QTest::newRow("variable, relative: from the start folder")
+        << none << false << "play" << "/data" << "/home/pat/games/play";
+    QTest::newRow("desktop alias over the variable") << none << true << "/srv/quibbets" << "/data" << perUser;
+    QTest::newRow("option") << "/mnt/usb/words" << false << none << "/data" << "/mnt/usb/words";
+    QTest::newRow("option over the variable") << "/mnt/usb" << false << "/srv/quibbets" << "/data" << "/mnt/usb";
+    QTest::newRow("option, relative") << "../shared/" << false << none << "/data" << "/home/pat/shared";
+    QTest::newRow("option, the start folder") << "." << false << "/srv/quibbets" << "/data" << "/home/pat/games";
 }
 
 void TestPlayFolder::choose()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, folderOption);
+    QFETCH(bool, desktopOption);
+    QFETCH(QString, playDirVariable);
     QFETCH(QString, xdgDataHome);
-    QFETCH(QString, expected);
-    QCOMPARE(PlayFolder::choose(arguments, QStringLiteral("/home/pat/games"), xdgDataHome, QStringLiteral("/home/pat")),
-             expected);
+    const PlayFolder::Choice choice{folderOption,  desktopOption, playDirVariable, QStringLiteral("/home/pat/games"),
+                                    xdgDataHome, QStringLiteral("/home/pat")};
+    QTEST(PlayFolder::choose(choice), "expected");
+}
+
+void TestPlayFolder::choiceFromTheEnvironment()
+{
+    const QByteArray saved = qgetenv("QUIBBETS_PLAY_DIR");
+    qputenv("QUIBBETS_PLAY_DIR", "/srv/family-games");
+    const PlayFolder::Choice choice = PlayFolder::fromEnvironment(QStringLiteral("here"), true);
+    if (saved.isNull())
+        qunsetenv("QUIBBETS_PLAY_DIR");
+    else
+        qputenv("QUIBBETS_PLAY_DIR", saved);
+    QCOMPARE(choice.folderOption, QStringLiteral("here"));
+    QVERIFY(choice.desktopOption);
+    QCOMPARE(choice.playDirVariable, QStringLiteral("/srv/family-games"));
+    QCOMPARE(choice.currentFolder, QDir::currentPath());
+    QCOMPARE(choice.home, QDir::homePath());
 }
 
 void TestPlayFolder::sampleFoldersBesideTheProgram()

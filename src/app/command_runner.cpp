@@ -1,0 +1,80 @@
+#include "app/command_runner.h"
+
+#include "app/command_line.h"
+#include "app/folder_start.h"
+#include "platform/play_folder.h"
+
+#include <QTextStream>
+
+CommandRunner::CommandRunner(QTextStream &out, QTextStream &err, const QString &programName,
+                             const QStringList &sampleFolders)
+    : m_out(out),
+      m_err(err),
+      m_programName(programName),
+      m_sampleFolders(sampleFolders)
+{
+}
+
+int CommandRunner::run(const CommandLine &line)
+{
+    switch (line.action()) {
+    case CommandLine::Action::Help:
+        m_out << CommandLine::helpText(m_programName);
+        m_out.flush();
+        return Success;
+    case CommandLine::Action::Version:
+        m_out << CommandLine::versionText() << '\n';
+        m_out.flush();
+        return Success;
+    case CommandLine::Action::Import:
+        return importWordList(line);
+    case CommandLine::Action::Export:
+        return exportCatalog(line);
+    case CommandLine::Action::Error:
+        m_err << m_programName << ": " << line.error() << '\n'
+              << "Try '" << m_programName << " --help' for the options.\n";
+        m_err.flush();
+        return UsageError;
+    case CommandLine::Action::Play:
+        break;
+    }
+    m_err << m_programName << ": the game needs a window.\n";
+    m_err.flush();
+    return Failure;
+}
+
+int CommandRunner::importWordList(const CommandLine &line)
+{
+    // The import writes a catalog: it opens the folder as the game does, and
+    // waits for no game playing in it.
+    FolderStart start(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)));
+    if (start.open(m_sampleFolders) != FolderStart::Outcome::Ready) {
+        tell(start.message());
+        return Failure;
+    }
+    if (!start.message().isEmpty())
+        tell(start.message());
+    // WORD LIST IMPORT: dispatched here to the import command
+    // (src/import/word_list_command.h) with start.folder(), m_out and m_err.
+    tell(QStringLiteral("The word list import is not available in this build."));
+    return Failure;
+}
+
+int CommandRunner::exportCatalog(const CommandLine &line)
+{
+    // The export only reads: it takes no lock and makes nothing.
+    const GameFolder folder(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)));
+    // CATALOG EXPORT: dispatched here to the export command
+    // (src/import/word_list_command.h) with folder, m_out and m_err.
+    Q_UNUSED(folder);
+    tell(QStringLiteral("The catalog export is not available in this build."));
+    return Failure;
+}
+
+void CommandRunner::tell(const QString &message)
+{
+    QString lines = message;
+    lines.replace(QChar(13), QLatin1Char('\n'));
+    m_err << lines << '\n';
+    m_err.flush();
+}

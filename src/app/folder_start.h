@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/folder_lock.h"
+#include "platform/game_folder.h"
+
+#include <QString>
+#include <QStringList>
+
+// Opens the play folder for the game, or for a command that writes in it: the
+// folder made when missing, taken for this process alone, given the sample
+// catalogs when it holds none, and cleared of what a killed replacement left.
+class FolderStart
+{
+public:
+    enum class Outcome {
+        Ready,    // play on (message() may still hold something to tell)
+        Busy,     // another copy of the game plays in the folder
+        Unusable, // the folder cannot be made or entered
+    };
+
+    // `path`: the folder PlayFolder::choose gave.
+    explicit FolderStart(const QString &path);
+
+    Outcome open(const QStringList &sampleFolders);
+    const GameFolder &folder() const { return m_folder; }
+    // After Ready: what went wrong on the way without stopping the start (the
+    // samples could not be copied), or nothing. After Busy or Unusable: why
+    // the game cannot play there and what the player can do, as two lines.
+    QString message() const { return m_message; }
+
+private:
+    GameFolder m_folder;
+    FolderLock m_lock;
+    QString m_message;
+};

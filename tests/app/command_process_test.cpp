@@ -1,0 +1,104 @@
+// The program run as a player runs it from a terminal without a display: the
+// commands that need no window work, and one that writes waits for no game
+// playing in its folder.
+#include "platform/folder_lock.h"
+#include "platform/version.h"
+#include "temp_cwd.h"
+
+#include <QDir>
+#include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class TestCommandProcess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runsWithoutADisplay_data();
+    void runsWithoutADisplay();
+    void anImportWaitsForTheGameInItsFolder();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    static Run run(const QStringList &arguments, const QString &home);
+};
+
+TestCommandProcess::Run TestCommandProcess::run(const QStringList &arguments, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUIBBETS_PLAY_DIR", "XDG_DATA_HOME"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("HOME"), home);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home);
+    process.start(QStringLiteral(QUIBBETS_PROGRAM), arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+void TestCommandProcess::runsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << "Usage: quibbets [options]\n"
+                          << QString();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                             << QStringLiteral("Quibbets " QUIBBETS_VERSION "\n") << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fullscreen")} << 2 << QString()
+                                    << "quibbets: Unknown option 'fullscreen'.\nTry 'quibbets --help' for the options.\n";
+    QTest::newRow("import without its catalog")
+        << QStringList{QStringLiteral("--import"), QStringLiteral("words.txt")} << 2 << QString()
+        << "quibbets: --import needs --catalog NAME.CAT: the catalog to fill.\n";
+}
+
+void TestCommandProcess::runsWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    TempCwd home;
+    const Run result = run(arguments, home.path());
+    QTEST(result.exitCode, "exitCode");
+    QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.startsWith(out), qPrintable(result.out));
+    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err), qPrintable(result.err));
+    // nothing made: not the per-user folder, nothing where it was started
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
+{
+    TempCwd home;
+    writeBytes(QStringLiteral("words.txt"), "APPLE PIE\nFISH CAKES\n");
+    QDir().mkpath(QStringLiteral("play"));
+    FolderLock game(GameFolder(home.filePath(QStringLiteral("play"))));
+    QCOMPARE(game.lock(), FolderLock::Outcome::Held);
+
+    const Run result = run({QStringLiteral("--import"), home.filePath(QStringLiteral("words.txt")),
+                            QStringLiteral("--catalog"), QStringLiteral("FOOD.CAT"), QStringLiteral("--folder"),
+                            QStringLiteral("play")},
+                           home.path());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(QStringLiteral("Quibbets is already running in the folder %1.\n")
+                                       .arg(home.filePath(QStringLiteral("play")))),
+             qPrintable(result.err));
+    QCOMPARE(QDir(home.filePath(QStringLiteral("play"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QLatin1String(FolderLock::FileName)});
+}
+
+QTEST_GUILESS_MAIN(TestCommandProcess)
+#include "command_process_test.moc"

@@ -96,10 +96,10 @@ def list_dat_seeds():
 
 def pcx_seeds():
     # The decoder's own small fixtures, a few of each kind.
-    for folder, names in [('tiny', ['ega_5x2.pcx', 'mono_11x2.pcx', 'packed4_3x1.pcx', 'plain_8x2.pcx',
+    for folder, names in [('tiny', ['ega_5x2.pcx', 'mono_11x2.pcx', 'packed2_5x2.pcx', 'packed4_3x1.pcx', 'plain_8x2.pcx',
                                     'rgb_3x2.pcx', 'rgba_2x1.pcx', 'run_across_lines_8x3.pcx',
                                     'long_run_40x1.pcx', 'palette_cut.pcx', 'large_but_short.pcx']),
-                          ('outside', ['im_8bit_few.pcx', 'pm_mono.pcx', 'pm_packed_few.pcx',
+                          ('outside', ['im_8bit_few.pcx', 'pm_mono.pcx', 'pm_packed_few.pcx', 'pm_packed_four.pcx',
                                        'pm_planes_few.pcx'])]:
         for name in names:
             with open(os.path.join(root, 'tests', 'data', 'pcx', folder, name), 'rb') as f:

@@ -26,7 +26,7 @@ quint32 opaque(quint8 r, quint8 g, quint8 b)
     return 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | b;
 }
 
-enum class Kind { Planar, Packed4, Indexed8, Rgb };
+enum class Kind { Planar, Packed2, Packed4, Indexed8, Rgb };
 
 // Run-length decoding as one stream across scan lines: some writers let a
 // run carry over the end of a line. A run past the last line is refused.
@@ -186,6 +186,8 @@ PcxError readHeader(const uchar *h, Header &header)
     const int bpp = header.bitsPerPixel, planes = header.planes;
     if (bpp == 1 && planes >= 1 && planes <= 4)
         header.kind = Kind::Planar;
+    else if (bpp == 2 && planes == 1)
+        header.kind = Kind::Packed2;
     else if (bpp == 4 && planes == 1)
         header.kind = Kind::Packed4;
     else if (bpp == 8 && planes == 1)
@@ -207,6 +209,13 @@ PcxError readHeader(const uchar *h, Header &header)
     if (header.kind == Kind::Planar && planes == 1 && header.palette[0] == header.palette[1]) {
         header.palette[0] = opaque(0, 0, 0);
         header.palette[1] = opaque(255, 255, 255);
+    }
+    // Four colours with a header palette of nothing but zeros: the colours
+    // other readers (netpbm's pcxtoppm) show, so the picture looks the same.
+    if (header.kind == Kind::Packed2 && std::all_of(h + 16, h + 16 + 48, [](uchar b) { return b == 0; })) {
+        header.palette[1] = opaque(255, 255, 255);
+        header.palette[2] = opaque(0, 170, 0);
+        header.palette[3] = opaque(0, 170, 170);
     }
     return PcxError::None;
 }
@@ -288,6 +297,13 @@ PcxPicture decodeRandomAccess(QIODevice &device, const Header &header, qint64 da
             planarRow(line, header.bytesPerLine, header.planes, width,
                       picture.indices.data() + rowIndex * static_cast<size_t>(picture.stride));
             break;
+        case Kind::Packed2: {
+            // Four pixels a byte, the leftmost in the top two bits.
+            uchar *out = picture.indices.data() + rowIndex * static_cast<size_t>(picture.stride);
+            for (int x = 0; x < width; ++x)
+                out[x] = (line[x / 4] >> (6 - 2 * (x & 3))) & 0x3;
+            break;
+        }
         case Kind::Packed4: {
             uchar *out = picture.indices.data() + rowIndex * static_cast<size_t>(picture.stride);
             for (int x = 0; x < width; ++x)

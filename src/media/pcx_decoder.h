@@ -9,7 +9,7 @@ class QIODevice;
 enum class PcxError {
     None,
     NotPcx,         // no PCX header
-    Unsupported,    // a PCX kind we do not read (e.g. 2 bits per pixel)
+    Unsupported,    // a PCX kind we do not read (e.g. 2 bits in 3 planes)
     Malformed,      // header fields that contradict each other, a run past the picture's end
     TooLarge,       // more pixels than a picture of the game can sensibly have
     Truncated,      // the file ends before the picture does
@@ -52,7 +52,8 @@ constexpr qint64 PcxMaxPixels = qint64(4096) * 4096;
 constexpr bool isPcxMagic(char firstByte) { return static_cast<quint8>(firstByte) == 0x0A; }
 
 // Reads a PCX picture from the device's current position to its end: 1 bit
-// in 1 to 4 planes (2 or 16 colours from the header), 4 bits packed, 8 bits
+// in 1 to 4 planes (2 or 16 colours from the header), 2 or 4 bits packed in
+// one plane (4 or 16 colours from the header), 8 bits
 // with the 256-colour palette at the end of the file, and 3 or 4 planes of
 // 8 bits (RGB, RGBA); run-length encoded or plain. Any failure returns an
 // empty picture with the reason, without allocating more than the header's

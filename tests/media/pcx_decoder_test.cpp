@@ -93,6 +93,12 @@ void PcxDecoderTest::decodesEachKind_data()
         << "ega_5x2.pcx" << 5 << 2
         << Pixels{0xFF00FF00, 0xFF11EE08, 0xFF22DD10, 0xFF33CC18, 0xFFFF0078,
                   0xFF887740, 0xFF44BB20, 0xFFCC3360, 0xFF55AA28, 0xFFAA5550};
+    QTest::newRow("4 colours packed 2 bits a pixel, odd width")
+        << "packed2_5x2.pcx" << 5 << 2
+        << Pixels{0xFF00FF00, 0xFF11EE08, 0xFF22DD10, 0xFF33CC18, 0xFF22DD10,
+                  0xFF33CC18, 0xFF22DD10, 0xFF11EE08, 0xFF00FF00, 0xFF11EE08};
+    QTest::newRow("4 colours packed, blank palette as other readers show it")
+        << "two_bits.pcx" << 4 << 1 << Pixels{B, W, 0xFF00AA00, 0xFF00AAAA};
     QTest::newRow("16 colours packed 4 bits a pixel")
         << "packed4_3x1.pcx" << 3 << 1 << Pixels{0xFF11EE08, 0xFFEE1170, 0xFF33CC18};
     QTest::newRow("256 colours, palette at the end")
@@ -146,7 +152,7 @@ void PcxDecoderTest::refusesBrokenFiles_data()
     QTest::newRow("run past the last line") << "run_past_end.pcx" << PcxError::Malformed;
     QTest::newRow("run without its value") << "run_without_value.pcx" << PcxError::Truncated;
     QTest::newRow("lines shorter than the width") << "short_lines.pcx" << PcxError::Malformed;
-    QTest::newRow("2 bits a pixel") << "two_bits.pcx" << PcxError::Unsupported;
+    QTest::newRow("2 bits in 3 planes") << "two_bits_three_planes.pcx" << PcxError::Unsupported;
     QTest::newRow("unknown encoding") << "bad_encoding.pcx" << PcxError::Malformed;
 }
 
@@ -193,6 +199,7 @@ void PcxDecoderTest::matchesOutsideWriters_data()
     QTest::newRow("ppmtopcx, 1 bit") << "pm_mono.pcx" << "mono.bmp";
     QTest::newRow("ppmtopcx, 16 colours in 4 planes") << "pm_planes_few.pcx" << "few.bmp";
     QTest::newRow("ppmtopcx, 16 colours packed") << "pm_packed_few.pcx" << "few.bmp";
+    QTest::newRow("ppmtopcx, 4 colours packed") << "pm_packed_four.pcx" << "four.bmp";
     QTest::newRow("convert, 256 colours, few used") << "im_8bit_few.pcx" << "few.bmp";
     QTest::newRow("convert, 256 colours") << "im_8bit_many200.pcx" << "many200.bmp";
     QTest::newRow("ppmtopcx, 256 colours") << "pm_8bit_many200.pcx" << "many200.bmp";

@@ -92,6 +92,11 @@ def tiny():
     ega_rows = [[0, 1, 2, 3, 15], [8, 4, 12, 5, 10]]
     ega = header(1, 4, 5, 2, 2, EGA) + encode_lines(planar_lines(ega_rows, 4, 2))
     write("ega_5x2.pcx", ega)
+    # 4 colours packed 2 bits a pixel, 5 wide (a line of 2 bytes, the last
+    # holding one pixel), colours from the header; then the same kind with a
+    # blank header palette, which netpbm shows as black, white, green, cyan.
+    write("packed2_5x2.pcx", header(2, 1, 5, 2, 2, EGA) + encode_lines([bytes([0x1B, 0x80]), bytes([0xE4, 0x40])]))
+    write("two_bits.pcx", header(2, 1, 4, 1, 2) + bytes([0x1B, 0x00]))
     # 16 colours packed 4 bits a pixel, 3 wide.
     write("packed4_3x1.pcx", header(4, 1, 3, 1, 2, EGA) + encode_lines([bytes([0x1E, 0x30])]))
     # 256 colours, 3 wide, lines padded to 4 bytes; palette at the end.
@@ -131,7 +136,7 @@ def tiny():
     write("run_without_value.pcx", header(1, 1, 8, 2, 1) + bytes([0x0F, 0xC1]))
     # Scan lines shorter than the width needs.
     write("short_lines.pcx", header(1, 1, 20, 1, 2) + bytes([0x00, 0x00, 0x00]))
-    write("two_bits.pcx", header(2, 1, 4, 1, 2) + bytes([0x1B, 0x00]))
+    write("two_bits_three_planes.pcx", header(2, 3, 4, 1, 1) + bytes([0x1B, 0x1B, 0x1B]))
     write("bad_encoding.pcx", header(1, 1, 8, 1, 1, encoding=7) + bytes([0x0F]))
     write("not_pcx.bmp", b"BM" + bytes(60))
     write("empty.pcx", b"")
@@ -161,7 +166,8 @@ def outside():
         run("convert", "-size", "47x61", "xc:", "-sparse-color", "Bilinear",
             "0,0 red 46,0 lime 0,60 blue 46,60 white", "-depth", "8", t("many.png"))
         run("convert", t("many.png"), "+dither", "-colors", "200", t("many200.png"))
-        for source in ("few", "many", "many200"):
+        run("convert", t("few.png"), "+dither", "-colors", "4", t("four.png"))
+        for source in ("few", "four", "many", "many200"):
             run("convert", t(source + ".png"), "-type", "TrueColor", "BMP3:" + o(source + ".bmp"))
             run("convert", t(source + ".png"), "-type", "TrueColor", t(source + ".ppm"))
         run("convert", t("few.png"), "-monochrome", "BMP3:" + o("mono.bmp"))
@@ -176,6 +182,7 @@ def outside():
         run("convert", t("many.png"), o("im_24bit_many.pcx"))
         for name, options, source in (("pm_planes_few.pcx", [], "few"),
                                       ("pm_packed_few.pcx", ["-packed"], "few"),
+                                      ("pm_packed_four.pcx", ["-packed"], "four"),
                                       ("pm_8bit_many200.pcx", ["-8bit"], "many200"),
                                       ("pm_24bit_many.pcx", ["-24bit"], "many")):
             with open(t(source + ".ppm"), "rb") as src, open(o(name), "wb") as dst:

@@ -2,6 +2,7 @@
 
 #include "media/sound_records.h"
 #include "platform/fixed_text.h"
+#include "platform/prompts.h"
 #include "state/records.h"
 
 #include <QDir>
@@ -44,14 +45,36 @@ QStringList SoundChoice::unstorable() const
     return captions;
 }
 
-FileResult SoundChoice::store(const GameFolder &folder) const
+FileResult SoundChoice::store(const GameFolder &folder, QString *notice) const
 {
     QStringList files;
     for (GameSound sound : AllGameSounds)
         files.append(m_files[sound]);
-    FileResult result = SoundRecords::write(folder, files);
-    if (!result)
+    QStringList kept;
+    FileResult result = SoundRecords::write(folder, files, &kept);
+    if (notice)
+        notice->clear();
+    if (!result) {
         result.problem += QStringLiteral(" The sounds chosen are used until the game ends.");
+        return result;
+    }
+    QStringList nextStart;
+    for (GameSound sound : AllGameSounds) {
+        const size_t i = static_cast<size_t>(sound);
+        if (SoundRecords::fits(m_files[sound]) || qsizetype(i) >= kept.size())
+            continue;
+        const QString held = kept[qsizetype(i)];
+        nextStart.append(held == defaultSoundName(sound)
+                             ? QStringLiteral("%1 plays its default sound, \"%2\"").arg(caption(sound), held)
+                             : QStringLiteral("%1 plays \"%2\", the file stored before").arg(caption(sound), held));
+    }
+    if (notice && !nextStart.isEmpty()) {
+        *notice = twoLines(QStringLiteral("The file chosen for %1 cannot be stored in \"Sound.CFG\": its name is "
+                                          "longer than 100 characters or holds characters the file cannot keep.")
+                               .arg(unstorable().join(QStringLiteral(", "))),
+                           QStringLiteral("It is used until the game ends. At the next start, %1.")
+                               .arg(nextStart.join(QStringLiteral("; "))));
+    }
     return result;
 }
 

@@ -37,9 +37,13 @@ public:
     // than 100 characters, or characters beyond one byte): those are used
     // for this run only.
     QStringList unstorable() const;
-    // Records 1 to 4 of "Sound.CFG", one per sound, each file as chosen; a
-    // file the record cannot keep leaves its record as it was.
-    FileResult store(const GameFolder &folder) const;
+    // Records 1 to 4 of "Sound.CFG", one per sound, each file as chosen. A
+    // file the record cannot keep is not written (SoundRecords::write says
+    // what its record holds then); `notice`, when given, receives what the
+    // player must be told about those: that the file is used for this run
+    // only and what the next start plays instead. Empty when every file was
+    // stored or the store failed.
+    FileResult store(const GameFolder &folder, QString *notice = nullptr) const;
 
     // The caption of a sound's option.
     static QString caption(GameSound sound);

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void choosingChangesOnlyTheSelectedSound();
     void restoreAndNames();
     void storeWritesFourRecords();
+    void noticeSaysWhatTheNextStartPlays_data();
+    void noticeSaysWhatTheNextStartPlays();
 };
 
 void SoundChoiceTest::choosingChangesOnlyTheSelectedSound_data()
@@ -89,6 +91,47 @@ void SoundChoiceTest::storeWritesFourRecords()
     QVERIFY(!failed.ok());
     QCOMPARE(failed.file, QStringLiteral("Sound.CFG"));
     QDir::setCurrent(previous);
+}
+
+void SoundChoiceTest::noticeSaysWhatTheNextStartPlays_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("click");  // the file chosen for Letter Click
+    QTest::addColumn<QString>("notice");
+    const QString tooLong = QStringLiteral("/") + QString(60, u'c') + QStringLiteral("/") + QString(60, u'c');
+    const QString first = QStringLiteral("The file chosen for Letter Click cannot be stored in \"Sound.CFG\": its name "
+                                         "is longer than 100 characters or holds characters the file cannot keep.")
+        + QChar(13);
+    QTest::newRow("everything fits") << QByteArray() << QStringLiteral("/s/click.wav") << QString();
+    QTest::newRow("nothing stored before")
+        << QByteArray() << tooLong
+        << first + QStringLiteral("It is used until the game ends. At the next start, Letter Click plays its default "
+                                  "sound, \"Camclick.wav\".");
+    QTest::newRow("a file stored before")
+        << QByteArray(100, ' ') + QByteArray("/old/tick.wav").leftJustified(100) << tooLong
+        << first + QStringLiteral("It is used until the game ends. At the next start, Letter Click plays "
+                                  "\"/old/tick.wav\", the file stored before.");
+}
+
+void SoundChoiceTest::noticeSaysWhatTheNextStartPlays()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, click);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("Sound.CFG")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), before.size());
+    file.close();
+
+    SoundChoice choice;
+    choice.select(GameSound::Click);
+    const qsizetype slash = click.lastIndexOf(u'/');
+    choice.choose(click.left(slash), click.mid(slash + 1));
+    QString told = QStringLiteral("not set");
+    QVERIFY(choice.store(GameFolder(dir.path()), &told).ok());
+    QCOMPARE(told, notice);
 }
 
 QTEST_GUILESS_MAIN(SoundChoiceTest)

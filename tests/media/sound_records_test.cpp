@@ -1,4 +1,5 @@
 #include "media/sound_records.h"
+#include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "state/records.h"
 #include "temp_cwd.h"
@@ -27,31 +28,89 @@ class SoundRecordsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A name that does not fit keeps the name its record holds; a record that
+    // holds none gets the sound's default name. `kept` is what each record
+    // holds afterwards.
     void namesThatCannotBeKeptKeepTheirRecord_data()
     {
+        QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("kept");
         const QString longest = QStringLiteral("/") + QString(99, u'a');
-        QTest::newRow("all fit") << QStringList{"a.wav", "b.wav", "c.wav", QString::fromUtf8("é.wav")}
-                                 << records({"a.wav", "b.wav", "c.wav", QString::fromUtf8("é.wav"), "Strip.bmp"});
-        QTest::newRow("100 characters fit") << QStringList{longest, "b.wav", "c.wav", "d.wav"}
-                                            << records({longest, "b.wav", "c.wav", "d.wav", "Strip.bmp"});
+        const QString tooLong = longest + u'b';
+        const QString e = QString::fromUtf8("é.wav");
+        QTest::newRow("all fit") << records(Stored) << QStringList{"a.wav", "b.wav", "c.wav", e}
+                                 << records({"a.wav", "b.wav", "c.wav", e, "Strip.bmp"})
+                                 << QStringList{"a.wav", "b.wav", "c.wav", e};
+        QTest::newRow("100 characters fit") << records(Stored) << QStringList{longest, "b.wav", "c.wav", "d.wav"}
+                                            << records({longest, "b.wav", "c.wav", "d.wav", "Strip.bmp"})
+                                            << QStringList{longest, "b.wav", "c.wav", "d.wav"};
         QTest::newRow("101 characters do not")
-            << QStringList{longest + u'b', "b.wav", "c.wav", "d.wav"}
-            << records({"Pop.wav", "b.wav", "c.wav", "d.wav", "Strip.bmp"});
+            << records(Stored) << QStringList{tooLong, "b.wav", "c.wav", "d.wav"}
+            << records({"Pop.wav", "b.wav", "c.wav", "d.wav", "Strip.bmp"})
+            << QStringList{"Pop.wav", "b.wav", "c.wav", "d.wav"};
         QTest::newRow("beyond one byte does not")
-            << QStringList{"a.wav", QString::fromUtf8("Ł.wav"), "c.wav", "d.wav"}
-            << records({"a.wav", "Click.wav", "c.wav", "d.wav", "Strip.bmp"});
+            << records(Stored) << QStringList{"a.wav", QString::fromUtf8("Ł.wav"), "c.wav", "d.wav"}
+            << records({"a.wav", "Click.wav", "c.wav", "d.wav", "Strip.bmp"})
+            << QStringList{"a.wav", "Click.wav", "c.wav", "d.wav"};
+        QTest::newRow("fresh file, first does not fit")
+            << QByteArray() << QStringList{tooLong, "b.wav", "c.wav", "d.wav"}
+            << records({"Pop.wav", "b.wav", "c.wav", "d.wav"}) << QStringList{"Pop.wav", "b.wav", "c.wav", "d.wav"};
+        QTest::newRow("fresh file, last does not fit")
+            << QByteArray() << QStringList{"a.wav", "b.wav", "c.wav", tooLong}
+            << records({"a.wav", "b.wav", "c.wav", "Uh-oh!.wav"})
+            << QStringList{"a.wav", "b.wav", "c.wav", "Uh-oh!.wav"};
+        QTest::newRow("short file, record cut off")
+            << records(Stored).left(350) << QStringList{"a.wav", "b.wav", "c.wav", tooLong}
+            << records({"a.wav", "b.wav", "c.wav", "Uh-oh!.wav"})
+            << QStringList{"a.wav", "b.wav", "c.wav", "Uh-oh!.wav"};
+        QTest::newRow("blank and never-written records")
+            << records({"Old pop.wav", ""}) + QByteArray(100, '\0') + records({"Old lose.wav"})
+            << QStringList{"a.wav", tooLong, tooLong, "d.wav"}
+            << records({"a.wav", "Camclick.wav", "OH-yeah.wav", "d.wav"})
+            << QStringList{"a.wav", "Camclick.wav", "OH-yeah.wav", "d.wav"};
     }
 
     void namesThatCannotBeKeptKeepTheirRecord()
     {
+        QFETCH(QByteArray, before);
         QFETCH(QStringList, chosen);
         QFETCH(QByteArray, after);
+        QFETCH(QStringList, kept);
         TempCwd cwd;
-        writeBytes(SoundFile::Name, records(Stored));
-        QVERIFY(SoundRecords::write(cwd.folder(), chosen));
+        writeBytes(SoundFile::Name, before);
+        QStringList held;
+        QVERIFY(SoundRecords::write(cwd.folder(), chosen, &held));
         QCOMPARE(readBytes(SoundFile::Name), after);
+        QCOMPARE(held, kept);
+    }
+
+    // What the next start reads back: the chosen files that fit, and for one
+    // that did not the default sound, also from a file that held nothing.
+    void nextStartReadsTheDefaultForANameThatDidNotFit_data()
+    {
+        QTest::addColumn<int>("unfit");
+        for (GameSound sound : AllGameSounds)
+            QTest::newRow(qPrintable(defaultSoundName(sound))) << int(sound);
+    }
+
+    void nextStartReadsTheDefaultForANameThatDidNotFit()
+    {
+        QFETCH(int, unfit);
+        TempCwd cwd;
+        QStringList chosen{"/s/a.wav", "/s/b.wav", "/s/c.wav", "/s/d.wav"};
+        chosen[unfit] = QStringLiteral("/") + QString(120, u'x');
+        QVERIFY(SoundRecords::write(cwd.folder(), chosen));
+
+        // Opened by the reader, as at start-up.
+        QFile file(cwd.filePath(SoundFile::Name));
+        SoundNames read;
+        SettingsFiles::readSoundFile(file, read);
+        for (GameSound sound : AllGameSounds) {
+            const int i = int(sound);
+            QCOMPARE(trimBlanks(read[sound]), i == unfit ? defaultSoundName(sound) : chosen[i]);
+        }
     }
 
     // Sound Setup never writes through a "Sound.CFG" that links out of the

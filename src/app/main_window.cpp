@@ -183,7 +183,7 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     m_board->setPictures(m_roundPictures);
     // A strip that cannot be read leaves the built-in pictures on the quibbets.
     const QString picture = m_game.startupPicture();
-    if (!picture.isEmpty() && m_chosenPictures.setPicture(readPicture(picture)))
+    if (!picture.isEmpty() && m_chosenPictures.setPicture(readPicture(m_game.folder().filePath(picture))))
         m_board->setPictures(m_chosenPictures);
     setWindowTitle(QStringLiteral("QUIBBETS phrase game"));
 

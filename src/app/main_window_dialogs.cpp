@@ -72,8 +72,10 @@ void MainWindow::showTimerSetup()
 
 void MainWindow::showSoundSetup()
 {
-    SoundSetupDialog dialog(m_game.state(), m_services, this);
+    SoundSetupDialog dialog(m_game.settings().sounds, m_game.folder(), m_services, this);
     m_services.runModal(dialog);
+    if (const std::optional<SoundNames> sounds = dialog.soundsToUse())
+        m_game.setSounds(*sounds);
 }
 
 void MainWindow::showPictureSetup()
@@ -82,10 +84,17 @@ void MainWindow::showPictureSetup()
     for (int k = 0; k < QuibbetCount; ++k)
         pictures.shown[static_cast<std::size_t>(k)] = m_board->shownPicture(k);
     pictures.builtIn = m_builtInPictures;
-    pictures.setQuibbet = [this](int k, const QPixmap &picture) { m_board->setQuibbetPicture(k, picture); };
-    pictures.setCurrentStrip = [this](const PictureStrip &strip) { m_roundPictures = strip; };
-    PictureSetupDialog dialog(m_game.state(), m_services, std::move(pictures), this);
+    PictureSetupDialog dialog(std::move(pictures), m_game.state().missCount, m_game.folder(), m_services, this);
     m_services.runModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    // Popped quibbets stay empty; the others take the previews, and a strip
+    // put into them is the one later rounds use.
+    for (const int k : dialog.choice().quibbetsToChange())
+        m_board->setQuibbetPicture(k, dialog.preview(k));
+    if (dialog.choice().stripChosen())
+        m_roundPictures = dialog.chosenStrip();
+    m_game.setPictureFile(dialog.choice().pictureFile());
 }
 
 void MainWindow::showWordLists()

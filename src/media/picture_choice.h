@@ -5,8 +5,8 @@
 #include <vector>
 
 // Choose Pictures' choice without its window: which strip the player has
-// put into the previews, which quibbets OK changes and what PictureFile
-// becomes.
+// put into the previews, which file is selected, which quibbets OK changes
+// and what PictureFile becomes.
 class PictureChoice
 {
 public:
@@ -26,6 +26,11 @@ public:
     // The quibbets OK gives the previews' pictures: those not popped yet.
     std::vector<int> quibbetsToChange() const;
 
+    // The file selected in the list when OK was pressed; empty for none.
+    void select(const QString &fileName) { m_selected = fileName; }
+    // PictureFile after OK: the selected file's name without its folder.
+    QString pictureFile() const { return pictureFile(m_selected); }
+
     // PictureFile after OK: the name of the file selected in the list,
     // without its folder, whatever strip was put in last; empty when none
     // is selected.
@@ -35,4 +40,5 @@ private:
     int m_missCount;
     bool m_stripChosen = false;
     QString m_shownFile;
+    QString m_selected;
 };

@@ -25,10 +25,10 @@ constexpr QSize PreviewSize(94, 122);
 
 } // namespace
 
-PictureSetupDialog::PictureSetupDialog(GameState &state, Services services, QuibbetPictures pictures,
-                                       QWidget *mainWindow)
+PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, const GameFolder &folder,
+                                       Services services, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_services(std::move(services)), m_pictures(std::move(pictures)), m_choice(state.missCount)
+      m_pictures(std::move(pictures)), m_folder(folder), m_services(std::move(services)), m_choice(missCount)
 {
     using namespace PictureSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
@@ -61,7 +61,7 @@ PictureSetupDialog::PictureSetupDialog(GameState &state, Services services, Quib
     m_pictureFileList->setAccessibleName(QStringLiteral("Picture files"));
     listCaption->setBuddy(m_pictureFileList);
     // Name filters match in any case: "*.PCX;*.BMP" lists strip.pcx too.
-    m_pictureFileList->addItems(m_state.folder.list({QStringLiteral("*.PCX"), QStringLiteral("*.BMP")}));
+    m_pictureFileList->addItems(m_folder.list({QStringLiteral("*.PCX"), QStringLiteral("*.BMP")}));
     side->addWidget(listCaption);
     side->addWidget(m_pictureFileList, 1);
     auto *defaultButton = new QPushButton(QStringLiteral("&Default Quibbets"), this);
@@ -80,8 +80,11 @@ PictureSetupDialog::PictureSetupDialog(GameState &state, Services services, Quib
     side->addWidget(ok);
     layout->addLayout(side);
 
-    connect(m_pictureFileList, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *item) { fileSelected(item); });
+    // Only a selection the player makes loads a file: the list starts
+    // without one, and the focus coming to it (which makes its first entry
+    // current, not selected) loads nothing.
+    m_pictureFileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_pictureFileList, &QListWidget::itemSelectionChanged, this, &PictureSetupDialog::selectionChanged);
     connect(defaultButton, &QPushButton::clicked, this, &PictureSetupDialog::chooseDefault);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &PictureSetupDialog::accept);
@@ -95,20 +98,28 @@ QPixmap PictureSetupDialog::preview(int k) const
     return m_previews[static_cast<size_t>(k)]->pixmap();
 }
 
-void PictureSetupDialog::fileSelected(QListWidgetItem *item)
+void PictureSetupDialog::selectionChanged()
 {
-    if (item && !chooseFile(item->text())) {
-        // Back to the file whose pictures are shown, so that OK never names
-        // a file other than the strip it puts on the quibbets.
-        const QSignalBlocker blocker(m_pictureFileList);
-        const QList<QListWidgetItem *> shown =
-            m_pictureFileList->findItems(m_choice.shownFile(), Qt::MatchExactly);
-        if (shown.isEmpty()) {
-            m_pictureFileList->setCurrentItem(nullptr);
-            m_pictureFileList->clearSelection();
-        } else {
-            m_pictureFileList->setCurrentItem(shown.first());
-        }
+    const QList<QListWidgetItem *> selected = m_pictureFileList->selectedItems();
+    // A selection taken away leaves the previews as they are: it comes back
+    // to the file they show.
+    if (selected.isEmpty() || (m_choice.stripChosen() && selected.first()->text() == m_choice.shownFile()))
+        selectShownFile();
+    else
+        chooseFile(selected.first()->text());
+}
+
+void PictureSetupDialog::selectShownFile()
+{
+    const QSignalBlocker blocker(m_pictureFileList);
+    const QList<QListWidgetItem *> shown = m_choice.shownFile().isEmpty()
+        ? QList<QListWidgetItem *>()
+        : m_pictureFileList->findItems(m_choice.shownFile(), Qt::MatchExactly);
+    if (shown.isEmpty()) {
+        m_pictureFileList->clearSelection();
+    } else {
+        m_pictureFileList->setCurrentItem(shown.first());
+        shown.first()->setSelected(true);
     }
 }
 
@@ -118,9 +129,12 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
     bool loaded = false;
     {
         const BusyPointer busy;
-        loaded = strip.setPicture(readPicture(m_state.folder.filePath(fileName)));
+        loaded = strip.setPicture(readPicture(m_folder.filePath(fileName)));
     }
     if (!loaded) {
+        // Back to the file whose pictures are shown before the message, so
+        // that nothing the message box does to the focus loads it again.
+        selectShownFile();
         m_services.prompts.message(this, twoLines(QStringLiteral("\"%1\" cannot be read as a picture.").arg(fileName),
                                                   QStringLiteral("The pictures stay as they are.")));
         return false;
@@ -128,6 +142,7 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
     m_chosenStrip = strip;
     m_choice.fileLoaded(fileName);
     showStrip(m_chosenStrip);
+    selectShownFile();
     return true;
 }
 
@@ -136,6 +151,9 @@ void PictureSetupDialog::chooseDefault()
     m_chosenStrip = m_pictures.builtIn;
     m_choice.defaultChosen();
     showStrip(m_chosenStrip);
+    // No file is shown now: a click on the one selected before loads it again,
+    // and OK names no file.
+    selectShownFile();
 }
 
 void PictureSetupDialog::showStrip(const PictureStrip &strip)
@@ -146,14 +164,7 @@ void PictureSetupDialog::showStrip(const PictureStrip &strip)
 
 void PictureSetupDialog::accept()
 {
-    // Popped quibbets stay empty; the others take the previews.
-    if (m_pictures.setQuibbet) {
-        for (const int k : m_choice.quibbetsToChange())
-            m_pictures.setQuibbet(k, preview(k));
-    }
     const QList<QListWidgetItem *> selected = m_pictureFileList->selectedItems();
-    m_state.settings.pictureFile = PictureChoice::pictureFile(selected.isEmpty() ? QString() : selected.first()->text());
-    if (m_choice.stripChosen() && !m_chosenStrip.isNull() && m_pictures.setCurrentStrip)
-        m_pictures.setCurrentStrip(m_chosenStrip);
+    m_choice.select(selected.isEmpty() ? QString() : selected.first()->text());
     QDialog::accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/picture_choice.h"
+#include "platform/game_folder.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
 #include "state/game_state.h"
@@ -9,45 +10,52 @@
 #include <QPixmap>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 
-// What the picture dialog reads from the main window and changes there on OK.
+// What the picture dialog is shown of the main window.
 struct QuibbetPictures
 {
     std::array<QPixmap, QuibbetCount> shown;  // the quibbets as they stand (a popped one empty)
     PictureStrip builtIn;                     // the game's own strip
-    std::function<void(int k, const QPixmap &picture)> setQuibbet;
-    std::function<void(const PictureStrip &strip)> setCurrentStrip;  // the strip later rounds use
 };
 
 // "Choose Pictures": previews the six quibbets cut from a picture strip file
-// of the current folder (PCX or BMP) or from the built-in strip, and on OK
-// puts them on the quibbets that have not popped.
+// of the play folder (PCX or BMP) or from the built-in strip. It changes
+// nothing itself: after OK the caller puts preview(k) on the quibbets the
+// choice names, hands chosenStrip() to later rounds when the choice says a
+// strip was chosen, and sets PictureFile from it. The file list's selection
+// always names the file the previews show, or none, so PictureFile names
+// the pictures the player saw.
 class PictureSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    PictureSetupDialog(GameState &state, Services services, QuibbetPictures pictures, QWidget *mainWindow);
+    PictureSetupDialog(QuibbetPictures pictures, int missCount, const GameFolder &folder, Services services,
+                       QWidget *mainWindow);
 
-    // Loads a file of the list as the strip; false, and previews, strip and
-    // selection as they were, when it cannot be read as a picture.
+    // The player's choice of a file of the list: loads it as the strip and
+    // selects it. False when it cannot be read as a picture: the player is
+    // told once, and previews, strip and selection stay as they were.
     bool chooseFile(const QString &fileName);
     void chooseDefault();  // "&Default Quibbets"
+
     QPixmap preview(int k) const;
+    const PictureChoice &choice() const { return m_choice; }
+    // The strip put into the previews, null when none was.
+    const PictureStrip &chosenStrip() const { return m_chosenStrip; }
 
 private:
-    void fileSelected(QListWidgetItem *item);
+    void selectionChanged();
+    void selectShownFile();
     void showStrip(const PictureStrip &strip);
     void accept() override;
 
-    GameState &m_state;
-    Services m_services;
     QuibbetPictures m_pictures;
+    GameFolder m_folder;
+    Services m_services;
     PictureChoice m_choice;
     PictureStrip m_chosenStrip;  // the strip put into the previews, none at first
     std::array<QLabel *, QuibbetCount> m_previews{};

@@ -1,5 +1,6 @@
 #include "media/sound_setup_dialog.h"
 
+#include "media/elided_path_label.h"
 #include "media/sound_setup_dialog_names.h"
 
 #include "platform/busy_pointer.h"
@@ -9,7 +10,6 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
-#include "state/game_state.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,9 +30,10 @@ const QString ParentEntry = QStringLiteral("..");
 
 } // namespace
 
-SoundSetupDialog::SoundSetupDialog(GameState &state, Services services, QWidget *mainWindow)
+SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder &folder, Services services,
+                                   QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state), m_services(std::move(services)), m_mainWindow(mainWindow)
+      m_inEffect(inEffect), m_folder(folder), m_services(std::move(services)), m_mainWindow(mainWindow)
 {
     using namespace SoundSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
@@ -53,6 +54,10 @@ SoundSetupDialog::SoundSetupDialog(GameState &state, Services services, QWidget 
     m_folderList->setObjectName(QString::fromLatin1(FolderList));
     m_folderList->setAccessibleName(QStringLiteral("Directories"));
     dirCaption->setBuddy(m_folderList);
+    // The folder the lists show, its middle left out when it is too long.
+    m_folderPath = new ElidedPathLabel(upper);
+    m_folderPath->setObjectName(QString::fromLatin1(FolderPath));
+    m_folderPath->setAccessibleName(QStringLiteral("Current folder"));
     auto *fileCaption = new QLabel(QStringLiteral("Wave files (*.wav):"), upper);
     m_waveFileList = new QListWidget(upper);
     m_waveFileList->setObjectName(QString::fromLatin1(WaveFileList));
@@ -61,9 +66,10 @@ SoundSetupDialog::SoundSetupDialog(GameState &state, Services services, QWidget 
     upperLayout->addWidget(driveCaption, 0, 0);
     upperLayout->addWidget(m_driveList, 1, 0);
     upperLayout->addWidget(dirCaption, 2, 0);
-    upperLayout->addWidget(m_folderList, 3, 0);
+    upperLayout->addWidget(m_folderPath, 3, 0);
+    upperLayout->addWidget(m_folderList, 4, 0);
     upperLayout->addWidget(fileCaption, 0, 1);
-    upperLayout->addWidget(m_waveFileList, 1, 1, 3, 1);
+    upperLayout->addWidget(m_waveFileList, 1, 1, 4, 1);
     upperLayout->setColumnMinimumWidth(0, 200);
     upperLayout->setColumnMinimumWidth(1, 180);
     layout->addWidget(upper);
@@ -122,10 +128,10 @@ SoundSetupDialog::SoundSetupDialog(GameState &state, Services services, QWidget 
     // The lists start in the game's own folder, on the volume that holds it.
     const QStringList roots = driveRoots();
     m_driveList->addItems(roots);
-    setDirectory(m_state.folder.path());
+    setDirectory(m_folder.path());
     const QString here = QStorageInfo(m_directory).rootPath();
     const qsizetype home = roots.indexOf(QDir::homePath());
-    m_driveList->setCurrentIndex(m_state.folder.path().startsWith(QDir::homePath()) && home >= 0
+    m_driveList->setCurrentIndex(m_folder.path().startsWith(QDir::homePath()) && home >= 0
                                   ? static_cast<int>(home)
                                   : static_cast<int>(std::max<qsizetype>(roots.indexOf(here), 0)));
     connect(m_driveList, &QComboBox::activated, this, &SoundSetupDialog::driveChosen);
@@ -146,7 +152,7 @@ QStringList SoundSetupDialog::driveRoots()
 
 void SoundSetupDialog::loadSteps()
 {
-    m_choice = SoundChoice(m_state.settings.sounds);
+    m_choice = SoundChoice(m_inEffect);
     m_soundOptions[0]->setChecked(true);
     showChoice();
     centreForm(this, m_mainWindow, CentreOn::MainWindow);
@@ -158,6 +164,8 @@ void SoundSetupDialog::showChoice()
         Panel3D *panel = m_filePanels[static_cast<size_t>(sound)];
         panel->setCaption(m_choice.shown(sound));
         panel->setAccessibleDescription(m_choice.shown(sound));
+        // A long path is cut at the panel's edge: the whole of it on hover.
+        panel->setToolTip(m_choice.shown(sound));
     }
 }
 
@@ -167,6 +175,7 @@ bool SoundSetupDialog::setDirectory(const QString &path)
     if (!dir.exists() || !dir.isReadable() || !QFileInfo(dir.absolutePath()).isExecutable())
         return false;
     m_directory = QDir::cleanPath(dir.absolutePath());
+    m_folderPath->setPath(QDir::toNativeSeparators(m_directory));
     m_folderList->clear();
     if (!dir.isRoot())
         m_folderList->addItem(ParentEntry);
@@ -209,24 +218,27 @@ void SoundSetupDialog::test()
 void SoundSetupDialog::restoreDefault()
 {
     // The built-in names are in effect at once, even if the player cancels.
-    m_state.settings.sounds = SoundNames();
+    m_inEffect = SoundNames();
+    m_defaultsRestored = true;
     loadSteps();
+}
+
+std::optional<SoundNames> SoundSetupDialog::soundsToUse() const
+{
+    if (result() == QDialog::Accepted)
+        return m_choice.names();
+    if (m_defaultsRestored)
+        return SoundNames();
+    return std::nullopt;
 }
 
 void SoundSetupDialog::accept()
 {
-    const FileResult stored = m_choice.store(m_state.folder);
-    m_state.settings.sounds = m_choice.names();
-    const QStringList unstored = m_choice.unstorable();
-    if (!stored.ok()) {
+    QString notice;
+    const FileResult stored = m_choice.store(m_folder, &notice);
+    if (!stored.ok())
         m_services.prompts.message(this, fileFailureMessage(stored, FileAction::Write));
-    } else if (!unstored.isEmpty()) {
-        m_services.prompts.message(
-            this, twoLines(QStringLiteral("The file chosen for %1 cannot be stored in \"Sound.CFG\": its name is "
-                                          "longer than 100 characters or holds characters the file cannot keep.")
-                               .arg(unstored.join(QStringLiteral(", "))),
-                           QStringLiteral("It is used until the game ends; the next start plays the sound stored "
-                                          "before.")));
-    }
+    else if (!notice.isEmpty())
+        m_services.prompts.message(this, notice);
     QDialog::accept();
 }

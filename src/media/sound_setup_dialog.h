@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/sound_choice.h"
+#include "platform/game_folder.h"
 #include "platform/game_sound.h"
 #include "platform/services.h"
 
@@ -8,23 +9,31 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
+class ElidedPathLabel;
 class Panel3D;
 class QComboBox;
 class QListWidget;
 class QRadioButton;
-struct GameState;
 
 // "Sound Setup": chooses the wave file of each of the four game sounds from
 // a drive, directory and file list, plays the choice, goes back to the
 // built-in names, and stores the four names in "Sound.CFG" on OK. A view
-// over a SoundChoice, the working copy of the four files.
+// over a SoundChoice, the working copy of the four files, taken from the
+// sounds in effect; the caller puts soundsToUse() into effect.
 class SoundSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    SoundSetupDialog(GameState &state, Services services, QWidget *mainWindow);
+    SoundSetupDialog(const SoundNames &inEffect, const GameFolder &folder, Services services, QWidget *mainWindow);
+
+    // The sounds the game plays from now on, once the dialog has closed:
+    // after OK the four files chosen; after Cancel the built-in names when
+    // "&Restore Default" was pressed (they are in effect at once, even when
+    // the player cancels), otherwise none: the sounds stay as they were.
+    std::optional<SoundNames> soundsToUse() const;
 
     // The folder the directory list shows.
     QString directory() const { return m_directory; }
@@ -49,12 +58,15 @@ private:
     void directoryActivated(const QString &entry);
     void accept() override;
 
-    GameState &m_state;
+    SoundNames m_inEffect;
+    GameFolder m_folder;
     Services m_services;
     QWidget *m_mainWindow;
     QString m_directory;
     SoundChoice m_choice;
+    bool m_defaultsRestored = false;
     QComboBox *m_driveList = nullptr;
+    ElidedPathLabel *m_folderPath = nullptr;
     QListWidget *m_folderList = nullptr;
     QListWidget *m_waveFileList = nullptr;
     std::array<QRadioButton *, GameSoundCount> m_soundOptions{};

@@ -9,6 +9,7 @@ inline constexpr char UpperFrame[] = "Frame1";
 inline constexpr char LowerFrame[] = "Frame2";
 inline constexpr char DriveList[] = "Drive1";
 inline constexpr char FolderList[] = "Dir1";
+inline constexpr char FolderPath[] = "DirPath";  // the folder Dir1 shows
 inline constexpr char WaveFileList[] = "File1";
 inline constexpr char CancelButton[] = "Command6";
 inline constexpr char TestButton[] = "Command1";

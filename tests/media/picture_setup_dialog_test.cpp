@@ -7,10 +7,13 @@
 #include "platform/packed_image.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -44,6 +47,39 @@ void selectFile(QDialog &dialog, const QString &name)
     const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     list->setCurrentItem(items.first());
+}
+
+QListWidget *fileList(QDialog &dialog)
+{
+    return dialog.findChild<QListWidget *>(PictureSetupNames::PictureFileList);
+}
+
+// A click on a file of the list as the player makes it, with the mouse.
+void clickFile(QDialog &dialog, const QString &name)
+{
+    dialog.show();
+    QListWidget *list = fileList(dialog);
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+// The focus comes to the file list, as when the dialog opens or a message
+// box over it closes.
+void focusFileList(QDialog &dialog)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(fileList(dialog), &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(fileList(dialog), &in);
+}
+
+QStringList selectedFiles(QDialog &dialog)
+{
+    QStringList names;
+    for (const QListWidgetItem *item : fileList(dialog)->selectedItems())
+        names << item->text();
+    return names;
 }
 
 void click(QDialog &dialog, const char *name)
@@ -154,7 +190,7 @@ private Q_SLOTS:
         QuibbetPictures pictures;
         for (int k = 0; k < 6; ++k)
             pictures.shown[size_t(k)] = quibbet(f, k)->pixmap();
-        PictureSetupDialog dialog(f.state, f.fakes.services, pictures, f.window.get());
+        PictureSetupDialog dialog(pictures, f.state.missCount, f.folder, f.fakes.services, f.window.get());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Pictures"));
         QVERIFY(dialog.preview(0).isNull());
         QCOMPARE(imageOf(dialog.preview(1)), imageOf(quibbet(f, 1)->pixmap()));
@@ -207,8 +243,137 @@ private Q_SLOTS:
         f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
         QCOMPARE(imageOf(quibbet(f, 2)->pixmap()), imageOf(builtInStrip().cell(2)));
         checkNextRoundShows(f, builtInStrip());
-        // The name comes from the list's selection alone.
+        // The name comes from the list's selection, which the built-in strip
+        // takes away: PictureFile names no file, as the quibbets show none.
+        QVERIFY(f.state.settings.pictureFile.isEmpty());
+    }
+
+    // Nothing is loaded until the player chooses a file: the focus coming to
+    // the list selects nothing, and OK at once changes no quibbet.
+    void openingLoadsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("firstFile");
+        QTest::newRow("first file a picture") << readBytes(fixturePath(QStringLiteral("pcx/outside/pm_planes_few.pcx")));
+        QTest::newRow("first file no picture") << QByteArray("just some words");
+    }
+
+    void openingLoadsNothing()
+    {
+        QFETCH(QByteArray, firstFile);
+        GameFixture f;
+        writeBytes(QStringLiteral("A.BMP"), firstFile);
+        putStrip(QStringLiteral("B.PCX"));
+        f.start();
+        playMisses(f, 2);
+        std::array<QImage, 6> before;
+        for (int k = 0; k < 6; ++k)
+            before[size_t(k)] = imageOf(quibbet(f, k)->pixmap());
+        bool previewsAsQuibbets = true;
+        QStringList selected{QStringLiteral("not looked at")};
+        f.onModal = [&](QDialog &dialog) {
+            dialog.show();
+            focusFileList(dialog);
+            auto &setup = static_cast<PictureSetupDialog &>(dialog);
+            for (int k = 0; k < 6; ++k)
+                previewsAsQuibbets = previewsAsQuibbets && imageOf(setup.preview(k)) == before[size_t(k)];
+            selected = selectedFiles(dialog);
+            click(dialog, PictureSetupNames::OkButton);
+        };
+        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        QVERIFY(f.prompts.shown.isEmpty());
+        QVERIFY(selected.isEmpty());
+        QVERIFY(previewsAsQuibbets);
+        QVERIFY(quibbet(f, 0)->pixmap().isNull());  // popped quibbets stay empty
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(imageOf(quibbet(f, k)->pixmap()), before[size_t(k)]);
+        QVERIFY(f.state.settings.pictureFile.isEmpty());
+        checkNextRoundShows(f, builtInStrip());
+    }
+
+    // A file that is no picture, chosen with the mouse, is told once, also
+    // when the focus comes back to the list, and never becomes PictureFile.
+    void unreadableFileIsToldOnceAndNeverStored_data()
+    {
+        QTest::addColumn<bool>("goodFirst");
+        QTest::newRow("nothing chosen before") << false;
+        QTest::newRow("a good strip chosen before") << true;
+    }
+
+    void unreadableFileIsToldOnceAndNeverStored()
+    {
+        QFETCH(bool, goodFirst);
+        GameFixture f;
+        writeBytes(QStringLiteral("NOTPIC.BMP"), "not a picture at all");
+        putStrip(QStringLiteral("STRIP.PCX"));
+        f.start();
+        QStringList selectedAfter;
+        f.onModal = [&](QDialog &dialog) {
+            dialog.show();
+            focusFileList(dialog);
+            if (goodFirst)
+                clickFile(dialog, QStringLiteral("STRIP.PCX"));
+            clickFile(dialog, QStringLiteral("NOTPIC.BMP"));
+            focusFileList(dialog);
+            focusFileList(dialog);
+            selectedAfter = selectedFiles(dialog);
+            click(dialog, PictureSetupNames::OkButton);
+        };
+        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        QCOMPARE(f.prompts.shown.size(), 1);
+        QVERIFY(f.prompts.shown.first().text.startsWith(QStringLiteral("\"NOTPIC.BMP\" cannot be read as a picture.")));
+        const QString shown = goodFirst ? QStringLiteral("STRIP.PCX") : QString();
+        QCOMPARE(selectedAfter, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(f.state.settings.pictureFile, shown);
+        checkNextRoundShows(f, goodFirst ? stripFrom(QStringLiteral("STRIP.PCX")) : builtInStrip());
+    }
+
+    // After the built-in strip, a click on the file chosen before loads it again.
+    void sameFileAgainAfterDefaultQuibbets()
+    {
+        GameFixture f;
+        putStrip(QStringLiteral("STRIP.PCX"));
+        f.start();
+        const PictureStrip strip = stripFrom(QStringLiteral("STRIP.PCX"));
+        bool builtInShown = false;
+        f.onModal = [&](QDialog &dialog) {
+            auto &setup = static_cast<PictureSetupDialog &>(dialog);
+            clickFile(dialog, QStringLiteral("STRIP.PCX"));
+            click(dialog, PictureSetupNames::DefaultButton);
+            builtInShown = imageOf(setup.preview(1)) == imageOf(builtInStrip().cell(1)) && selectedFiles(dialog).isEmpty();
+            clickFile(dialog, QStringLiteral("STRIP.PCX"));
+            click(dialog, PictureSetupNames::OkButton);
+        };
+        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        QVERIFY(builtInShown);
+        QCOMPARE(imageOf(quibbet(f, 1)->pixmap()), imageOf(strip.cell(1)));
         QCOMPARE(f.state.settings.pictureFile, QStringLiteral("STRIP.PCX"));
+        checkNextRoundShows(f, strip);
+    }
+
+    // A strip chosen, kept by Save Setup, is what the next start shows, also
+    // when the game was started from another working folder.
+    void theNextStartShowsWhatWasChosen()
+    {
+        GameFixture f;
+        putStrip(QStringLiteral("STRIP.PCX"));
+        f.start();
+        f.onModal = [](QDialog &dialog) {
+            clickFile(dialog, QStringLiteral("STRIP.PCX"));
+            click(dialog, PictureSetupNames::OkButton);
+        };
+        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(QStringLiteral("ZMSaveSetup"))->trigger();
+        QVERIFY(f.prompts.shown.isEmpty());
+
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        Game next(f.folder, f.fakes.sound, f.fakes.random);
+        MainWindow window(next, f.fakes.services);
+        window.load();
+        const PictureStrip strip = stripFrom(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(imageOf(window.findChild<QLabel *>(QStringLiteral("QuibPic%1").arg(k))->pixmap()),
+                     imageOf(strip.cell(k)));
     }
 };
 

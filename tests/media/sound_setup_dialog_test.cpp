@@ -1,10 +1,14 @@
 #include "media/sound_setup_dialog.h"
 #include "media/sound_setup_dialog_names.h"
 
+#include "game_fixture.h"
+#include "media/elided_path_label.h"
 #include "platform/panel3d.h"
 #include "state/game_state.h"
 #include "temp_cwd.h"
 #include "test_services.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QDir>
@@ -37,8 +41,7 @@ struct Fixture
 
     std::unique_ptr<SoundSetupDialog> open()
     {
-        state.folder = cwd.folder();
-        return std::make_unique<SoundSetupDialog>(state, fakes.services, nullptr);
+        return std::make_unique<SoundSetupDialog>(state.settings.sounds, cwd.folder(), fakes.services, nullptr);
     }
 };
 
@@ -122,7 +125,7 @@ private Q_SLOTS:
         for (int n : {1, 2, 4})
             QCOMPARE(chosenFile(*dialog, n), f.state.settings.sounds[AllGameSounds[size_t(n - 1)]]);
         // Nothing is in effect before OK.
-        QCOMPARE(f.state.settings.sounds[GameSound::Win], QStringLiteral("OH-yeah.wav"));
+        QVERIFY(!dialog->soundsToUse());
     }
 
     void testPlaysTheSelectedSound()
@@ -183,8 +186,9 @@ private Q_SLOTS:
         click(*dialog, "Command6");
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         // The defaults are in effect for this run; the file keeps the old choices.
-        QCOMPARE(f.state.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
-        QCOMPARE(f.state.settings.sounds[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
+        QVERIFY(dialog->soundsToUse());
+        QCOMPARE((*dialog->soundsToUse())[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QCOMPARE((*dialog->soundsToUse())[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
         QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), sixRecords());
     }
 
@@ -194,7 +198,7 @@ private Q_SLOTS:
         auto dialog = f.open();
         dialog->chooseFile(QStringLiteral("Other.wav"));
         click(*dialog, "Command6");
-        QCOMPARE(f.state.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
+        QVERIFY(!dialog->soundsToUse());
         QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
     }
 
@@ -220,7 +224,7 @@ private Q_SLOTS:
         const QString chosen = chosenFile(*dialog, 2);
         click(*dialog, "Command5");
 
-        QCOMPARE(f.state.settings.sounds[GameSound::Click], chosen);
+        QCOMPARE((*dialog->soundsToUse())[GameSound::Click], chosen);
         const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
         QCOMPARE(bytes.mid(100, 100), record(QStringLiteral("old record 2")));
         QCOMPARE(bytes.left(100), record(QStringLiteral("Pop.wav")));
@@ -241,8 +245,87 @@ private Q_SLOTS:
         click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(f.fakes.prompts.shown.size(), 1);
         QVERIFY(f.fakes.prompts.shown.first().text.startsWith(QStringLiteral("The game could not write Sound.CFG.")));
-        QCOMPARE(f.state.settings.sounds[GameSound::Win], QDir(dialog->directory()).filePath(QStringLiteral("Hooray.wav")));
+        QCOMPARE((*dialog->soundsToUse())[GameSound::Win], QDir(dialog->directory()).filePath(QStringLiteral("Hooray.wav")));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    // The dialog changes no sound while it is open; the main window puts its
+    // outcome into effect: OK's files, the defaults after Restore Default even
+    // when cancelled, nothing after a plain Cancel.
+    void theMainWindowPutsTheOutcomeIntoEffect_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("chooseWin");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pop");
+        QTest::addColumn<QString>("win");
+        const QString old = QStringLiteral("/old/choice.wav");
+        const QString chosen = QStringLiteral("Hooray.wav");  // in the play folder
+        QTest::newRow("OK") << false << true << "Command5" << old << chosen;
+        QTest::newRow("Cancel") << false << true << "Command6" << old << old;
+        QTest::newRow("Restore Default, Cancel") << true << false << "Command6" << "Pop.wav" << "OH-yeah.wav";
+        QTest::newRow("Restore Default, choose, OK") << true << true << "Command5" << "Pop.wav" << chosen;
+    }
+
+    void theMainWindowPutsTheOutcomeIntoEffect()
+    {
+        QFETCH(bool, restore);
+        QFETCH(bool, chooseWin);
+        QFETCH(QString, button);
+        QFETCH(QString, pop);
+        QFETCH(QString, win);
+        GameFixture f;
+        writeBytes(QStringLiteral("Hooray.wav"), "RIFF");
+        f.start();
+        const QString old = QStringLiteral("/old/choice.wav");
+        for (GameSound sound : AllGameSounds)
+            f.settings.sounds[sound] = old;
+        bool changedWhileOpen = false;
+        f.onModal = [&](QDialog &dialog) {
+            auto &setup = static_cast<SoundSetupDialog &>(dialog);
+            if (restore)
+                click(setup, SoundSetupNames::RestoreButton);
+            if (chooseWin) {
+                child<QRadioButton>(setup, QStringLiteral("Option3"))->setChecked(true);
+                setup.chooseFile(QStringLiteral("Hooray.wav"));
+            }
+            changedWhileOpen = f.settings.sounds[GameSound::Pop] != old;
+            click(setup, qPrintable(button));
+        };
+        f.find<QAction>(QStringLiteral("ZMSetupSound"))->trigger();
+        QCOMPARE(f.modals, QStringList{QStringLiteral("SelFile")});
+        QVERIFY(!changedWhileOpen);
+        const QString folder = QDir::cleanPath(f.cwd.path());
+        if (win == QStringLiteral("Hooray.wav"))
+            win = folder + QStringLiteral("/Hooray.wav");
+        QCOMPARE(f.settings.sounds[GameSound::Pop], pop);
+        QCOMPARE(f.settings.sounds[GameSound::Win], win);
+    }
+
+    // The folder the lists show stands above them, cut in the middle when it
+    // is too long, the whole of it in the tooltip.
+    void showsTheFolderItLists()
+    {
+        Fixture f;
+        const QString deep = QString(40, u'a') + QStringLiteral("/") + QString(40, u'b') + QStringLiteral("/sounds");
+        QVERIFY(QDir().mkpath(deep));
+        auto dialog = f.open();
+        dialog->show();
+        auto *path = child<ElidedPathLabel>(*dialog, QString::fromLatin1(SoundSetupNames::FolderPath));
+        QVERIFY(path);
+        QCOMPARE(path->path(), QDir::toNativeSeparators(QDir::cleanPath(f.cwd.path())));
+        QVERIFY(dialog->setDirectory(deep));
+        const QString whole = QDir::toNativeSeparators(dialog->directory());
+        QVERIFY(whole.endsWith(QStringLiteral("/sounds")));
+        QCOMPARE(path->toolTip(), whole);
+        QCOMPARE(path->accessibleDescription(), whole);
+        // Too long for the column: the start and the folder's own name stay.
+        QVERIFY(path->text() != whole);
+        QVERIFY(path->text().contains(QChar(0x2026)));
+        QVERIFY(path->text().startsWith(whole.left(2)));
+        QVERIFY(path->text().endsWith(QStringLiteral("sounds")));
+        QVERIFY(path->fontMetrics().horizontalAdvance(path->text()) <= path->contentsRect().width());
+        QVERIFY(path->isVisible());
     }
 
     void pathOfExactly100CharactersIsStored()

@@ -45,6 +45,7 @@ MainMenus::MainMenus(QMainWindow *window)
     changePictures = named(options->addAction(QStringLiteral("Change &Pictures")), Names::ChangePicturesEntry);
     setupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), Names::SetupTimerEntry);
     wordLists = named(options->addAction(QStringLiteral("&Word Lists")), Names::WordListsEntry);
+    importWordList = named(options->addAction(QStringLiteral("&Import Word List...")), Names::ImportWordListEntry);
     options->addSeparator();
     keepScore = checkable(options, "&Keep Score", Names::KeepScoreEntry);
     twoPlayers = checkable(options, "2 Players", Names::TwoPlayersEntry);

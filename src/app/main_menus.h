@@ -19,6 +19,7 @@ struct MainMenus
     QAction *changePictures;
     QAction *setupTimer;
     QAction *wordLists;
+    QAction *importWordList;
     QAction *keepScore;
     QAction *twoPlayers;
     QAction *soundOn;

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/sorry_dialog.h"
 #include "game/yippee_dialog.h"
+#include "import/import_word_list_flow.h"
 #include "media/pcx_image.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
@@ -121,6 +122,8 @@ void MainWindow::wireMenus()
     connect(m.changePictures, &QAction::triggered, this, &MainWindow::showPictureSetup);
     connect(m.setupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     connect(m.wordLists, &QAction::triggered, this, &MainWindow::showWordLists);
+    connect(m.importWordList, &QAction::triggered, this,
+            [this] { ImportWordListFlow(m_game.folder(), m_services, this).run(); });
     connect(m.keepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
     connect(m.twoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
     connect(m.soundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);

@@ -39,6 +39,7 @@ inline constexpr char ChangeSoundsEntry[] = "ZMSetupSound";
 inline constexpr char ChangePicturesEntry[] = "ZMCHangePic";
 inline constexpr char SetupTimerEntry[] = "ZMSetupTimer";
 inline constexpr char WordListsEntry[] = "ZMAdd";
+inline constexpr char ImportWordListEntry[] = "ZMImportList";
 inline constexpr char KeepScoreEntry[] = "ZMKeepScore";
 inline constexpr char TwoPlayersEntry[] = "ZMTwoPLayers";
 inline constexpr char SoundOnEntry[] = "ZMSoundOn";

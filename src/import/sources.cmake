@@ -11,3 +11,8 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/import/word_list_format.cpp
   src/import/word_list_import.cpp
 )
+list(APPEND QUIBBETS_UI_SOURCES
+  src/import/import_summary_dialog.cpp
+  src/import/import_target_dialog.cpp
+  src/import/import_word_list_flow.cpp
+)

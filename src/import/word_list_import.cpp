@@ -1,6 +1,7 @@
 #include "import/word_list_import.h"
 
 #include "catalog/catalog_file.h"
+#include "catalog/catalog_name.h"
 #include "import/csv_list_reader.h"
 #include "import/kvtml_list_reader.h"
 #include "import/text_list_reader.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <memory>
@@ -264,4 +266,58 @@ QString WordListImport::summary(const Report &report)
 QString WordListImport::describe(const Skipped &skipped)
 {
     return QStringLiteral("Line %1, \"%2\": %3.").arg(skipped.line).arg(skipped.text, skipped.reason);
+}
+
+QString WordListImport::newCatalogName(const GameFolder &folder, const QString &title)
+{
+    CatalogName::FileNameCheck check = CatalogName::checkFileName(CatalogName::suggestFileName(title.trimmed()));
+    QString stem = check.verdict == CatalogName::Verdict::Invalid ? QStringLiteral("WORDLIST")
+                                                                  : check.fileName.chopped(4);
+    const QString extension = QStringLiteral(".CAT");
+    if (!folder.exists(stem + extension))
+        return stem + extension;
+    for (int n = 2; n < 100000000; ++n) {
+        const QString number = QString::number(n);
+        const QString name = stem.left(8 - number.size()) + number + extension;
+        if (!folder.exists(name))
+            return name;
+    }
+    return {};
+}
+
+QString WordListImport::peekTitle(const QString &listPath)
+{
+    if (wordListFormatOf(listPath) != WordListFormat::Kvtml)
+        return {};
+    QFile file;
+    if (!GameFolder::openOutsideForReading(listPath, FileKind::Catalog, file) || file.size() > ListLimit)
+        return {};
+    // The title stands in <information>, before the entries; the walk stops
+    // at the first entries, lessons or DTD with entities.
+    QXmlStreamReader xml(&file);
+    int depth = 0;
+    bool information = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!xml.entityDeclarations().isEmpty())
+                return {};
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 2)
+                information = xml.name() == QLatin1String("information");
+            if (depth == 2 && (xml.name() == QLatin1String("entries") || xml.name() == QLatin1String("lessons")))
+                return {};
+            if (depth == 3 && information && xml.name() == QLatin1String("title"))
+                return xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
 }

@@ -58,6 +58,14 @@ public:
     // extension, otherwise "Word List".
     static QString defaultTitle(const QString &listPath, const QString &listTitle);
 
+    // The name of a new catalog for `title`: the one "Set up new file"
+    // suggests, or "WORDLIST.CAT" when the title gives none, with its last
+    // characters turned into a number when the folder holds that name already.
+    static QString newCatalogName(const GameFolder &folder, const QString &title);
+    // A KVTML list's own title, read from its start; empty for other lists
+    // and for a file that cannot be read.
+    static QString peekTitle(const QString &listPath);
+
     // The largest list the game reads.
     static constexpr qint64 ListLimit = qint64(16) * 1024 * 1024;
 };

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/folder_start.h"
+#include "import/word_list_command.h"
 #include "platform/play_folder.h"
 
 #include <QTextStream>
@@ -54,21 +55,25 @@ int CommandRunner::importWordList(const CommandLine &line)
     }
     if (!start.message().isEmpty())
         tell(start.message());
-    // WORD LIST IMPORT: dispatched here to the import command
-    // (src/import/word_list_command.h) with start.folder(), m_out and m_err.
-    tell(QStringLiteral("The word list import is not available in this build."));
-    return Failure;
+    const WordListCommand::ImportOptions options{
+        line.importFile(), line.catalog(), line.categoryGiven() ? QString::number(line.category()) : QString(),
+        line.title()};
+    const int code = WordListCommand::runImport(start.folder(), options, m_out, m_err);
+    m_out.flush();
+    m_err.flush();
+    return code;
 }
 
 int CommandRunner::exportCatalog(const CommandLine &line)
 {
     // The export only reads: it takes no lock and makes nothing.
     const GameFolder folder(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)));
-    // CATALOG EXPORT: dispatched here to the export command
-    // (src/import/word_list_command.h) with folder, m_out and m_err.
-    Q_UNUSED(folder);
-    tell(QStringLiteral("The catalog export is not available in this build."));
-    return Failure;
+    const WordListCommand::ExportOptions options{
+        line.catalog(), line.exportFormat() == CommandLine::ExportFormat::Csv ? QStringLiteral("csv") : QString(), {}};
+    const int code = WordListCommand::runExport(folder, options, m_out, m_err);
+    m_out.flush();
+    m_err.flush();
+    return code;
 }
 
 void CommandRunner::tell(const QString &message)

@@ -2,16 +2,23 @@
 
 void KeptText::append(QStringView part)
 {
-    for (const QChar c : part) {
-        const bool space = c.isSpace();
-        if (m_seen == 0 && space)
-            continue;
-        if (m_kept.size() < m_limit)
-            m_kept.append(c);
-        ++m_seen;
-        if (!space)
-            m_length = m_seen;
+    if (m_seen == 0) {
+        qsizetype first = 0;
+        while (first < part.size() && part.at(first).isSpace())
+            ++first;
+        part = part.mid(first);
     }
+    if (part.isEmpty())
+        return;
+    const qsizetype room = m_limit - m_kept.size();
+    if (room > 0)
+        m_kept.append(part.left(room));
+    qsizetype last = part.size();
+    while (last > 0 && part.at(last - 1).isSpace())
+        --last;
+    if (last > 0)
+        m_length = m_seen + last;
+    m_seen += part.size();
 }
 
 void KeptText::clear()

@@ -11,8 +11,11 @@ class Utf8Check
 public:
     bool feed(const char *data, qint64 length)
     {
-        for (qint64 i = 0; i < length && m_ok; ++i)
-            take(static_cast<unsigned char>(data[i]));
+        for (qint64 i = 0; i < length && m_ok; ++i) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            if (byte >= 0x80 || m_pending != 0)
+                take(byte);
+        }
         return m_ok;
     }
     bool valid() const { return m_ok && m_pending == 0; }

@@ -50,7 +50,11 @@ PhraseIntake::PhraseIntake(int textCategory, const std::array<QString, CategoryC
 
 QByteArray PhraseIntake::key(int category, const QByteArray &bytes)
 {
-    return char(category) + bytes;
+    QByteArray made;
+    made.reserve(bytes.size() + 1);
+    made.append(char(category));
+    made.append(bytes);
+    return made;
 }
 
 void PhraseIntake::addExisting(const char *records, qint64 count)
@@ -130,7 +134,8 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         return;
     }
     const QByteArray bytes = text.toLatin1();
-    if (m_keys.contains(key(category, bytes))) {
+    const QByteArray phraseKey = key(category, bytes);
+    if (m_keys.contains(phraseKey)) {
         const QString name = m_categories.value(category - 1);
         skip(text, line, QStringLiteral("already in category %1")
                              .arg(name.isEmpty() ? QString::number(category) : QStringLiteral("\"%1\"").arg(name)));
@@ -140,8 +145,13 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         m_full = true;
         return;
     }
-    m_keys.insert(key(category, bytes));
-    m_records.append(CatalogCodec::encodePhrase(category, text));
+    m_keys.insert(phraseKey);
+    // The record as CatalogCodec::encodePhrase makes it, made in place.
+    char code[2];
+    qToLittleEndian<qint16>(CatalogCodec::phraseCode(category), code);
+    m_records.append(code, 2);
+    m_records.append(bytes);
+    m_records.append(TextLength - bytes.size(), ' ');
 }
 
 void PhraseIntake::passOver(const QString &text, qint64 line, const QString &reason)

@@ -8,7 +8,6 @@
 #include "platform/packed_image.h"
 #include "platform/prompts.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

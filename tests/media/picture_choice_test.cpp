@@ -61,6 +61,11 @@ void PictureChoiceTest::pictureFileIsTheSelectedName()
     QFETCH(QString, selected);
     QFETCH(QString, pictureFile);
     QCOMPARE(PictureChoice::pictureFile(selected), pictureFile);
+    // What the dialog hands back on OK.
+    PictureChoice choice(0);
+    choice.fileLoaded(QStringLiteral("other.pcx"));
+    choice.select(selected);
+    QCOMPARE(choice.pictureFile(), pictureFile);
 }
 
 QTEST_GUILESS_MAIN(PictureChoiceTest)

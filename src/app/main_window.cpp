@@ -164,11 +164,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A close request from outside is refused; only the Exit commands end the game.
-    if (m_ending)
-        event->accept();
-    else
-        event->ignore();
+    // The window has no Close of its own, but a desktop may still ask it to
+    // close (its close button, Alt+F4, a logout): that request runs the Exit
+    // command's steps, so the game never ignores it and never ends any other way.
+    if (!m_ending)
+        exitByMenu();
+    event->accept();
 }
 
 // ---- Load and settings ----

@@ -5,6 +5,7 @@
 #include "catalog/new_catalog_dialog_names.h"
 #include "platform/centre_form.h"
 #include "platform/file_result.h"
+#include "platform/list_choice.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "state/game_state.h"
@@ -127,9 +128,9 @@ void NewCatalogDialog::buildControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_fields[TitleField], &QLineEdit::textChanged, this, &NewCatalogDialog::titleChanged);
-    connect(m_fileList, &QListWidget::currentRowChanged, this, &NewCatalogDialog::fileChosen);
-    connect(m_fileList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { fileChosen(m_fileList->row(item)); });
+    // Only the player's choice of a file loads its header over the fields;
+    // the focus passing through the list (Tab from the file name) does not.
+    new ListChoice(m_fileList, [this](int row) { fileChosen(row); });
     connect(m_okButton, &QPushButton::clicked, this, &NewCatalogDialog::confirm);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

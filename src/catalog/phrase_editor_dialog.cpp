@@ -11,6 +11,7 @@
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
+#include "platform/list_choice.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -143,17 +144,11 @@ void PhraseEditorDialog::buildControls()
     m_phraseList->setMinimumHeight(m_categoryList->height() + 120);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The lists react to the player's choice only; the program fills them
-    // with their signals blocked.
-    connect(m_catalogList, &QListWidget::currentRowChanged, this, &PhraseEditorDialog::catalogClicked);
-    connect(m_catalogList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { catalogClicked(m_catalogList->row(item)); });
-    connect(m_categoryList, &QListWidget::currentRowChanged, this, &PhraseEditorDialog::categoryClicked);
-    connect(m_categoryList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { categoryClicked(m_categoryList->row(item)); });
-    connect(m_phraseList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { phraseChosen(current.row()); });
-    connect(m_phraseList, &QListView::clicked, this, [this](const QModelIndex &index) { phraseChosen(index.row()); });
+    // The lists react to the player's choice only, never to the focus passing
+    // through them; the program fills them with their signals blocked.
+    new ListChoice(m_catalogList, [this](int row) { catalogClicked(row); });
+    new ListChoice(m_categoryList, [this](int row) { categoryClicked(row); });
+    new ListChoice(m_phraseList, [this](int row) { phraseChosen(row); });
     connect(m_textEntry, &QLineEdit::textChanged, this, &PhraseEditorDialog::textChanged);
     connect(m_addButton, &QPushButton::clicked, this, &PhraseEditorDialog::addPhrase);
     connect(m_updateButton, &QPushButton::clicked, this, &PhraseEditorDialog::updatePhrase);

@@ -55,9 +55,26 @@ QRect Panel3D::captionRect() const
     return rect().adjusted(inset + 2, inset, -inset - 2, -inset);
 }
 
+namespace {
+
+QString withoutTrailingBlanks(const QString &caption)
+{
+    qsizetype end = caption.size();
+    while (end > 0 && caption.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return caption.left(end);
+}
+
+} // namespace
+
 bool Panel3D::isCaptionElided() const
 {
-    return m_elide && QFontMetrics(font()).horizontalAdvance(m_caption) > captionRect().width();
+    return m_elide && QFontMetrics(font()).horizontalAdvance(withoutTrailingBlanks(m_caption)) > captionRect().width();
+}
+
+int Panel3D::widthForCaption() const
+{
+    return QFontMetrics(font()).horizontalAdvance(withoutTrailingBlanks(m_caption)) + width() - captionRect().width();
 }
 
 void Panel3D::updateToolTip()
@@ -199,8 +216,10 @@ void Panel3D::paintEvent(QPaintEvent *)
     painter.setFont(font());
     const QRect text = r.adjusted(2, 0, -2, 0);
     const int flags = int(m_alignment) | Qt::TextSingleLine;
-    const QString caption = m_elide ? painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, text.width())
-                                    : m_caption;
+    const QString caption = m_elide && isCaptionElided()
+                                ? painter.fontMetrics().elidedText(withoutTrailingBlanks(m_caption), Qt::ElideRight,
+                                                                   text.width())
+                                : m_caption;
     if (m_captionStyle != CaptionStyle::Flat) {
         // The 3-D caption: a light and a dark copy, offset, behind the face.
         const bool raised = m_captionStyle == CaptionStyle::RaisedLight || m_captionStyle == CaptionStyle::RaisedHeavy;

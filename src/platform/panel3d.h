@@ -43,8 +43,11 @@ public:
     bool isPressable() const { return m_pressable; }
     // A caption too long for the panel is cut with an ellipsis, and the whole
     // of it becomes the tooltip and the accessible description.
+    // Trailing blanks draw nothing, so they never make a caption too long.
     void setElideLongCaption(bool elide);
     bool isCaptionElided() const;
+    // The width at which the caption shows whole, bevels included.
+    int widthForCaption() const;
     // Clicks the panel as the mouse does: pressed, released, clicked.
     void click();
 

@@ -41,5 +41,6 @@ list(APPEND QUIBBETS_CORE_SOURCES
 )
 list(APPEND QUIBBETS_UI_SOURCES
   src/platform/help_window.cpp
+  src/platform/list_choice.cpp
   src/platform/panel3d_accessible.cpp
 )

@@ -377,21 +377,36 @@ private Q_SLOTS:
             QVERIFY2(told.startsWith(QStringLiteral("The game could not write Quibbet.CFG.")), qPrintable(told));
     }
 
+    void exitsEndAtOnceAndSaveNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("helpQuits");
+        QTest::newRow("menu Exit") << "menu" << 0;
+        QTest::newRow("toolbar door") << "toolbar" << 1;
+        // The desktop's close button or Alt+F4 runs the menu Exit's steps.
+        QTest::newRow("close request from the desktop") << "close" << 0;
+    }
+
     void exitsEndAtOnceAndSaveNothing()
     {
+        QFETCH(QString, way);
+        QFETCH(int, helpQuits);
         GameFixture f;
         f.start();
-        action(f, "ZMSoundOn")->trigger();
-        QVERIFY(!f.window->close());  // a close request from outside is refused
-        QCOMPARE(f.endRequests, 0);
-        action(f, "ZMExit")->trigger();
-        QCOMPARE(f.endRequests, 1);
-        QCOMPARE(f.help.quits, 0);
         f.window->show();
-        QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image6")), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.endRequests, 2);
-        QCOMPARE(f.help.quits, 1);
+        action(f, "ZMSoundOn")->trigger();
+        if (way == QLatin1String("menu"))
+            action(f, "ZMExit")->trigger();
+        else if (way == QLatin1String("toolbar"))
+            QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image6")), Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            QVERIFY(f.window->close());  // the request is accepted once the steps have run
+        QCOMPARE(f.endRequests, 1);
+        QCOMPARE(f.help.quits, helpQuits);
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        // The window closing as the program ends runs the steps no second time.
+        QVERIFY(f.window->close());
+        QCOMPARE(f.endRequests, 1);
     }
 
     void timerDialogClampsAndStores()

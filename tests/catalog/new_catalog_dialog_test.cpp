@@ -48,6 +48,8 @@ private Q_SLOTS:
     void unwritableCatalogSaysSo();
     void paddedTitleTypedOn();
     void enterMovesOnWithoutPressingOk();
+    void onlyTheChoiceOfAFileLoadsIt_data();
+    void onlyTheChoiceOfAFileLoadsIt();
     void fieldsNamedByTheirLabels();
     void refusesTextBeyondOneByte_data();
     void refusesTextBeyondOneByte();
@@ -277,6 +279,66 @@ void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_prompts.texts(), QStringList{Question});
     QCOMPARE(readBytes("MY_WORDS.CAT").size(), 189);
+}
+
+void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt_data()
+{
+    QTest::addColumn<QList<int>>("keys");  // typed in the file list once Tab has brought the focus there
+    QTest::addColumn<int>("clickRow");     // -1: no click
+    QTest::addColumn<QString>("loaded");   // empty: what was typed stays
+
+    QTest::newRow("Tab alone") << QList<int>{} << -1 << "";
+    QTest::newRow("Enter on the file with the focus") << QList<int>{Qt::Key_Return} << -1 << "AAA.CAT";
+    QTest::newRow("arrow down") << QList<int>{Qt::Key_Down} << -1 << "WORLD.CAT";
+    QTest::newRow("click") << QList<int>{} << 1 << "WORLD.CAT";
+}
+
+void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, clickRow);
+    QFETCH(QString, loaded);
+    writeBytes("AAA.CAT", catalogHeaderBytes("First", {"One", "Two", "Three", "Four", "Five", "Six"}));
+    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}));
+    open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    field(1)->setText("My Words");
+    fillCategories();
+    field(8)->setFocus();
+    // Tab from the file name wraps round into the file list.
+    QTest::keyClick(field(8), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fileList());
+    for (int key : keys)
+        QTest::keyClick(fileList(), Qt::Key(key));
+    if (clickRow >= 0) {
+        const QRect item = fileList()->visualItemRect(fileList()->item(clickRow));
+        QTest::mouseClick(fileList()->viewport(), Qt::LeftButton, {}, item.center());
+    }
+    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+    if (loaded.isEmpty()) {
+        QCOMPARE(field(1)->text(), QString("My Words"));
+        QCOMPARE(field(2)->text(), QString("A"));
+        QCOMPARE(field(8)->text(), QString("MY_WORDS.CAT"));
+        QVERIFY(m_state.catalogPath.isEmpty());
+        return;
+    }
+    QCOMPARE(field(8)->text(), loaded);
+    QCOMPARE(field(1)->text().trimmed(), QString(loaded == "AAA.CAT" ? "First" : "The World"));
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath(loaded));
+
+    // Choosing the same file again loads it again, over what was changed.
+    field(2)->setText("Changed");
+    if (clickRow >= 0) {
+        const QRect item = fileList()->visualItemRect(fileList()->item(clickRow));
+        QTest::mouseClick(fileList()->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        fileList()->setFocus();
+        QTest::keyClick(fileList(), Qt::Key_Return);
+    }
+    QVERIFY(field(2)->text() != QString("Changed"));
+    QVERIFY(m_dialog->isVisible());
 }
 
 void NewCatalogDialogTest::fieldsNamedByTheirLabels()

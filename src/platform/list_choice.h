@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAbstractItemView;
+class QEvent;
+
+// Runs a handler when the player chooses a row of a list: a click (on the
+// row already chosen too), Enter on the row with the focus, or a move of the
+// selection with the arrow keys. The focus coming into the list chooses
+// nothing, though the list then marks a row as current. A selection made by
+// the program reaches the handler unless the list's signals are blocked
+// (for a QListWidget) or its selection model's (for another view).
+class ListChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    ListChoice(QAbstractItemView *list, std::function<void(int)> chosen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void selectionChanged();
+    void clicked(int row);
+    int selectedRow() const;
+
+    QAbstractItemView *m_list;
+    std::function<void(int)> m_chosen;
+    bool m_pressChangedSelection = false;  // the click under way has already chosen its row
+};

@@ -1,0 +1,136 @@
+#include "game_fixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// The help page as a reader sees it: its text without markup, every run of
+// blanks and line breaks made one blank.
+QString helpText()
+{
+    QFile page(QStringLiteral(":/help/index.html"));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(page.readAll()));
+    return document.toPlainText().simplified();
+}
+
+// A menu caption as the player reads it: no accelerator mark, no dots.
+QString readCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QChar(0x2026)))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+QList<QAction *> menuCommands(const MainWindow &window)
+{
+    QList<QAction *> commands;
+    for (const QMenu *menu : window.findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator() && !action->menu() && !action->text().isEmpty() && !commands.contains(action))
+                commands.append(action);
+        }
+    }
+    return commands;
+}
+
+} // namespace
+
+// The help page keeps up with the game: every menu command, every shortcut
+// and every window a command opens is named in it.
+class HelpPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesEveryMenuCommandAndShortcut()
+    {
+        const QString help = helpText();
+        QVERIFY(!help.isEmpty());
+        GameFixture f;
+        f.start();
+        const QList<QAction *> commands = menuCommands(*f.window);
+        QVERIFY(!commands.isEmpty());
+        QStringList missing;
+        for (QAction *action : commands) {
+            const QString caption = readCaption(action->text());
+            if (!help.contains(caption))
+                missing << caption;
+            for (const QKeySequence &key : action->shortcuts()) {
+                const QString keys = key.toString(QKeySequence::PortableText);
+                if (!help.contains(keys))
+                    missing << keys;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    void namesEveryWindowTheMenusOpen()
+    {
+        const QString help = helpText();
+        GameFixture f;
+        f.start();
+        QSet<QString> titles;
+        f.onModal = [&titles](QDialog &dialog) {
+            if (!dialog.windowTitle().isEmpty())
+                titles.insert(dialog.windowTitle());
+        };
+        for (QAction *action : menuCommands(*f.window))
+            action->trigger();
+        // Whatever the game grows, the windows it has today are among them.
+        for (const char *known : {"Select Style", "Sound Setup", "Choose Pictures", "Set time functions", "Add / Edit",
+                                  "Players", "Scores"})
+            QVERIFY2(titles.contains(QString::fromLatin1(known)), known);
+        QStringList missing;
+        for (const QString &title : std::as_const(titles)) {
+            if (!help.contains(title))
+                missing << title;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    void saysNothingIsMissing_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("this version") << "in this version";
+        QTest::newRow("not part of") << "not part of";
+        QTest::newRow("greyed") << "greyed";
+        QTest::newRow("does nothing") << "does nothing";
+    }
+
+    void saysNothingIsMissing()
+    {
+        QFETCH(QString, phrase);
+        QVERIFY(!helpText().contains(phrase, Qt::CaseInsensitive));
+    }
+
+    void namesTheFoldersAndKeys_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("per-user folder") << "$XDG_DATA_HOME/quibbets";
+        QTest::newRow("folder option") << "--folder DIR";
+        QTest::newRow("folder variable") << "QUIBBETS_PLAY_DIR";
+        QTest::newRow("new catalog dialog") << "Set up new file";
+        QTest::newRow("board reading key") << "F3";
+        QTest::newRow("time left key") << "F4";
+    }
+
+    void namesTheFoldersAndKeys()
+    {
+        QFETCH(QString, phrase);
+        QVERIFY(helpText().contains(phrase));
+    }
+};
+
+QTEST_MAIN(HelpPageTest)
+#include "help_page_test.moc"

@@ -1,6 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/panel3d.h"
 #include "platform/version.h"
 
@@ -11,8 +12,9 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(mainWindow, TitleBarOnly)
 {
+    refuseDesktopClose(*this);
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QString());
     auto *layout = new QVBoxLayout(this);

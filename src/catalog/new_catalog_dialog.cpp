@@ -4,6 +4,7 @@
 #include "catalog/catalog_name.h"
 #include "catalog/new_catalog_dialog_names.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/list_choice.h"
 #include "platform/fixed_text.h"
@@ -54,9 +55,10 @@ bool isEnter(const QKeyEvent *key)
 
 NewCatalogDialog::NewCatalogDialog(GameState &state, const GameFolder &folder, Prompts &prompts, QWidget *mainWindow,
                                    QWidget *parent)
-    : QDialog(parent ? parent : mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent ? parent : mainWindow, TitleBarOnly),
       m_state(state), m_prompts(prompts), m_folder(folder)
 {
+    refuseDesktopClose(*this);
     buildControls();
     listFiles();
     for (QLineEdit *field : m_fields)

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
@@ -51,9 +52,10 @@ QPushButton *makeButton(const QString &caption, const QString &objectName, QWidg
 
 NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
                              QWidget *mainWindow, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : QDialog(parent, NoTitleBar),
       m_state(state), m_prompts(prompts), m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow)
 {
+    refuseDesktopClose(*this);
     using namespace NewWordNames;
     const BusyPointer busy;
     setObjectName(QString::fromLatin1(Dialog));

@@ -8,6 +8,7 @@
 #include "catalog/phrase_rule.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -44,10 +45,11 @@ QPushButton *makeButton(const QString &caption, const char *name)
 
 PhraseEditorDialog::PhraseEditorDialog(GameState &state, const GameFolder &folder, Services &services,
                                        std::function<FileResult(int)> storeCategory, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow, TitleBarOnly),
       m_state(state), m_folder(folder), m_services(services), m_storeCategory(std::move(storeCategory)),
       m_editor(folder)
 {
+    refuseDesktopClose(*this);
     const BusyPointer busy;
     buildControls();
     adjustSize();

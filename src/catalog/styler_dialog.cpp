@@ -4,6 +4,7 @@
 #include "state/game_state.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/prompts.h"
 #include "platform/random_source.h"
@@ -18,11 +19,12 @@
 
 StylerDialog::StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
                            std::function<void()> layOutPhrase, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow, TitleBarOnly),
       m_state(state), m_prompts(prompts), m_random(random),
       m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
       m_draw(draw)
 {
+    refuseDesktopClose(*this);
     const BusyPointer busy;
     buildControls();
     adjustSize();

@@ -3,6 +3,7 @@
 #include "game/timer_dialog_names.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -14,8 +15,9 @@
 #include <QVBoxLayout>
 
 TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(mainWindow, TitleBarOnly)
 {
+    refuseDesktopClose(*this);
     BusyPointer busy;
     setObjectName(QLatin1String(TimerDialogNames::Dialog));
     setWindowTitle(QStringLiteral("Set time functions"));

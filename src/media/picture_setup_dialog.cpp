@@ -5,6 +5,7 @@
 
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/packed_image.h"
 #include "platform/prompts.h"
 
@@ -26,9 +27,10 @@ constexpr QSize PreviewSize(94, 122);
 
 PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, const GameFolder &folder,
                                        Services services, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow, TitleBarOnly),
       m_pictures(std::move(pictures)), m_folder(folder), m_services(std::move(services)), m_choice(missCount)
 {
+    refuseDesktopClose(*this);
     using namespace PictureSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
     setWindowTitle(QStringLiteral("Choose Pictures"));

@@ -5,6 +5,7 @@
 
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/panel3d.h"
@@ -33,9 +34,10 @@ const QString ParentEntry = QStringLiteral("..");
 
 SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder &folder, Services services,
                                    QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow, TitleBarOnly),
       m_inEffect(inEffect), m_folder(folder), m_services(std::move(services)), m_mainWindow(mainWindow)
 {
+    refuseDesktopClose(*this);
     using namespace SoundSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
     setWindowTitle(QStringLiteral("Sound Setup"));

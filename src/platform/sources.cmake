@@ -10,6 +10,7 @@ list(APPEND QUIBBETS_CORE_SOURCES
 list(APPEND QUIBBETS_UI_SOURCES
   src/platform/busy_pointer.cpp
   src/platform/centre_form.cpp
+  src/platform/control_box.cpp
   src/platform/message_box_prompts.cpp
   src/platform/packed_image.cpp
   src/platform/panel3d.cpp

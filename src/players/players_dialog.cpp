@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -54,10 +55,11 @@ bool isEnter(const QKeyEvent *key)
 
 PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void()> keepScoreChanged,
                              QWidget *mainWindow, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, TitleBarOnly),
       m_game(game), m_services(services), m_keepScoreChanged(std::move(keepScoreChanged)),
       m_mainWindow(mainWindow)
 {
+    refuseDesktopClose(*this);
     namespace Names = PlayersDialogNames;
     setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(QStringLiteral("Players"));

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "platform/centre_form.h"
+#include "platform/control_box.h"
 #include "platform/prompts.h"
 #include "players/score_file.h"
 #include "players/scores_dialog_names.h"
@@ -43,8 +44,9 @@ QLabel *makeValue(const char *objectName, Qt::Alignment alignment, QWidget *pare
 } // namespace
 
 ScoresDialog::ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, TitleBarOnly)
 {
+    refuseDesktopClose(*this);
     namespace Names = ScoresDialogNames;
     setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(QStringLiteral("Scores"));

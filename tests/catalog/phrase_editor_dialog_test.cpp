@@ -8,6 +8,7 @@
 #include "temp_cwd.h"
 #include "test_services.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void opensOnIndexAndOption_data();
     void opensOnIndexAndOption();
     void catalogChosenShowsFirstCategory();
+    void shownAsStoredWhileTheFocusMoves_data();
+    void shownAsStoredWhileTheFocusMoves();
     void buttonsFollowTheTable();
     void addAppendsAsTyped();
     void updateChangesFirstCopy();
@@ -166,6 +169,8 @@ void PhraseEditorDialogTest::opensOnIndexAndOption_data()
     QTest::newRow("second catalog, category 1") << 1 << 1 << 1 << "WORLD.CAT" << 1 << SortedAnimals;
     QTest::newRow("index past the list: last loaded, none marked")
         << 5 << 1 << -1 << "WORLD.CAT" << 1 << SortedAnimals;
+    QTest::newRow("index past the list, category 3: last loaded on category 3")
+        << 5 << 3 << -1 << "WORLD.CAT" << 3 << QStringList{stored("Paris")};
 }
 
 void PhraseEditorDialogTest::opensOnIndexAndOption()
@@ -188,6 +193,35 @@ void PhraseEditorDialogTest::opensOnIndexAndOption()
     QCOMPARE(items(PhraseEditorNames::PhraseList), phrases);
     QCOMPARE(countCaption(), QString("List contains %1 phrases").arg(phrases.size()));
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
+}
+
+void PhraseEditorDialogTest::shownAsStoredWhileTheFocusMoves_data()
+{
+    QTest::addColumn<int>("catalogIndex");
+    QTest::addColumn<int>("tabs");  // Tab presses once the window is up
+    QTest::newRow("index past the list, opened") << 5 << 0;
+    QTest::newRow("index past the list, tabbed through") << 5 << 4;
+    QTest::newRow("index on the list, tabbed through") << 1 << 4;
+}
+
+// The window coming up puts the focus in a list, and Tab walks the others:
+// neither chooses anything, so the category shown stays the one the settings
+// file was given as the window opened.
+void PhraseEditorDialogTest::shownAsStoredWhileTheFocusMoves()
+{
+    QFETCH(int, catalogIndex);
+    QFETCH(int, tabs);
+    open(catalogIndex, 3);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(m_storedNumbers, QList<int>{3});
+    QCOMPARE(m_state.categoryNumber, 3);
+    QCOMPARE(m_state.catalogPath, QDir::current().filePath("WORLD.CAT"));
+    QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Paris")});
+    QVERIFY(textEntry()->text().isEmpty());
+    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, 3}));
 }
 
 void PhraseEditorDialogTest::catalogChosenShowsFirstCategory()
@@ -316,6 +350,7 @@ void PhraseEditorDialogTest::storesCategoryNumberOnOpening_data()
     QTest::newRow("category 2 shown") << 1 << 2 << QList<int>{2};
     QTest::newRow("category 3 shown") << 1 << 3 << QList<int>{3};
     QTest::newRow("category 5 not kept") << 1 << 5 << QList<int>{};
+    QTest::newRow("index past the list, category 3 shown") << 5 << 3 << QList<int>{3};
 }
 
 void PhraseEditorDialogTest::storesCategoryNumberOnOpening()

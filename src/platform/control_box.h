@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Qt>
+
+class QDialog;
+
+// The game's dialogs have no control box: no minimise, maximise or close
+// button. Most keep a title bar with their caption; a few have none at all.
+inline constexpr Qt::WindowFlags TitleBarOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+inline constexpr Qt::WindowFlags NoTitleBar = Qt::Dialog | Qt::FramelessWindowHint;
+
+// Some window managers (openbox among them) draw a close button and take
+// Alt+F4 whatever the flags say. A dialog without a control box refuses such
+// a request from the desktop: it is left through its own buttons (and Escape,
+// where it has a Cancel), so the steps of those always run.
+void refuseDesktopClose(QDialog &dialog);

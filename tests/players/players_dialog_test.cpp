@@ -75,6 +75,7 @@ private Q_SLOTS:
     void cleanup();
 
     void noFileThenTwoNamesStored();
+    void restartOffersTheFirstNameToBoth();
     void loadSortsNamesAndFillsBlankFields();
     void okStoresEachNewNameOnce_data();
     void okStoresEachNewNameOnce();
@@ -138,6 +139,33 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
     QCOMPARE(m_game->state().playerOneName, QStringLiteral("Ann"));
     QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Bob"));
     QVERIFY(m_fakes->prompts.shown.isEmpty());
+}
+
+// The players file remembers names, not who played which side: after a
+// restart both names are blank, and both fields offer the first name of the
+// sorted list until the players pick their own.
+void PlayersDialogTest::restartOffersTheFirstNameToBoth()
+{
+    {
+        auto dialog = open();
+        setField(nameField(dialog.get(), 1), QStringLiteral("Bob"));
+        setField(nameField(dialog.get(), 2), QStringLiteral("Ann"));
+        button(dialog.get(), "Command1")->click();
+    }
+    const QByteArray remembered = playerRecords({QStringLiteral("Bob"), QStringLiteral("Ann")});
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
+
+    // A new run starts with both names blank.
+    m_game->state().playerOneName.clear();
+    m_game->state().playerTwoName.clear();
+    auto dialog = open();
+    QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("Ann")));
+    QCOMPARE(nameField(dialog.get(), 2)->currentText(), padded(QStringLiteral("Ann")));
+    nameField(dialog.get(), 2)->setCurrentIndex(1);
+    button(dialog.get(), "Command1")->click();
+    QCOMPARE(m_game->state().playerOneName, padded(QStringLiteral("Ann")));
+    QCOMPARE(m_game->state().playerTwoName, padded(QStringLiteral("Bob")));
+    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
 }
 
 void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()

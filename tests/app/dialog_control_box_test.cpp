@@ -105,19 +105,20 @@ private Q_SLOTS:
             typeKeys(f.window.get(), "abcdef");  // six misses lose it
         }
 
+        // The game's own dialogs; the desktop's file chooser and the word-list
+        // import's windows keep what the desktop gives them.
         for (const char *name : {"Styler", "New_Word", "Setup", "Players", "HighScore", "About", "TimerSet", "SelFile",
-                                 "SelPic", "NewWord", "Yippee", "Sorry"})
+                                 "SelPic", "NewWord", "Yippee", "Sorry"}) {
             QVERIFY2(watch.seen.contains(QLatin1String(name)), name);
-        for (auto it = watch.seen.cbegin(); it != watch.seen.cend(); ++it) {
-            const Qt::WindowFlags flags = it->flags;
-            const QByteArray name = it.key().toLatin1();
+            const Seen &seen = watch.seen[QLatin1String(name)];
+            const Qt::WindowFlags flags = seen.flags;
             QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::FramelessWindowHint), name);
             QVERIFY2(!flags.testFlag(Qt::WindowCloseButtonHint), name);
             QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), name);
             QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), name);
             QVERIFY2(!flags.testFlag(Qt::WindowSystemMenuHint), name);
-            QVERIFY2(!it->titleBar || flags.testFlag(Qt::WindowTitleHint), name);
-            QVERIFY2(it->openAfterDesktopClose, name);
+            QVERIFY2(!seen.titleBar || flags.testFlag(Qt::WindowTitleHint), name);
+            QVERIFY2(seen.openAfterDesktopClose, name);
         }
     }
 

@@ -6,13 +6,24 @@
 # `--prefix` moves.
 include(GNUInstallDirs)
 
-set(QUIBBETS_APP_ID org.quibbets.Quibbets)
-set(QUIBBETS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/quibbets)
+set(QUIBBETS_APP_ID org.quibbets.quibbets)
+# Where the project's repository is published on the web: the metainfo's
+# homepage is its README, the screenshots are those of its dist/screenshots.
+set(QUIBBETS_SOURCE_URL "https://quibbets.example/source" CACHE STRING
+  "Web address of the published repository (homepage: its README.md)")
+set(QUIBBETS_HOMEPAGE ${QUIBBETS_SOURCE_URL}/README.md)
+set(QUIBBETS_SCREENSHOTS_URL ${QUIBBETS_SOURCE_URL}/dist/screenshots)
+set(QUIBBETS_MAINTAINER "The Quibbets developers <quibbets@quibbets.example>" CACHE STRING
+  "Maintainer of the Debian package: Name <address>")
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Under lib/games: the game's own modules, which no other program links.
+set(QUIBBETS_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/games/quibbets)
 # Not share/quibbets: installed into ~/.local, that would be the player's own
 # folder, $XDG_DATA_HOME/quibbets.
 set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
-file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/quibbets)
+file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/games/quibbets)
 file(RELATIVE_PATH samples_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quibbets/catalogs)
 set_property(SOURCE src/platform/plugin_sound_player.cpp src/platform/game_module.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
@@ -48,7 +59,26 @@ foreach(size 16 22 24 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${QUIBBETS_APP_ID}.png)
 endforeach()
+install(FILES dist/${QUIBBETS_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The sounds and the help page are built into the program; the page is also
 # left where a reader of the documentation looks for it.
 install(FILES resources/help/index.html DESTINATION ${QUIBBETS_DOC_DIR} RENAME help.html)
 install(FILES README.md DESTINATION ${QUIBBETS_DOC_DIR})
+
+# The manual page and the Debian changelog, compressed as Debian ships them
+# (gzip -n: no name or time stamp inside, so a rebuild gives the same bytes).
+set(QUIBBETS_DEBIAN_VERSION ${PROJECT_VERSION}-1)
+set(QUIBBETS_GZIPPED)
+foreach(doc quibbets.6 changelog.Debian)
+  configure_file(dist/${doc} ${CMAKE_BINARY_DIR}/dist/${doc} @ONLY)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${doc}.gz
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/dist/${doc} -c > ${CMAKE_BINARY_DIR}/dist/${doc}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/dist/${doc})
+  list(APPEND QUIBBETS_GZIPPED ${CMAKE_BINARY_DIR}/dist/${doc}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${QUIBBETS_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/dist/quibbets.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz dist/copyright DESTINATION ${QUIBBETS_DOC_DIR})
+install(FILES dist/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quibbets)
+
+include(dist/package.cmake)

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.Quibbets"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.quibbets"));
     if (line.action() == CommandLine::Action::Error)
         line = CommandLine::parse(QCoreApplication::arguments());
     if (!line.needsWindow())

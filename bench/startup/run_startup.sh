@@ -9,5 +9,7 @@ cmake --build build --target quibbets bare_window startup_bench --parallel "$(np
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
 cp build/catalogs/*.CAT "$play"/ 2>/dev/null || true
+# The game plays in the folder it is told, not in the per-user one.
+export QUIBBETS_PLAY_DIR="$play"
 exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/startup/startup_bench "$runs" \
   "$PWD/build/quibbets" "QUIBBETS phrase game" "$PWD/build/bench/startup/bare_window" "Bare window" "$play"

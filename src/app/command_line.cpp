@@ -19,10 +19,10 @@ const char Description[] =
     "A phrase-guessing game for one or two players.\n"
     "\n"
     "The game keeps its settings, scores, players and catalogs together in one\n"
-    "folder: the one --folder names, else the one the QUIBBETS_PLAY_DIR\n"
-    "environment variable names, else $XDG_DATA_HOME/quibbets\n"
+    "folder, its start directory: the one --folder names, else the one the\n"
+    "QUIBBETS_PLAY_DIR environment variable names, else $XDG_DATA_HOME/quibbets\n"
     "(~/.local/share/quibbets). A folder that holds no catalog gets the sample\n"
-    "catalogs when the game starts in it.\n"
+    "catalogs when the game starts in it. One game plays in a folder at a time.\n"
     "\n"
     "--import and --export work without a window; for them --folder names the\n"
     "folder of the catalog as it does for the game.";
@@ -37,7 +37,14 @@ struct Options
 Options describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QLatin1String(Description));
-    Options options{parser.addHelpOption(), parser.addVersionOption()};
+    // Our own --help and --version: the parser's own would also offer a
+    // --help-all for Qt's options, which the game does not print.
+    Options options{QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                       QStringLiteral("Print these options and leave.")),
+                    QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                       QStringLiteral("Print the version and leave."))};
+    parser.addOption(options.help);
+    parser.addOption(options.version);
     parser.addOptions({
         {FolderName, QStringLiteral("Play in (or import into, export from) the folder <dir>."), QStringLiteral("dir")},
         {DesktopName, QStringLiteral("Play in the per-user folder, $XDG_DATA_HOME/quibbets.")},
@@ -84,8 +91,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return values.isEmpty() ? QString() : values.constLast();
     };
 
-    // --help-all, which the parser adds, prints the same help.
-    const bool help = parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"));
+    const bool help = parser.isSet(options.help);
     if (help || parser.isSet(options.version)) {
         line.m_action = help ? Action::Help : Action::Version;
         return line;

@@ -61,8 +61,6 @@ void TestCommandLine::accepted_data()
                           << Format::Text;
     QTest::newRow("-h among others") << args("--folder x -h") << Action::Help << none << false << none << none << 1
                                      << false << none << Format::Text;
-    QTest::newRow("help-all") << args("--help-all") << Action::Help << none << false << none << none << 1 << false
-                              << none << Format::Text;
     QTest::newRow("version") << args("--version") << Action::Version << none << false << none << none << 1 << false
                              << none << Format::Text;
     QTest::newRow("-v") << args("-v") << Action::Version << none << false << none << none << 1 << false << none
@@ -109,6 +107,7 @@ void TestCommandLine::refused_data()
     QTest::addColumn<QString>("because");
 
     QTest::newRow("unknown option") << args("--fullscreen") << "fullscreen";
+    QTest::newRow("Qt's help, not the game's") << args("--help-all") << "help-all";
     QTest::newRow("a stray word") << args("FOOD.CAT") << "FOOD.CAT";
     QTest::newRow("folder without its value") << args("--folder") << "folder";
     QTest::newRow("empty folder") << (QStringList{QStringLiteral("quibbets"), QStringLiteral("--folder"), QString()})

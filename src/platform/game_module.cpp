@@ -4,7 +4,7 @@
 #include <QDir>
 
 #ifndef QUIBBETS_MODULES_FROM_BIN
-#define QUIBBETS_MODULES_FROM_BIN "../lib/quibbets"
+#define QUIBBETS_MODULES_FROM_BIN "../lib/games/quibbets"
 #endif
 
 QString gameModulePath(const QString &name)

@@ -47,6 +47,7 @@ void ImportWordListFlow::run()
     progress.setObjectName(QString::fromLatin1(ImportNames::Progress));
     progress.setWindowTitle(QStringLiteral("Import Word List"));
     progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(360);
     progress.setMinimumDuration(ShowAfterMs);
     progress.setAutoClose(false);
     progress.setAutoReset(false);

@@ -34,9 +34,10 @@ QString shown(const QString &text)
 
 } // namespace
 
-PhraseIntake::PhraseIntake(int textCategory)
+PhraseIntake::PhraseIntake(int textCategory, const QString &textName)
     : m_existing(false)
     , m_textCategory(textCategory)
+    , m_textName(textName)
 {
 }
 
@@ -136,7 +137,8 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
     const QByteArray bytes = text.toLatin1();
     const QByteArray phraseKey = key(category, bytes);
     if (m_keys.contains(phraseKey)) {
-        const QString name = m_categories.value(category - 1);
+        const QString name = categoryName.isNull() && !m_textName.isEmpty() ? m_textName
+                                                                            : m_categories.value(category - 1);
         skip(text, line, QStringLiteral("already in category %1")
                              .arg(name.isEmpty() ? QString::number(category) : QStringLiteral("\"%1\"").arg(name)));
         return;

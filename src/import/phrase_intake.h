@@ -32,8 +32,8 @@ public:
 
     // A new catalog takes its categories from the list, the first six names
     // in the order the list gives them; a list without categories goes to
-    // `textCategory` (1 to 6).
-    explicit PhraseIntake(int textCategory);
+    // `textCategory` (1 to 6), which the catalog will name `textName`.
+    explicit PhraseIntake(int textCategory, const QString &textName = {});
     // An existing catalog keeps its categories: a list's category goes to
     // the one of the same name (trimmed), and a list without categories to
     // `textCategory`.
@@ -77,6 +77,7 @@ private:
 
     const bool m_existing;
     const int m_textCategory;
+    const QString m_textName;
     QStringList m_categories;
     QString m_title;
     QSet<QByteArray> m_keys;

@@ -60,6 +60,14 @@ FileResult readList(const QString &path, WordListSink &sink)
     return read;
 }
 
+// What a new catalog calls the category a plain list goes to: the list's
+// file name without its extension, when a catalog can keep it.
+QString plainListName(const QString &listPath)
+{
+    const QString name = QFileInfo(listPath).completeBaseName().trimmed().left(CatalogCodec::TextLength);
+    return fitsLatin1(name) ? name : QString();
+}
+
 // The header of a new catalog: the names the list gave in order, the
 // category of a plain list named after the list, "Category N" for the rest.
 std::array<QString, CategoryCount> newNames(const PhraseIntake &intake, const WordListImport::Request &request,
@@ -69,11 +77,9 @@ std::array<QString, CategoryCount> newNames(const PhraseIntake &intake, const Wo
     for (int k = 0; k < CategoryCount; ++k)
         names[size_t(k)] = k < intake.listCategories().size() ? intake.listCategories().at(k)
                                                               : QStringLiteral("Category %1").arg(k + 1);
-    if (plain) {
-        const QString listName = QFileInfo(request.listPath).completeBaseName().trimmed().left(CatalogCodec::TextLength);
-        if (!listName.isEmpty() && fitsLatin1(listName))
-            names[size_t(request.category - 1)] = listName;
-    }
+    const QString listName = plainListName(request.listPath);
+    if (plain && !listName.isEmpty())
+        names[size_t(request.category - 1)] = listName;
     return names;
 }
 
@@ -142,7 +148,7 @@ WordListImport::Report WordListImport::run(const GameFolder &folder, const Reque
         }
         existing.close();
     } else {
-        intake = std::make_unique<PhraseIntake>(request.category);
+        intake = std::make_unique<PhraseIntake>(request.category, plainListName(request.listPath));
     }
     const qint64 kept = exists ? wholeRecords * RecordLength : qint64(CatalogCodec::HeaderRecords) * RecordLength;
     intake->setRoom(GameFolder::sizeLimit(FileKind::Catalog) - kept);

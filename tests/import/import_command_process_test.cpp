@@ -95,7 +95,7 @@ void ImportCommandProcessTest::importsEachKindOfList_data()
     QTest::newRow("text, CR LF, Latin-1")
         << "food.txt" << QByteArray("Apple pie\r\n# a note\r\nCr\xE8me br\xFBl\xE9\x65\r\nApple pie\r\n")
         << QStringList{"--category", "2", "--title", "Good Food"}
-        << "Line 4, \"Apple pie\": already in category 2.\nImported 2 phrases into FOOD.CAT, skipped 1.\n"
+        << "Line 4, \"Apple pie\": already in category \"food\".\nImported 2 phrases into FOOD.CAT, skipped 1.\n"
         << QStringList{"Good Food", "Category 1", "food", "Category 3", "Category 4", "Category 5", "Category 6"} << 2
         << QStringList{"Apple pie", "Cr\u00e8me br\u00fbl\u00e9e"};
     QTest::newRow("CSV")

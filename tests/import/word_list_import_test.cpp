@@ -131,7 +131,7 @@ void WordListImportTest::newCatalogFromPlainList()
     QCOMPARE(described(report),
              (QStringList{"Line 3, \"A hippopotamus in the river\": longer than 25 characters (27).",
                           "Line 4, \"Snow \u2603 leopard\": holds characters a catalog cannot keep: \u2603.",
-                          "Line 5, \"Cow\": already in category 3.",
+                          "Line 5, \"Cow\": already in category \"Zoo Animals\".",
                           "Line 7, \"Tab\there\": holds a line break, a tab or another control character."}));
     QCOMPARE(WordListImport::summary(report), QStringLiteral("Imported 4 phrases into ZOO.CAT, skipped 4."));
 

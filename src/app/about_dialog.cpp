@@ -16,7 +16,11 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
 {
     refuseDesktopClose(*this);
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QString());
+    // No title text. An empty title would make the window system show the
+    // program's name there instead, so the title is one blank; a screen
+    // reader still hears what the box is.
+    setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QStringLiteral("About Quibbets"));
     auto *layout = new QVBoxLayout(this);
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -122,6 +122,25 @@ private Q_SLOTS:
         }
     }
 
+    // The About box has no title text: not even the program's name, which the
+    // window system shows in place of an empty title.
+    void aboutBoxShowsNoTitleText()
+    {
+        GameFixture f;
+        f.start();
+        QString title;
+        QString spoken;
+        f.onModal = [&](QDialog &dialog) {
+            title = dialog.windowTitle();
+            spoken = dialog.accessibleName();
+        };
+        f.window->findChild<QAction *>(QStringLiteral("ZMAbout"))->trigger();
+        QCOMPARE(f.modals, QStringList{QStringLiteral("About")});
+        QVERIFY(!title.isEmpty());
+        QVERIFY(title.trimmed().isEmpty());
+        QVERIFY(!spoken.trimmed().isEmpty());
+    }
+
     // The game can still close a dialog itself.
     void programCloseStillCloses()
     {

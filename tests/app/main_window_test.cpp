@@ -461,7 +461,7 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("Version:")));
         QVERIFY(texts.contains(QStringLiteral(QUIBBETS_VERSION " (32 Bit)")));
         QVERIFY(texts.contains(QStringLiteral("QUIBBETS phrase game")));
-        QCOMPARE(texts.last(), QString());
+        QCOMPARE(texts.last().trimmed(), QString());  // no title text
     }
 };
 

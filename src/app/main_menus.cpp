@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace {
 
@@ -15,6 +16,20 @@ QAction *named(QAction *action, const char *name)
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
+
+// Alt pressed and released alone leads into the main menu bar only; a second
+// bar answering it too would take the keyboard away from the first.
+class NoAltKeyNavigation : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 QAction *checkable(QMenu *menu, const char *caption, const char *name)
 {
@@ -59,6 +74,9 @@ MainMenus::MainMenus(QMainWindow *window)
 
     // The Help menu stands at the right end of the menu bar.
     auto *helpBar = new QMenuBar(bar);
+    auto *helpBarStyle = new NoAltKeyNavigation;
+    helpBarStyle->setParent(helpBar);
+    helpBar->setStyle(helpBarStyle);
     QMenu *help = helpBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QLatin1String(Names::HelpMenu));
     helpIndex = named(help->addAction(QStringLiteral("&Index")), Names::HelpIndexEntry);
@@ -68,4 +86,14 @@ MainMenus::MainMenus(QMainWindow *window)
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
     // Shortcuts of the corner menu work from anywhere in the window.
     window->addActions(help->actions());
+
+    readBoard = new QAction(QStringLiteral("Read the board"), window);
+    readBoard->setObjectName(QLatin1String(Names::ReadBoardKey));
+    readBoard->setShortcut(QKeySequence(Qt::Key_F3));
+    readBoard->setStatusTip(QStringLiteral("F3 reads the board aloud"));
+    readStanding = new QAction(QStringLiteral("Quibbets and time left"), window);
+    readStanding->setObjectName(QLatin1String(Names::ReadStandingKey));
+    readStanding->setShortcut(QKeySequence(Qt::Key_F4));
+    readStanding->setStatusTip(QStringLiteral("F4 tells the quibbets and the seconds left"));
+    window->addActions({readBoard, readStanding});
 }

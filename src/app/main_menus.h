@@ -5,7 +5,7 @@ class QMainWindow;
 
 // The main window's menu bar: Game, Options and, at the right end, Help.
 // Building it sets captions, shortcuts and marks; the window connects the
-// entries.
+// entries. The reading keys F3 and F4 belong to the window, outside the menus.
 struct MainMenus
 {
     explicit MainMenus(QMainWindow *window);
@@ -29,4 +29,9 @@ struct MainMenus
 
     QAction *helpIndex;
     QAction *about;
+
+    // Keys of the window that stand in no menu: F3 reads the board, F4 the
+    // quibbets and seconds left.
+    QAction *readBoard;
+    QAction *readStanding;
 };

@@ -1,7 +1,10 @@
 #include "app/main_window.h"
 
+#include "app/frame_accessible.h"
+#include "app/main_key_filter.h"
 #include "app/main_menus.h"
 #include "app/main_window_names.h"
+#include "app/speech_announcer.h"
 #include "app/status_line.h"
 #include "app/tool_bar.h"
 #include "app/tool_picture.h"
@@ -10,6 +13,7 @@
 #include "game/board_view.h"
 #include "game/game.h"
 #include "game/sorry_dialog.h"
+#include "game/spoken_text.h"
 #include "game/yippee_dialog.h"
 #include "import/import_word_list_flow.h"
 #include "media/pcx_image.h"
@@ -17,6 +21,7 @@
 #include "platform/centre_form.h"
 #include "platform/help_launcher.h"
 #include "platform/packed_image.h"
+#include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
@@ -33,12 +38,14 @@ namespace {
 
 constexpr int ClientWidth = 631;   // 9465 twips
 constexpr int ClientHeight = 428;  // 6420 twips
+constexpr int TimeWarningSeconds = 10;  // spoken once, as the bar passes it
 } // namespace
 
 MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     : QMainWindow(parent), m_game(game), m_services(std::move(services)), m_menus(this)
 {
     setObjectName(QLatin1String(MainWindowNames::Window));
+    installFrameAccessible();
     // No close button: the game is left through its Exit commands only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
@@ -64,13 +71,17 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     wireToolbar();
     buildBoard(m_central);
     m_statusLine = new StatusLine(m_central);
+    m_speech = new SpeechAnnouncer(m_central);
     wireMenus();
+    chainFocus();
 
     m_turnTimer.setObjectName(QLatin1String(MainWindowNames::TurnTimer));
     m_turnTimer.setInterval(1000);
     connect(&m_turnTimer, &QTimer::timeout, this, &MainWindow::turnTick);
 
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new MainKeyFilter(
+        this, [this](int letter) { guessLetter(letter); },
+        [this]() -> QWidget * { return m_toolBar->tool(ToolBar::Tool::NextPhrase); }));
 }
 
 MainWindow::~MainWindow() = default;
@@ -133,33 +144,32 @@ void MainWindow::wireMenus()
     connect(m.showButtons, &QAction::triggered, m.showButtons, [m] { m.showButtons->setChecked(true); });
     connect(m.helpIndex, &QAction::triggered, this, &MainWindow::showHelpIndex);
     connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m.readBoard, &QAction::triggered, this, &MainWindow::readBoard);
+    connect(m.readStanding, &QAction::triggered, this, &MainWindow::readStanding);
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+void MainWindow::chainFocus()
 {
-    if (event->type() == QEvent::KeyPress) {
-        // Letters typed anywhere in the main window are guesses, before the
-        // control with the focus sees them.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (widget && widget->window() == this && !QApplication::activeModalWidget()
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            const QString text = key->text();
-            if (text.size() == 1) {
-                const char16_t c = text.at(0).unicode();
-                if (c >= u'A' && c <= u'Z') {
-                    guessLetter(c - u'A' + 1);
-                    return true;
-                }
-                if (c >= u'a' && c <= u'z') {
-                    guessLetter(c - u'a' + 1);
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    QList<QWidget *> chain = m_toolBar->focusChain();
+    for (int i = 1; i <= LetterCount; ++i)
+        chain.append(m_board->letterButton(i));
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+void MainWindow::readBoard()
+{
+    m_speech->announce(SpokenText::board(m_game.state()));
+}
+
+void MainWindow::readStanding()
+{
+    // The one-second tick runs from the first guess on, timer on or off; the
+    // seconds count only while the timer is on.
+    std::optional<int> seconds;
+    if (m_game.settings().timerOn && turnTimerRunning())
+        seconds = m_game.turnBar().value();
+    m_speech->announce(SpokenText::standing(m_game.state(), seconds));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -265,6 +275,7 @@ void MainWindow::switchFromMenu(bool on, QAction *mark, QCheckBox *box)
 void MainWindow::onSoundMenu()
 {
     switchFromMenu(m_game.settings().soundOn, m_menus.soundOn, m_soundBox);
+    m_speech->announce(SpokenText::switched(QStringLiteral("Sound"), m_game.settings().soundOn));
 }
 
 void MainWindow::onKeepScoreBox(bool checked)
@@ -295,6 +306,7 @@ void MainWindow::onTimerBox(bool checked)
 void MainWindow::onTimerMenu()
 {
     switchFromMenu(m_game.settings().timerOn, m_menus.timerOn, m_timerBox);
+    m_speech->announce(SpokenText::switched(QStringLiteral("Timer"), m_game.settings().timerOn));
     refillTurnBar();
     m_turnBar->setVisible(m_game.settings().timerOn);
 }
@@ -362,8 +374,12 @@ void MainWindow::turnTick()
 {
     const RoundStep step = m_game.tick();
     drawTurnBar();
-    if (step.event != RoundEvent::LostOnTime)
+    if (step.event != RoundEvent::LostOnTime) {
+        if (m_game.settings().timerOn && m_game.turnBar().value() == TimeWarningSeconds)
+            m_speech->announce(SpokenText::timeWarning(TimeWarningSeconds));
         return;
+    }
+    m_speech->announce(SpokenText::timeUp());
     applyTimer(step);
     m_services.runModal(sorry());
 }
@@ -389,6 +405,7 @@ void MainWindow::layOutPhrase()
     m_board->setPictures(m_roundPictures);
     m_statusLine->setCatalog(m_game.state().catalogTitle.shown());
     m_statusLine->setCategory(m_game.state().categoryCaption.shown());
+    m_speech->announce(SpokenText::newPhrase(m_game.state()));
 }
 
 void MainWindow::showPlayerCap()
@@ -430,11 +447,14 @@ void MainWindow::guessLetter(int i)
         m_services.prompts.message(this, step.refusal);
         return;
     }
+    m_speech->announce(SpokenText::guess(i, step, m_game.state()));
     if (step.event == RoundEvent::Won) {
         // The round is won all the same; the player learns why the score
         // table will not show it before the result comes up.
         tellFailure(step.scoreResult, FileAction::Write);
         showTurn();
+        // The dialog's name says "You win!" as it comes up, and this the phrase.
+        yippee().setSpokenText(SpokenText::phraseFound(m_game.state()));
         m_services.runModal(yippee());
     } else if (step.event == RoundEvent::Lost) {
         m_services.runModal(sorry());

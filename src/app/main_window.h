@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QProgressBar;
 class QRadioButton;
+class SpeechAnnouncer;
 class RandomSource;
 class SoundPlayer;
 class StatusLine;
@@ -70,10 +71,15 @@ public:
     void showAbout();
     void showHelpIndex();
 
+    // For a player who cannot see the board: F3 reads it, F4 tells the
+    // quibbets and the seconds left.
+    void readBoard();
+    void readStanding();
+    SpeechAnnouncer *speech() const { return m_speech; }
+
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void wireToolbar();
@@ -81,6 +87,8 @@ private:
     void wireMenus();
 
     void drawTurnBar();
+    // Tab goes through the toolbar, left to right, then the letters.
+    void chainFocus();
 
     void onSoundBox(bool checked);
     void onTimerBox(bool checked);
@@ -130,6 +138,7 @@ private:
     QCheckBox *m_keepScoreBox = nullptr;
     BoardView *m_board = nullptr;
     QProgressBar *m_turnBar = nullptr;
+    SpeechAnnouncer *m_speech = nullptr;
 
     std::unique_ptr<StylerDialog> m_styler;
     std::unique_ptr<NewWordDialog> m_newWord;

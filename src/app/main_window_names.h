@@ -49,4 +49,9 @@ inline constexpr char ShowButtonsEntry[] = "ZMShowButs";
 inline constexpr char HelpMenu[] = "ZMHelp";
 inline constexpr char HelpIndexEntry[] = "ZMInst";
 inline constexpr char AboutEntry[] = "ZMAbout";
+// The window's reading keys, in no menu.
+inline constexpr char ReadBoardKey[] = "ReadBoard";
+inline constexpr char ReadStandingKey[] = "ReadStanding";
+// The hidden notification the screen reader speaks from.
+inline constexpr char SpokenNote[] = "SpokenNote";
 } // namespace MainWindowNames

@@ -1,9 +1,12 @@
 # The main window and its wiring: it uses every subsystem, so it sits above them.
 list(APPEND QUIBBETS_UI_SOURCES
   src/app/about_dialog.cpp
+  src/app/frame_accessible.cpp
+  src/app/main_key_filter.cpp
   src/app/main_menus.cpp
   src/app/main_window.cpp
   src/app/main_window_dialogs.cpp
+  src/app/speech_announcer.cpp
   src/app/splash_window.cpp
   src/app/status_line.cpp
   src/app/tool_bar.cpp

@@ -54,6 +54,8 @@ ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
         image->setObjectName(QLatin1String(MainWindowNames::ToolPicturePrefix) + QString::number(item.index));
         image->move(px(item.left), px(240));
         watchHover(image, QString::fromLatin1(item.hover), item.labelLeft);
+        // The picture is a button to a screen reader, named as its hover text.
+        image->setAccessibleName(QString::fromLatin1(item.hover).trimmed());
         m_tools[item.index] = image;
     }
 
@@ -63,7 +65,8 @@ ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
         w->setObjectName(QString::fromLatin1(name));
         w->setFont(small);
         w->setGeometry(rect);
-        w->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, not taken by a click: letters typed go on guessing.
+        w->setFocusPolicy(Qt::TabFocus);
         watchHover(w, QString::fromLatin1(hover), labelLeft);
     };
     // The options are a little wider than their places in twips, so "2 Players" is not clipped.
@@ -98,6 +101,15 @@ void ToolBar::addBareArea(QWidget *area)
     area->setMouseTracking(true);
     area->installEventFilter(this);
     m_bareAreas.append(area);
+}
+
+QList<QWidget *> ToolBar::focusChain() const
+{
+    using T = Tool;
+    return {tool(T::NextPhrase), tool(T::SetupTimer), tool(T::ChangeSounds), tool(T::NewPictures),
+            tool(T::EditLists),  tool(T::Players),    m_onePlayerOption,     m_twoPlayersOption,
+            m_keepScoreBox,      m_soundBox,          m_timerBox,            tool(T::SaveSetup),
+            tool(T::ExitGame)};
 }
 
 void ToolBar::hideHoverHelp()

@@ -35,6 +35,8 @@ public:
     // client area and toolbar do.
     void addBareArea(QWidget *area);
     void hideHoverHelp();
+    // The controls in the order Tab walks them: left to right as they stand.
+    QList<QWidget *> focusChain() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

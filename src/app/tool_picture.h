@@ -5,6 +5,8 @@
 
 // A toolbar picture: moves to its pressed place while the mouse button is
 // down and to its released place afterwards; a release over it is a click.
+// It takes the focus with Tab, and Space or Enter click it; to assistive
+// tools it is a button with a press action.
 class ToolPicture : public QLabel
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPoint m_pressedPlace;

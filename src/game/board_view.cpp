@@ -1,11 +1,15 @@
 #include "game/board_view.h"
 
 #include "game/board_view_names.h"
+#include "game/spoken_text.h"
 #include "platform/panel3d.h"
 #include "platform/picture_strip.h"
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,16 @@ namespace {
 constexpr int TopTwips = 1200;
 constexpr int BottomTwips = 5595;
 constexpr int WidthTwips = 9465;
+constexpr int LettersInARow = 13;
+
+const QString ReadingKeys = QStringLiteral("F3 reads the board aloud; F4 tells the quibbets and seconds left");
+
+// The accessible name, set only when it changes: each setting is an event.
+void nameAs(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
 
 } // namespace
 
@@ -37,6 +51,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setAlignment(Qt::AlignCenter);
         pic->setAccessibleName(QStringLiteral("Quibbet %1: standing").arg(k + 1));
+        pic->setToolTip(ReadingKeys);
         m_quibbets[k] = pic;
     }
 
@@ -59,6 +74,7 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         panel->setCaptionColor(tile.color(QPalette::ButtonText));
         panel->setFont(boardFont);
         panel->setBevelWidth(2);
+        panel->setToolTip(ReadingKeys);
         panel->hide();
         m_panels[k] = panel;
     }
@@ -85,7 +101,8 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
         button->setCursor(Qt::PointingHandCursor);
         button->setLiveLook();
         button->setPressable(true);
-        button->setAccessibleNameFormat(QStringLiteral("Letter %1"));
+        button->setAccessibleName(SpokenText::letterButton(i, SpokenText::LetterUse::Unused));
+        button->installEventFilter(this);
         connect(button, &Panel3D::clicked, this, [this, i] { Q_EMIT letterClicked(i); });
         m_letters[i] = button;
     }
@@ -117,14 +134,17 @@ void BoardView::refresh()
         m_quibbets[k]->setAccessibleName(QStringLiteral("Quibbet %1: %2").arg(k + 1).arg(popped ? "popped" : "standing"));
     }
     bool anyShown = false;
+    int position = 0;
     for (int k = 0; k < BoardSize; ++k) {
-        // Positions count from the phrase's first character, blanks included.
-        m_panels[k]->setAccessibleNameFormat(
-            QStringLiteral("Position %1: ").arg(k - m_state.phraseOffset + 1) + QStringLiteral("%1"),
-            QStringLiteral("hidden"));
-        m_panels[k]->setCaption(m_state.panels[k].caption);
-        m_panels[k]->setVisible(m_state.panels[k].visible);
-        anyShown = anyShown || m_state.panels[k].visible;
+        // Positions count the phrase's characters; the gaps between words
+        // are no positions, so a screen reader walks the letters only.
+        const BoardPanel &panel = m_state.panels[k];
+        if (panel.visible)
+            ++position;
+        m_panels[k]->setCaption(panel.caption);
+        nameAs(m_panels[k], panel.visible ? SpokenText::position(position, panel.caption) : QString());
+        m_panels[k]->setVisible(panel.visible);
+        anyShown = anyShown || panel.visible;
     }
     m_hint->setVisible(!anyShown);
     for (int i = 1; i <= LetterCount; ++i) {
@@ -132,5 +152,33 @@ void BoardView::refresh()
             m_letters[i]->setDeadLook();
         else
             m_letters[i]->setLiveLook();
+        nameAs(m_letters[i], SpokenText::letterButton(i, SpokenText::letterUse(m_state, i)));
     }
+}
+
+bool BoardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto at = std::find(m_letters.begin() + 1, m_letters.end(), watched);
+    if (at == m_letters.end())
+        return QWidget::eventFilter(watched, event);
+    const int i = static_cast<int>(at - m_letters.begin());
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // Left and right run along the alphabet, from Z round to A; up and down
+    // change rows.
+    int to = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: to = i == 1 ? LetterCount : i - 1; break;
+    case Qt::Key_Right: to = i == LetterCount ? 1 : i + 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: to = i > LettersInARow ? i - LettersInARow : i + LettersInARow; break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = LetterCount; break;
+    default: return false;
+    }
+    m_letters[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    return true;
 }

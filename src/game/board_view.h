@@ -34,6 +34,13 @@ public:
     // popped quibbet keeps its place and shows nothing.
     void refresh();
 
+    // Letter button i, 1 = A ... 26 = Z.
+    Panel3D *letterButton(int i) const { return m_letters[static_cast<std::size_t>(i)]; }
+
+protected:
+    // The arrow keys move the focus along the letter buttons.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void letterClicked(int letter);  // 1 = A ... 26 = Z
 

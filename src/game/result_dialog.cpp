@@ -10,6 +10,11 @@ ResultDialog::ResultDialog(std::function<bool()> next, QWidget *parent)
 
 void ResultDialog::reject() {}
 
+void ResultDialog::setSpokenText(const QString &text)
+{
+    setAccessibleDescription(text);
+}
+
 QVBoxLayout *ResultDialog::borderedLayout(QMargins margins)
 {
     auto *outer = new QVBoxLayout(this);

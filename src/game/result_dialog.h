@@ -18,6 +18,10 @@ public:
 
     void reject() override;  // Escape does not close it
 
+    // What a screen reader says of the dialog as it comes up, besides its
+    // name: the round's result in words.
+    void setSpokenText(const QString &text);
+
 protected:
     // The dialog's raised border, and the layout inside it.
     QVBoxLayout *borderedLayout(QMargins margins);

@@ -23,6 +23,9 @@ SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<bool(
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFixedWidth(230);
+    // The kind word is a label of its own, which the screen reader reads as
+    // the dialog comes up; the dialog needs only a name.
+    setAccessibleName(QStringLiteral("Sorry"));
     layout->addWidget(label);
     auto *show = new QPushButton(QStringLiteral("&Show Phrase"), border);
     show->setObjectName(QLatin1String(SorryDialogNames::ShowPhrase));

@@ -6,6 +6,7 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/game/category_setting.cpp
   src/game/settings_files.cpp
   src/game/turn_timer.cpp
+  src/game/spoken_text.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES
   src/game/board_view.cpp

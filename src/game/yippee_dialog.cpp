@@ -1,5 +1,6 @@
 #include "game/yippee_dialog.h"
 
+#include "game/spoken_text.h"
 #include "game/yippee_dialog_names.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
@@ -25,6 +26,9 @@ YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
     image->setObjectName(QLatin1String(YippeeDialogNames::Picture));
     image->setPixmap(QPixmap(QStringLiteral(":/pictures/you_win.png")));
     image->setAlignment(Qt::AlignCenter);
+    // The picture's words, for whoever cannot see it.
+    image->setAccessibleName(QStringLiteral("YOU WIN!"));
+    setAccessibleName(SpokenText::won());
     layout->addWidget(image, 0, Qt::AlignHCenter);
     auto *ok = new QPushButton(QStringLiteral("&Ok"), border);
     ok->setObjectName(QLatin1String(YippeeDialogNames::Ok));

@@ -5,8 +5,11 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 Panel3D::Panel3D(QWidget *parent) : QWidget(parent), m_captionColor(palette().color(QPalette::ButtonText))
 {
@@ -102,6 +105,23 @@ void Panel3D::announceLook(bool wasLive)
     changed.disabled = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void Panel3D::setPressable(bool pressable)
+{
+    m_pressable = pressable;
+    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Panel3D::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (m_pressable && plain
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Panel3D::click()
@@ -210,6 +230,12 @@ void Panel3D::paintEvent(QPaintEvent *)
     if (m_bevelInner != None) {
         r.adjust(1, 1, -1, -1);
         drawBevel(painter, r, m_bevelInner);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
     if (m_caption.isEmpty())
         return;

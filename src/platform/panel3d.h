@@ -38,8 +38,9 @@ public:
     void setAccessibleNameFormat(const QString &format, const QString &whenEmpty = {});
     QString accessibleText() const;
     // A pressable panel is a button to assistive tools, with a press action
-    // that clicks it, unavailable while it has the dead look.
-    void setPressable(bool pressable) { m_pressable = pressable; }
+    // that clicks it, unavailable while it has the dead look. It takes the
+    // focus, shows it, and Space or Enter click it.
+    void setPressable(bool pressable);
     bool isPressable() const { return m_pressable; }
     // A caption too long for the panel is cut with an ellipsis, and the whole
     // of it becomes the tooltip and the accessible description.
@@ -62,6 +63,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void drawBevel(QPainter &painter, QRect &rect, int bevel) const;

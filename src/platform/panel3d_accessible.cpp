@@ -31,11 +31,8 @@ QString Panel3DAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return panel()->accessibleName().isEmpty() ? panel()->accessibleText() : panel()->accessibleName();
     case QAccessible::Description:
-        if (!panel()->accessibleDescription().isEmpty())
-            return panel()->accessibleDescription();
-        if (panel()->isPressable())
-            return panel()->isLiveLook() ? QString() : QStringLiteral("used");
-        return QString();
+        // Whether a letter was used, and how, is in the name the board gives it.
+        return panel()->accessibleDescription();
     default:
         return QAccessibleWidget::text(t);
     }

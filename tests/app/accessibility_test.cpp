@@ -92,9 +92,13 @@ void AccessibilityTest::boardAndLetterButtonsDuringARound()
     game.window->show();
 
     auto tree = walk(game.window.get());
-    QVERIFY(tree.contains(QStringLiteral("Position 1: hidden")));
-    QVERIFY(tree.contains(QStringLiteral("Position 2: hidden")));
-    QVERIFY(tree.contains(QStringLiteral("Position 4: hidden")));
+    // the positions count the letters; the gap between the words is none
+    QVERIFY(tree.contains(QStringLiteral("Position 1: blank")));
+    QVERIFY(tree.contains(QStringLiteral("Position 2: blank")));
+    QVERIFY(tree.contains(QStringLiteral("Position 3: blank")));
+    for (QAccessibleInterface *iface : tree)
+        QVERIFY2(!iface->text(QAccessible::Name).startsWith(QStringLiteral("Position 4")) || iface->state().invisible,
+                 qPrintable(iface->text(QAccessible::Name)));
     QVERIFY(tree.contains(QStringLiteral("Catalog: Sayings and Pastimes")));
     QVERIFY(tree.contains(QStringLiteral("Category: Proverbs")));
     QVERIFY(tree.contains(QStringLiteral("Time left: 90 seconds")));
@@ -111,12 +115,15 @@ void AccessibilityTest::boardAndLetterButtonsDuringARound()
     QVERIFY(letterB->state().disabled);
     tree = walk(game.window.get());
     QVERIFY(tree.contains(QStringLiteral("Position 2: B")));
-    QVERIFY(tree.contains(QStringLiteral("Position 1: hidden")));
+    QVERIFY(tree.contains(QStringLiteral("Position 1: blank")));
+    // a used letter says so, and whether it was right
+    QCOMPARE(letterB->text(QAccessible::Name), QStringLiteral("Letter B: used, right"));
 
     // a wrong letter pops the first quibbet
     tree.value(QStringLiteral("Letter Z"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     tree = walk(game.window.get());
     QVERIFY(tree.contains(QStringLiteral("Quibbet 1: popped")));
+    QVERIFY(tree.contains(QStringLiteral("Letter Z: used, wrong")));
     QVERIFY(tree.contains(QStringLiteral("Quibbet 2: standing")));
 }
 

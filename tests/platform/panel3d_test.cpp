@@ -82,9 +82,20 @@ void TestPanel3D::letterButton()
 
     button.setDeadLook();
     QVERIFY(iface->state().disabled);
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("used"));
+    // how a letter was used is said in the name its board gives it
+    QCOMPARE(iface->text(QAccessible::Description), QString());
     button.setLiveLook();
     QVERIFY(!iface->state().disabled);
+
+    // the keyboard reaches it and clicks it; other keys pass on
+    QVERIFY(iface->state().focusable);
+    QTest::keyClick(&button, Qt::Key_Space);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicked.count(), 4);
+    QTest::keyClick(&button, Qt::Key_X);
+    QTest::keyClick(&button, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(clicked.count(), 4);
 }
 
 void TestPanel3D::textPanel()
@@ -95,6 +106,7 @@ void TestPanel3D::textPanel()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&panel);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::StaticText);
+    QVERIFY(!iface->state().focusable);
     QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
     if (iface->actionInterface())
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -96,141 +96,198 @@ QString WordListImport::defaultTitle(const QString &listPath, const QString &lis
     return QStringLiteral("Word List");
 }
 
-WordListImport::Report WordListImport::run(const GameFolder &folder, const Request &request,
-                                           const Progress &progress, const SkipNotice &notice)
+namespace {
+
+// One import from start to end: the request checked, the catalog's records
+// looked at, the list read through the intake, the catalog replaced.
+class ImportRun
 {
-    Report report;
-    report.catalog = request.catalog;
-    if (!CatalogCodec::validCategory(request.category)) {
-        report.result = FileResult::failure(request.catalog, QStringLiteral("There is no category %1: a catalog has "
-                                                                            "categories 1 to 6.")
-                                                                 .arg(request.category));
-        report.action = FileAction::Write;
-        return report;
+public:
+    ImportRun(const GameFolder &folder, const WordListImport::Request &request,
+              const WordListImport::Progress &progress)
+        : m_folder(folder), m_request(request), m_progress(progress)
+    {
+        m_report.catalog = request.catalog;
     }
-    if (!request.title.isEmpty() && !fitsLatin1(request.title)) {
-        report.result = FileResult::failure(request.catalog,
-                                            refusedTextMessage(QStringLiteral("catalog name"), request.title.trimmed(),
-                                                               QStringLiteral("a catalog")),
-                                            FileFault::Contents);
-        report.action = FileAction::Write;
-        return report;
+
+    WordListImport::Report run(const WordListImport::SkipNotice &notice)
+    {
+        if (!checkRequest() || !readCatalog())
+            return m_report;
+        m_intake->setRoom(GameFolder::sizeLimit(FileKind::Catalog) - keptBytes());
+        m_intake->onSkipped(notice);
+        m_intake->onProgress([this](qint64 done, qint64 total) {
+            return tell(total > 0 ? int(done * ReadShare / total) : 0);
+        });
+        if (!readWholeList())
+            return m_report;
+        // An existing catalog that gains nothing is left as it is.
+        m_report.action = FileAction::Write;
+        if (m_exists && m_intake->imported() == 0) {
+            m_report.result = FileResult::success(m_request.catalog);
+            return m_report;
+        }
+        write();
+        return m_report;
+    }
+
+private:
+    bool fail(const FileResult &result, FileAction action)
+    {
+        m_report.result = result;
+        m_report.action = action;
+        m_report.imported = 0;
+        return false;
+    }
+
+    bool checkRequest()
+    {
+        if (!CatalogCodec::validCategory(m_request.category)) {
+            return fail(FileResult::failure(m_request.catalog,
+                                            QStringLiteral("There is no category %1: a catalog has categories 1 to 6.")
+                                                .arg(m_request.category)),
+                        FileAction::Write);
+        }
+        if (!m_request.title.isEmpty() && !fitsLatin1(m_request.title)) {
+            return fail(FileResult::failure(m_request.catalog,
+                                            refusedTextMessage(QStringLiteral("catalog name"),
+                                                               m_request.title.trimmed(), QStringLiteral("a catalog")),
+                                            FileFault::Contents),
+                        FileAction::Write);
+        }
+        return true;
     }
 
     // What the catalog holds already: its categories and, for the
-    // duplicates, its phrases.
-    CatalogCodec::Header header;
-    QFile existing;
-    const FileResult opened = folder.openForReading(request.catalog, FileKind::Catalog, existing);
-    if (!opened && !opened.missing()) {
-        report.result = opened;
-        return report;
-    }
-    const bool exists = opened.ok();
-    qint64 wholeRecords = 0;
-    std::unique_ptr<PhraseIntake> intake;
-    if (exists) {
+    // duplicates, its phrases. A missing or empty file is made new, as
+    // "Set up new file" makes one.
+    bool readCatalog()
+    {
+        QFile existing;
+        const FileResult opened = m_folder.openForReading(m_request.catalog, FileKind::Catalog, existing);
+        if (!opened && !opened.missing())
+            return fail(opened, FileAction::Read);
+        m_exists = opened.ok() && existing.size() > 0;
+        if (!m_exists) {
+            m_intake = std::make_unique<PhraseIntake>(m_request.category, plainListName(m_request.listPath));
+            return true;
+        }
+        CatalogCodec::Header header;
         FileResult read = CatalogFile::readHeader(existing, header);
         std::array<QString, CategoryCount> names;
         for (int k = 0; k < CategoryCount; ++k)
             names[size_t(k)] = trimStored(header.names[size_t(k)]);
-        intake = std::make_unique<PhraseIntake>(request.category, names);
+        m_intake = std::make_unique<PhraseIntake>(m_request.category, names);
         if (read) {
-            read = CatalogFile::scanRecords(existing, 1, [&](const char *records, qint64 count, qint64) {
-                intake->addExisting(records, count);
-                wholeRecords += count;
+            read = CatalogFile::scanRecords(existing, 1, [this](const char *records, qint64 count, qint64) {
+                m_intake->addExisting(records, count);
+                m_wholeRecords += count;
                 return true;
             });
         }
-        if (!read) {
-            report.result = CatalogFile::named(read, request.catalog);
-            return report;
+        if (!read)
+            return fail(CatalogFile::named(read, m_request.catalog), FileAction::Read);
+        if (m_wholeRecords < CatalogCodec::HeaderRecords) {
+            return fail(FileResult::failure(m_request.catalog,
+                                            QStringLiteral("It is not a whole catalog: it lacks some of the title "
+                                                           "and the six category names."),
+                                            FileFault::Contents),
+                        FileAction::Read);
         }
-        existing.close();
-    } else {
-        intake = std::make_unique<PhraseIntake>(request.category, plainListName(request.listPath));
+        return true;
     }
-    const qint64 kept = exists ? wholeRecords * RecordLength : qint64(CatalogCodec::HeaderRecords) * RecordLength;
-    intake->setRoom(GameFolder::sizeLimit(FileKind::Catalog) - kept);
-    intake->onSkipped(notice);
-    int shownPermille = -1;
-    const auto tell = [&](int permille) {
-        if (!progress || permille == shownPermille)
-            return true;
-        shownPermille = permille;
-        return progress(permille);
-    };
-    intake->onProgress([&](qint64 done, qint64 total) {
-        return tell(total > 0 ? int(done * ReadShare / total) : 0);
-    });
 
-    const FileResult read = readList(request.listPath, *intake);
-    const auto finish = [&] {
-        report.imported = intake->imported();
-        report.skipped = intake->skipped();
-        report.details = intake->details();
-    };
-    finish();
-    if (!read) {
-        report.result = read;
-        return report;
+    qint64 keptBytes() const
+    {
+        return (m_exists ? m_wholeRecords : qint64(CatalogCodec::HeaderRecords)) * RecordLength;
     }
-    if (intake->full()) {
-        report.result = FileResult::failure(request.catalog,
+
+    bool readWholeList()
+    {
+        const FileResult read = readList(m_request.listPath, *m_intake);
+        m_report.imported = m_intake->imported();
+        m_report.skipped = m_intake->skipped();
+        m_report.details = m_intake->details();
+        if (!read)
+            return fail(read, FileAction::Read);
+        if (m_intake->full()) {
+            return fail(FileResult::failure(m_request.catalog,
                                             QStringLiteral("The catalog would grow past %1 MB, the most a catalog "
                                                            "may hold. Import the list into a new catalog.")
                                                 .arg(GameFolder::sizeLimit(FileKind::Catalog) / MB),
-                                            FileFault::TooBig);
-        report.action = FileAction::Write;
-        return report;
-    }
-    if (intake->stopped()) {
-        report.cancelled = true;
-        report.imported = 0;
-        return report;
-    }
-
-    // An existing catalog that gains nothing is left as it is.
-    report.action = FileAction::Write;
-    if (exists && intake->imported() == 0) {
-        report.result = FileResult::success(request.catalog);
-        return report;
-    }
-    QByteArray start;
-    if (!exists) {
-        const bool plain = intake->listCategories().isEmpty();
-        report.title = request.title.trimmed().isEmpty() ? defaultTitle(request.listPath, intake->listTitle())
-                                                         : request.title.trimmed();
-        start = CatalogCodec::encodeHeader(report.title, newNames(*intake, request, plain));
-    }
-    const QByteArray &records = intake->records();
-    bool cancelled = false;
-    FileResult copied = FileResult::success();
-    const FileResult replaced = folder.replace(request.catalog, FileKind::Catalog, [&](QIODevice &out) {
-        if (exists) {
-            // The catalog's whole records as they are; new phrases go behind
-            // the last of them, where the editor's Add puts one.
-            QFile again;
-            copied = folder.openForReading(request.catalog, FileKind::Catalog, again);
-            if (copied) {
-                qint64 left = wholeRecords;
-                bool wrote = true;
-                copied = CatalogFile::scanRecords(again, 1, [&](const char *chunk, qint64 count, qint64) {
-                    const qint64 take = std::min(count, left);
-                    left -= take;
-                    wrote = out.write(chunk, take * RecordLength) == take * RecordLength;
-                    return wrote && left > 0;
-                });
-                if (!wrote)
-                    return false;
-                if (copied && left > 0)
-                    copied = FileResult::failure(request.catalog, QStringLiteral("It changed while the list was read."));
-            }
-            if (!copied)
-                return false;
-        } else if (out.write(start) != start.size()) {
+                                            FileFault::TooBig),
+                        FileAction::Write);
+        }
+        if (m_intake->stopped()) {
+            m_report.cancelled = true;
+            m_report.imported = 0;
             return false;
         }
+        return true;
+    }
+
+    void write()
+    {
+        QByteArray start;
+        if (!m_exists) {
+            const bool plain = m_intake->listCategories().isEmpty();
+            m_report.title = m_request.title.trimmed().isEmpty()
+                ? WordListImport::defaultTitle(m_request.listPath, m_intake->listTitle())
+                : m_request.title.trimmed();
+            start = CatalogCodec::encodeHeader(m_report.title, newNames(*m_intake, m_request, plain));
+        }
+        bool cancelled = false;
+        FileResult copied = FileResult::success();
+        const FileResult replaced = m_folder.replace(m_request.catalog, FileKind::Catalog, [&](QIODevice &out) {
+            if (m_exists) {
+                copied = copyWholeRecords(out);
+                if (!copied)
+                    return false;
+            } else if (out.write(start) != start.size()) {
+                return false;
+            }
+            return writeRecords(out, cancelled);
+        });
+        if (cancelled) {
+            m_report.cancelled = true;
+            m_report.imported = 0;
+            m_report.title.clear();
+        } else if (!copied) {
+            fail(CatalogFile::named(copied, m_request.catalog), FileAction::Read);
+        } else if (!replaced) {
+            fail(replaced, FileAction::Write);
+        } else {
+            m_report.result = replaced;
+            m_report.created = !m_exists;
+        }
+    }
+
+    // The catalog's whole records as they are; new phrases go behind the
+    // last of them, where the editor's Add puts one.
+    FileResult copyWholeRecords(QIODevice &out)
+    {
+        QFile again;
+        FileResult copied = m_folder.openForReading(m_request.catalog, FileKind::Catalog, again);
+        if (!copied)
+            return copied;
+        qint64 left = m_wholeRecords;
+        bool wrote = true;
+        copied = CatalogFile::scanRecords(again, 1, [&](const char *chunk, qint64 count, qint64) {
+            const qint64 take = std::min(count, left);
+            left -= take;
+            wrote = out.write(chunk, take * RecordLength) == take * RecordLength;
+            return wrote && left > 0;
+        });
+        if (!wrote)
+            return deviceResult(false, m_request.catalog, out);
+        if (copied && left > 0)
+            return FileResult::failure(m_request.catalog, QStringLiteral("It changed while the list was read."));
+        return copied;
+    }
+
+    bool writeRecords(QIODevice &out, bool &cancelled)
+    {
+        const QByteArray &records = m_intake->records();
         for (qint64 at = 0; at < records.size(); at += WriteChunk) {
             const qint64 size = std::min(WriteChunk, records.size() - at);
             if (out.write(records.constData() + at, size) != size)
@@ -241,24 +298,33 @@ WordListImport::Report WordListImport::run(const GameFolder &folder, const Reque
             }
         }
         return true;
-    });
-    if (cancelled) {
-        report.cancelled = true;
-        report.imported = 0;
-        report.title.clear();
-        return report;
     }
-    if (!copied) {
-        report.result = CatalogFile::named(copied, request.catalog);
-        report.action = FileAction::Read;
-        return report;
+
+    // Tells the progress when it has moved on; false when told to stop.
+    bool tell(int permille)
+    {
+        if (!m_progress || permille == m_shownPermille)
+            return true;
+        m_shownPermille = permille;
+        return m_progress(permille);
     }
-    report.result = replaced;
-    if (replaced)
-        report.created = !exists;
-    else
-        report.imported = 0;
-    return report;
+
+    const GameFolder &m_folder;
+    const WordListImport::Request &m_request;
+    const WordListImport::Progress &m_progress;
+    WordListImport::Report m_report;
+    std::unique_ptr<PhraseIntake> m_intake;
+    bool m_exists = false;
+    qint64 m_wholeRecords = 0;
+    int m_shownPermille = -1;
+};
+
+} // namespace
+
+WordListImport::Report WordListImport::run(const GameFolder &folder, const Request &request,
+                                           const Progress &progress, const SkipNotice &notice)
+{
+    return ImportRun(folder, request, progress).run(notice);
 }
 
 QString WordListImport::summary(const Report &report)

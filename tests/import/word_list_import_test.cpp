@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QList<QByteArray> AnimalNames{"Farm", "Wild", "Sea", "Birds", "Insects", "Pets"};
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void catalogUnchangedWhenImportDoesNotEnd_data();
     void catalogUnchangedWhenImportDoesNotEnd();
     void catalogThatCannotBeWritten();
+    void catalogThatGainsNothingIsNotRewritten();
+    void emptyAndShortCatalogs();
     void intakeStopsWhenTheCatalogIsFull();
 
 private:
@@ -305,6 +309,50 @@ void WordListImportTest::catalogThatCannotBeWritten()
     QCOMPARE(tooBig.result.file, QStringLiteral("big.txt"));
     QVERIFY(tooBig.result.problem.contains(QStringLiteral("more than the 16 MB a word list may hold")));
     QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("BIG.CAT"))));
+}
+
+void WordListImportTest::catalogThatGainsNothingIsNotRewritten()
+{
+    const QString path = m_folder.filePath(QStringLiteral("ZOO.CAT"));
+    makeCatalog(path, QStringLiteral("Zoo"), {{QStringLiteral("Lion"), QStringLiteral("Tiger")}});
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    const WordListImport::Report report
+        = import(writeList(QStringLiteral("same.txt"), "Tiger\n\nLion\n"), QStringLiteral("ZOO.CAT"));
+    QVERIFY(report.result.ok());
+    QCOMPARE(report.imported, 0);
+    QCOMPARE(report.skipped, qint64(2));
+    // A replacement would have put a new file in its place.
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+void WordListImportTest::emptyAndShortCatalogs()
+{
+    const QString list = writeList(QStringLiteral("birds.txt"), "Owl\n");
+    // An empty file is a catalog not made yet, as "Set up new file" sees it.
+    QFile empty(m_folder.filePath(QStringLiteral("EMPTY.CAT")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const WordListImport::Report made = import(list, QStringLiteral("EMPTY.CAT"));
+    QVERIFY(made.result.ok());
+    QVERIFY(made.created);
+    const QByteArray bytes = readAll(empty.fileName());
+    QCOMPARE(headerOf(bytes).first(), QStringLiteral("birds"));
+    QCOMPARE(phrasesOf(bytes), QStringList{"1:Owl"});
+
+    // A file with less than the title and six names is no catalog to add to:
+    // a phrase appended there would stand where a name belongs.
+    const QByteArray shortBytes = catalogRecordBytes(1, "Half") + catalogRecordBytes(2, "One");
+    QFile shortFile(m_folder.filePath(QStringLiteral("SHORT.CAT")));
+    QVERIFY(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(shortBytes);
+    shortFile.close();
+    const WordListImport::Report refused = import(list, QStringLiteral("SHORT.CAT"));
+    QCOMPARE(refused.result.fault, FileFault::Contents);
+    QVERIFY(refused.result.problem.startsWith(QStringLiteral("It is not a whole catalog")));
+    QCOMPARE(readAll(shortFile.fileName()), shortBytes);
 }
 
 void WordListImportTest::intakeStopsWhenTheCatalogIsFull()

@@ -81,7 +81,7 @@ for _ in $(seq 150); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sle
 grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { echo "Orca did not start; see $work/orca.out" >&2; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-(cd "$work/play" && exec "$build/quibbets") >"$work/game.log" 2>&1 &
+"$build/quibbets" --folder "$work/play" >"$work/game.log" 2>&1 &
 pids+=($!)
 window=
 for _ in $(seq 150); do
@@ -148,8 +148,13 @@ step "T wins the round" 5 t
 step "Enter (Ok): the other player types the next phrase" 3 Return
 typed "Hot Tea"
 step "(Hot Tea typed) Enter lays it out" 3 Return
-step "Ctrl+T: the timer on" 3 ctrl+t
-step "O starts the timer" 3 o
+step "Alt+G, P: the Players dialog" 3 alt+g p
+typed "Ann"
+step "(Ann typed) Alt+O: OK" 3 alt+o
+step "Enter: Yes, a new round" 4 Return
+step "H, with no click since: the keyboard is the game's" 3 h
+step "Ctrl+T: the timer on (it counts from the round's first guess)" 3 ctrl+t
+step "O" 3 o
 step "F4: quibbets and seconds" 3 F4
 step "(waiting for the timer)" 14
 step "Enter (New Game): the next phrase" 3 Return

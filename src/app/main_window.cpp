@@ -117,6 +117,7 @@ void MainWindow::buildBoard(QWidget *central)
     m_turnBar->setMinimum(0);
     // The bar shows no text, so a screen reader gets the seconds left by name.
     m_turnBar->setAccessibleName(QStringLiteral("Time left"));
+    m_turnBar->setToolTip(QStringLiteral("F4 tells the quibbets and the seconds left"));
     connect(m_turnBar, &QProgressBar::valueChanged, m_turnBar, [bar = m_turnBar](int seconds) {
         bar->setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
     });

@@ -1,0 +1,255 @@
+#include "game_fixture.h"
+
+#include "game/board_view.h"
+#include "platform/panel3d.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The main window shown and active, as a player at the keyboard has it.
+struct ActiveWindow
+{
+    GameFixture f;
+
+    ActiveWindow()
+    {
+        f.start();
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
+
+    void layOut(const QString &phrase)
+    {
+        f.state.currentPhrase.store(phrase);
+        f.window->layOutPhrase();
+    }
+
+    QWidget *named(const QString &objectName) const { return f.find<QWidget>(objectName); }
+
+    QWidget *letter(char c) const { return named(QStringLiteral("LetBut%1").arg(c - 'A' + 1)); }
+
+    // The key goes where the keyboard is: the focused control, or the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+        QTest::keyClick(to, key, modifiers);
+    }
+};
+
+// What a screen reader says the focused control is.
+QString focusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(no focus)");
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+int letterNumber(char c)
+{
+    return c - 'A' + 1;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tabWalksTheToolbarThenTheLetters()
+    {
+        ActiveWindow w;
+        w.named(QStringLiteral("Image4"))->setFocus();
+        QCOMPARE(focusName(), QStringLiteral("Next Phrase"));
+        QStringList walked;
+        for (int k = 0; k < 13; ++k) {
+            w.press(Qt::Key_Tab);
+            walked.append(focusName());
+        }
+        const QStringList expected{QStringLiteral("Setup Timer"), QStringLiteral("Change Sounds"),
+                                   QStringLiteral("New Pictures"), QStringLiteral("Edit Lists"),
+                                   QStringLiteral("Players"),  QStringLiteral("1Player"),
+                                   QStringLiteral("Keep Score"), QStringLiteral("Sound"),
+                                   QStringLiteral("Timer"), QStringLiteral("Save Setup"),
+                                   QStringLiteral("Exit Game"), QStringLiteral("Letter A"),
+                                   QStringLiteral("Letter B")};
+        QCOMPARE(walked, expected);
+        w.letter('A')->setFocus();
+        w.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("Exit Game"));
+    }
+
+    void arrowsMoveAlongTheLetters_data()
+    {
+        QTest::addColumn<char>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("right") << 'A' << int(Qt::Key_Right) << "Letter B";
+        QTest::newRow("left round to Z") << 'A' << int(Qt::Key_Left) << "Letter Z";
+        QTest::newRow("right round to A") << 'Z' << int(Qt::Key_Right) << "Letter A";
+        QTest::newRow("right from M to the second row") << 'M' << int(Qt::Key_Right) << "Letter N";
+        QTest::newRow("down") << 'C' << int(Qt::Key_Down) << "Letter P";
+        QTest::newRow("up") << 'P' << int(Qt::Key_Up) << "Letter C";
+        QTest::newRow("down from the second row") << 'P' << int(Qt::Key_Down) << "Letter C";
+        QTest::newRow("home") << 'Q' << int(Qt::Key_Home) << "Letter A";
+        QTest::newRow("end") << 'Q' << int(Qt::Key_End) << "Letter Z";
+    }
+
+    void arrowsMoveAlongTheLetters()
+    {
+        QFETCH(char, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        ActiveWindow w;
+        w.letter(from)->setFocus();
+        w.press(static_cast<Qt::Key>(key));
+        QCOMPARE(focusName(), to);
+    }
+
+    void spaceOrEnterPressTheFocusedControl()
+    {
+        ActiveWindow w;
+        w.layOut(QStringLiteral("SEA SALT"));
+        w.letter('S')->setFocus();
+        w.press(Qt::Key_Space);
+        QVERIFY(w.f.state.deadLetter(letterNumber('S')));
+        QCOMPARE(focusName(), QStringLiteral("Letter S: used, right"));
+        w.letter('Q')->setFocus();
+        w.press(Qt::Key_Return);
+        QVERIFY(w.f.state.deadLetter(letterNumber('Q')));
+        QCOMPARE(w.f.state.missCount, 1);
+        // a tool picture runs its command
+        w.named(QStringLiteral("Image8"))->setFocus();
+        w.press(Qt::Key_Space);
+        QCOMPARE(w.f.modals, QStringList{QStringLiteral("Players")});
+        w.named(QStringLiteral("Image4"))->setFocus();
+        w.press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.f.modals.last(), QStringLiteral("Styler"));
+    }
+
+    void lettersGuessFromAnyControl_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("a letter button") << "LetBut1";
+        QTest::newRow("a tool picture") << "Image2";
+        QTest::newRow("a check box") << "Check1";
+        QTest::newRow("an option") << "Option1";
+    }
+
+    void lettersGuessFromAnyControl()
+    {
+        QFETCH(QString, focused);
+        ActiveWindow w;
+        w.layOut(QStringLiteral("SEA SALT"));
+        w.named(focused)->setFocus();
+        const bool sound = w.f.settings.soundOn;
+        w.press(Qt::Key_L);
+        QVERIFY(w.f.state.deadLetter(letterNumber('L')));
+        QCOMPARE(w.f.settings.soundOn, sound);
+        QCOMPARE(QApplication::focusWidget(), w.named(focused));
+    }
+
+    // Alt pressed and released alone, then a letter: that letter's menu, and
+    // no guess. With Alt held: the menu at once.
+    void menusHaveTheirKeysFirst_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<bool>("altHeld");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt, then O") << int(Qt::Key_O) << false << "ZMOptions";
+        QTest::newRow("Alt, then G") << int(Qt::Key_G) << false << "ZMGame";
+        QTest::newRow("Alt, then H, on the corner bar") << int(Qt::Key_H) << false << "ZMHelp";
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << true << "ZMOptions";
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << true << "ZMGame";
+    }
+
+    void menusHaveTheirKeysFirst()
+    {
+        QFETCH(int, letter);
+        QFETCH(bool, altHeld);
+        QFETCH(QString, menu);
+        ActiveWindow w;
+        w.layOut(QStringLiteral("GOOD HOPE"));
+        w.letter('A')->setFocus();
+        if (altHeld) {
+            w.press(static_cast<Qt::Key>(letter), Qt::AltModifier);
+        } else {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+            w.press(static_cast<Qt::Key>(letter));
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+        // the first entry is the current one, for the screen reader to say
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup && popup->activeAction());
+        popup->close();
+        for (int i = 1; i <= LetterCount; ++i)
+            QVERIFY2(!w.f.state.deadLetter(i), qPrintable(QString::number(i)));
+        QVERIFY(w.f.prompts.shown.isEmpty());
+    }
+
+    void altAloneThenAnotherKeyLeavesLettersToTheGame()
+    {
+        ActiveWindow w;
+        w.layOut(QStringLiteral("GOOD HOPE"));
+        w.letter('A')->setFocus();
+        // Alt and a letter together, released: no menu mode after it
+        QTest::keyPress(w.letter('A'), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(w.letter('A'), Qt::Key_F3, Qt::AltModifier);
+        QTest::keyRelease(w.letter('A'), Qt::Key_Alt);
+        w.press(Qt::Key_G);
+        QVERIFY(w.f.state.deadLetter(letterNumber('G')));
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A dialog closes and the desktop makes no window active (as a window
+    // manager did after Players and "New Round?"): the main window takes the
+    // keyboard back, whether the dialog is hidden or deleted.
+    void theKeyboardComesBackAfterADialog_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("focusInside");
+        QTest::newRow("hidden") << false << true;
+        QTest::newRow("deleted") << true << true;
+        QTest::newRow("hidden, the window had no focus") << false << false;
+    }
+
+    void theKeyboardComesBackAfterADialog()
+    {
+        QFETCH(bool, deleted);
+        QFETCH(bool, focusInside);
+        ActiveWindow w;
+        w.layOut(QStringLiteral("GOOD HOPE"));
+        if (focusInside)
+            w.letter('C')->setFocus();
+        else if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        auto dialog = std::make_unique<QDialog>(w.f.window.get());
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        if (deleted)
+            dialog.reset();
+        else
+            dialog->hide();
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), w.f.window.get());
+        QTRY_COMPARE(focusName(), focusInside ? QStringLiteral("Letter C") : QStringLiteral("Next Phrase"));
+        w.press(Qt::Key_O);
+        QVERIFY(w.f.state.deadLetter(letterNumber('O')));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -80,21 +80,6 @@ pids+=($!)
 for _ in $(seq 150); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.2; done
 grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { echo "Orca did not start; see $work/orca.out" >&2; exit 1; }
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$build/quibbets" --folder "$work/play" >"$work/game.log" 2>&1 &
-pids+=($!)
-window=
-for _ in $(seq 150); do
-  window=$(xdotool search --name "QUIBBETS phrase game" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "The game's window did not come up; see $work/game.log" >&2; exit 1; }
-sleep 3
-xdotool mousemove 1000 1000
-xdotool windowactivate --sync "$window" >/dev/null 2>&1
-sleep 2
-
 # Each step: what the player does, then the keys (xdotool names, typed one
 # after the other), then how long to listen. The marks let the log be cut into
 # steps afterwards; Orca writes its log late, so it is read at the end.
@@ -111,7 +96,22 @@ typed() {  # types text into whatever has the focus
   xdotool type --delay 120 "$1"
 }
 
-step "The game starts" 1
+step "The game starts: its window comes up" 0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$build/quibbets" --folder "$work/play" >"$work/game.log" 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 150); do
+  window=$(xdotool search --name "QUIBBETS phrase game" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "The game's window did not come up; see $work/game.log" >&2; exit 1; }
+sleep 3
+xdotool mousemove 1000 1000
+xdotool windowactivate --sync "$window" >/dev/null 2>&1
+sleep 2
+
 step "Tab: into the toolbar" 2 Tab
 step "Tab again" 2 Tab
 step "Shift+Tab back" 2 shift+Tab

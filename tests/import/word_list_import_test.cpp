@@ -298,6 +298,14 @@ void WordListImportTest::catalogThatCannotBeWritten()
     QCOMPARE(report.result.file, QStringLiteral("DIR.CAT"));
     QCOMPARE(report.imported, 0);
 
+    // A pipe in the list's place is refused at once, never waited on.
+    const QString pipe = m_lists->filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const WordListImport::Report piped = import(pipe, QStringLiteral("PIPE.CAT"));
+    QCOMPARE(piped.result.fault, FileFault::NotRegular);
+    QCOMPARE(piped.result.file, QStringLiteral("pipe.txt"));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("PIPE.CAT"))));
+
     // A list past the size a word list may have is refused before a byte of
     // it is read (the file is sparse: it takes no room).
     QFile big(m_lists->filePath(QStringLiteral("big.txt")));

@@ -176,7 +176,8 @@ private:
 
 QString missingColumnsProblem()
 {
-    return QStringLiteral("Its first row must name the columns, among them \"category\" and \"phrase\".");
+    return QStringLiteral("Its first row must name the columns, separated by commas, among them \"category\" "
+                          "and \"phrase\".");
 }
 
 FileResult read(QIODevice &device, WordListSink &sink)

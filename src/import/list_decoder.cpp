@@ -68,6 +68,13 @@ ListDecoder::ListDecoder(QIODevice &device)
 bool ListDecoder::prepare()
 {
     m_total = m_device.size();
+    m_done = 0;
+    const QByteArray start = m_device.peek(2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+        m_latin1 = false;
+        m_decoder = QStringDecoder(start == "\xFF\xFE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return true;
+    }
     Utf8Check check;
     QByteArray buffer(ChunkBytes, Qt::Uninitialized);
     for (;;) {
@@ -79,10 +86,8 @@ bool ListDecoder::prepare()
         if (got == 0 || !check.feed(buffer.constData(), got))
             break;
     }
-    m_utf8 = check.valid();
+    m_latin1 = !check.valid();
     m_decoder = QStringDecoder(QStringDecoder::Utf8);
-    m_first = true;
-    m_done = 0;
     if (!m_device.seek(0)) {
         m_failed = true;
         return false;
@@ -102,9 +107,7 @@ bool ListDecoder::next(QString &chunk)
         return false;
     bytes.truncate(got);
     m_done += got;
-    if (m_first && m_utf8 && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    m_first = false;
-    chunk = m_utf8 ? m_decoder(bytes) : QString::fromLatin1(bytes);
+    // The decoders drop a byte-order mark at the start of the file themselves.
+    chunk = m_latin1 ? QString::fromLatin1(bytes) : m_decoder(bytes);
     return true;
 }

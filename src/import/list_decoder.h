@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
 
@@ -9,7 +8,8 @@ class QIODevice;
 // Reads a text list a bounded chunk at a time as characters: UTF-8 when the
 // whole file is valid UTF-8 (a byte-order mark is dropped), Latin-1 when it
 // is not, as older lists written on Windows often are. Choosing takes one
-// pass over the file first.
+// pass over the file first. A file that starts with a UTF-16 byte-order mark
+// (a Windows editor's "Unicode") is read as UTF-16.
 class ListDecoder
 {
 public:
@@ -18,7 +18,6 @@ public:
     // Looks through the file to choose the encoding and goes back to its
     // start; false when the file cannot be read.
     bool prepare();
-    bool isUtf8() const { return m_utf8; }
 
     // The next chunk of characters; false at the end or on a read failure.
     bool next(QString &chunk);
@@ -31,9 +30,8 @@ public:
 private:
     QIODevice &m_device;
     QStringDecoder m_decoder;
-    bool m_utf8 = true;
+    bool m_latin1 = false;
     bool m_failed = false;
-    bool m_first = true;
     qint64 m_done = 0;
     qint64 m_total = 0;
 };

@@ -66,6 +66,10 @@ void ListReaderTest::textLines_data()
     QTest::newRow("CR LF") << QByteArray("One\r\nTwo two\r\n\r\n") << QStringList{"-|One|3@1", "-|Two two|7@2"};
     QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBFSch\xC3\xB6n\nNa\xC3\xAFve\n")
                                                   << QStringList{"-|Sch\u00f6n|5@1", "-|Na\u00efve|5@2"};
+    QTest::newRow("UTF-16 little-endian with its mark")
+        << QByteArray("\xFF\xFE" "C\0a\0f\0\xE9\0\r\0\n\0" "\x03\x26\n\0", 16) << QStringList{"-|Caf\u00e9|4@1", "-|\u2603|1@2"};
+    QTest::newRow("UTF-16 big-endian with its mark") << QByteArray("\xFE\xFF\0O\0k\0\n", 8)
+                                                     << QStringList{"-|Ok|2@1"};
     QTest::newRow("UTF-8 beyond one byte") << QByteArray("\xE2\x98\x83 snow\n") << QStringList{"-|\u2603 snow|6@1"};
     // One byte that cannot be UTF-8 makes the whole file Latin-1, the lines
     // before it too.

@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -467,6 +466,9 @@ void MainWindow::guessLetter(int i)
 void MainWindow::showTurn()
 {
     m_statusLine->setPlayer(m_game.turnCaption());
+    // When two take turns, whose turn it is now is said as the line shows it.
+    if (m_game.settings().twoPlayers)
+        m_speech->announce(SpokenText::player(m_game.turnCaption()));
 }
 
 // ---- After a round ----

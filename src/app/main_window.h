@@ -75,7 +75,6 @@ public:
     // quibbets and the seconds left.
     void readBoard();
     void readStanding();
-    SpeechAnnouncer *speech() const { return m_speech; }
 
 
 protected:

@@ -116,6 +116,12 @@ QString phraseFound(const GameState &state)
     return QStringLiteral("The phrase: ") + trimBlanks(state.currentPhrase.shown());
 }
 
+QString player(const QString &name)
+{
+    const QString trimmed = trimBlanks(name);
+    return trimmed.isEmpty() ? QString() : QStringLiteral("Player: ") + trimmed;
+}
+
 QString switched(const QString &what, bool on)
 {
     return what + (on ? QStringLiteral(" on") : QStringLiteral(" off"));

@@ -29,6 +29,10 @@ QString guess(int i, const RoundStep &step, const GameState &state);
 QString won();
 QString phraseFound(const GameState &state);
 
+// Whose turn it is, as the status line shows it: "Player: Ann"; nothing
+// without a name.
+QString player(const QString &name);
+
 // A switch of the toolbar turned by its key: "Timer on", "Sound off".
 QString switched(const QString &what, bool on);
 

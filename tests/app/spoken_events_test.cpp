@@ -155,6 +155,19 @@ private Q_SLOTS:
         QCOMPARE(picture, QStringLiteral("YOU WIN!"));
     }
 
+    void twoPlayersHearWhoseTurnItIs()
+    {
+        SpokenRound round;
+        round.f.settings.twoPlayers = true;
+        round.f.state.playerOneName = QStringLiteral("Ann");
+        round.f.state.playerTwoName = QStringLiteral("Bob");
+        spoken.clear();
+        round.type(QStringLiteral("sealt"));
+        QCOMPARE(round.f.modals, QStringList{QStringLiteral("Yippee")});
+        // Ann won: the next phrase is Bob's to guess
+        QCOMPARE(spoken.last(), QStringLiteral("T: 1 found. Player: Bob"));
+    }
+
     void theTimerWarnsAndRunsOut()
     {
         SpokenRound round;

@@ -145,6 +145,8 @@ private Q_SLOTS:
         QCOMPARE(SpokenText::phraseFound(round.state), QStringLiteral("The phrase: Sea salt"));
         QCOMPARE(SpokenText::switched(QStringLiteral("Timer"), true), QStringLiteral("Timer on"));
         QCOMPARE(SpokenText::switched(QStringLiteral("Sound"), false), QStringLiteral("Sound off"));
+        QCOMPARE(SpokenText::player(QStringLiteral(" Ann  ")), QStringLiteral("Player: Ann"));
+        QVERIFY(SpokenText::player(QStringLiteral("   ")).isEmpty());
     }
 
     void positionsAndLetters_data()

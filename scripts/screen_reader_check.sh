@@ -92,8 +92,10 @@ step() {
   [ $# -gt 0 ] && xdotool key --clearmodifiers --delay 250 "$@"
   sleep "$wait"
 }
-typed() {  # types text into whatever has the focus
-  xdotool type --delay 120 "$1"
+typed() {  # types text into whatever has the focus, then lets Orca catch up:
+  # a burst of events it cannot keep up with is pruned, speech and all
+  xdotool type --delay 200 "$1"
+  sleep 2
 }
 
 step "The game starts: its window comes up" 0

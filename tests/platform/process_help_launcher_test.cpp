@@ -123,7 +123,7 @@ void TestProcessHelpLauncher::ownWindowShowsTheHelpPage()
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Quibbets help"));
     const QString text = window->browser()->toPlainText();
-    QVERIFY2(text.contains(QLatin1String("How to play")), qPrintable(text.left(200)));
+    QVERIFY2(text.contains(QLatin1String("Play a phrase")), qPrintable(text.left(200)));
     QVERIFY(text.contains(QLatin1String("Keys")));
     // the table of contents leads to its sections inside the window
     window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/index.html#keys")));

@@ -3,12 +3,11 @@
 // playing in its folder.
 #include "platform/folder_lock.h"
 #include "platform/version.h"
+#include "headless_game.h"
 #include "temp_cwd.h"
 
 #include <QDir>
 #include <QObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 class TestCommandProcess : public QObject
@@ -21,33 +20,11 @@ private Q_SLOTS:
     void anImportWaitsForTheGameInItsFolder();
 
 private:
-    struct Run
+    static HeadlessRun run(const QStringList &arguments, const QString &home)
     {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    static Run run(const QStringList &arguments, const QString &home);
-};
-
-TestCommandProcess::Run TestCommandProcess::run(const QStringList &arguments, const QString &home)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUIBBETS_PLAY_DIR", "XDG_DATA_HOME"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("HOME"), home);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(home);
-    process.start(QStringLiteral(QUIBBETS_PROGRAM), arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
+        return runHeadless(QStringLiteral(QUIBBETS_PROGRAM), arguments, home);
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
+};
 
 void TestCommandProcess::runsWithoutADisplay_data()
 {
@@ -72,7 +49,7 @@ void TestCommandProcess::runsWithoutADisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
     TempCwd home;
-    const Run result = run(arguments, home.path());
+    const HeadlessRun result = run(arguments, home.path());
     QTEST(result.exitCode, "exitCode");
     QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.startsWith(out), qPrintable(result.out));
     QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err), qPrintable(result.err));
@@ -88,7 +65,7 @@ void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
     FolderLock game(GameFolder(home.filePath(QStringLiteral("play"))));
     QCOMPARE(game.lock(), FolderLock::Outcome::Held);
 
-    const Run result = run({QStringLiteral("--import"), home.filePath(QStringLiteral("words.txt")),
+    const HeadlessRun result = run({QStringLiteral("--import"), home.filePath(QStringLiteral("words.txt")),
                             QStringLiteral("--catalog"), QStringLiteral("FOOD.CAT"), QStringLiteral("--folder"),
                             QStringLiteral("play")},
                            home.path());

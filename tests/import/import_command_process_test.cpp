@@ -3,39 +3,18 @@
 
 #include "catalog/catalog_file.h"
 #include "platform/game_folder.h"
+#include "headless_game.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run
+HeadlessRun runGame(const QStringList &arguments, const QString &home)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runGame(const QStringList &arguments, const QString &home)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUIBBETS_PLAY_DIR", "XDG_DATA_HOME"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("HOME"), home);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(home);
-    process.start(QStringLiteral(QUIBBETS_PROGRAM), arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return runHeadless(QStringLiteral(QUIBBETS_PROGRAM), arguments, home);
 }
 
 } // namespace
@@ -123,7 +102,7 @@ void ImportCommandProcessTest::importsEachKindOfList()
     QFETCH(QStringList, phrases);
 
     const QString path = write(listName, list);
-    const Run run = runGame(inFolder(QStringList{"--import", path, "--catalog", "FOOD.CAT"} + options), m_home->path());
+    const HeadlessRun run = runGame(inFolder(QStringList{"--import", path, "--catalog", "FOOD.CAT"} + options), m_home->path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, 0);
@@ -147,11 +126,11 @@ void ImportCommandProcessTest::exportsWhatWasImported()
 {
     const QString path = write(QStringLiteral("mix.csv"), "phrase,category\n\"Say \"\"cheese\"\"\",Quotes\nOak,Trees\n");
     QCOMPARE(runGame(inFolder({"--import", path, "--catalog", "MIX.CAT"}), m_home->path()).exitCode, 0);
-    const Run csv = runGame(inFolder({"--export", "MIX.CAT", "--format", "csv"}), m_home->path());
+    const HeadlessRun csv = runGame(inFolder({"--export", "MIX.CAT", "--format", "csv"}), m_home->path());
     QCOMPARE(csv.err, QString());
     QCOMPARE(csv.exitCode, 0);
     QCOMPARE(csv.out, QStringLiteral("category,phrase\nQuotes,\"Say \"\"cheese\"\"\"\nTrees,Oak\n"));
-    const Run text = runGame(inFolder({"--export", "MIX.CAT"}), m_home->path());
+    const HeadlessRun text = runGame(inFolder({"--export", "MIX.CAT"}), m_home->path());
     QCOMPARE(text.out, QStringLiteral("Say \"cheese\"\nOak\n"));
 }
 
@@ -178,7 +157,7 @@ void ImportCommandProcessTest::failuresSayWhyAndExitNonZero()
     QFETCH(QString, err);
     write(QStringLiteral("ok.txt"), "Apple\n");
     QVERIFY(QDir(m_play).mkdir(QStringLiteral("DIR.CAT")));
-    const Run run = runGame(inFolder(arguments), m_home->path());
+    const HeadlessRun run = runGame(inFolder(arguments), m_home->path());
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
     QVERIFY(!run.out.contains(QStringLiteral("Imported")));

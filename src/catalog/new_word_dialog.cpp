@@ -59,6 +59,8 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
     using namespace NewWordNames;
     const BusyPointer busy;
     setObjectName(QString::fromLatin1(Dialog));
+    // The dialog shows no title; a screen reader still names it as it opens.
+    setAccessibleName(QStringLiteral("Type a phrase for the other player"));
 
     // Without a title bar the dialog draws its own raised border.
     auto *border = new QFrame(this);

@@ -101,9 +101,15 @@ void StylerDialog::buildControls()
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_catalogList, &QListWidget::currentRowChanged, this, &StylerDialog::catalogSelected);
-    // A click on the entry already selected chooses that catalog again, which
-    // matters when the phrase list editor has pointed CatalogPath elsewhere.
+    // Only a choice selects a catalog: the focus coming into the list does
+    // not. A click on the entry already selected chooses that catalog again,
+    // which matters when the phrase list editor has pointed CatalogPath elsewhere.
+    // (Enter in the list still deals the phrase, as from anywhere in the dialog.)
+    connect(m_catalogList, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = m_catalogList->selectedItems();
+        if (!selected.isEmpty())
+            catalogSelected(m_catalogList->row(selected.first()));
+    });
     connect(m_catalogList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { catalogSelected(m_catalogList->row(item)); });
     connect(m_okButton, &QPushButton::clicked, this, [this] {

@@ -10,6 +10,7 @@
 #include "fakes.h"
 #include "temp_cwd.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void cancelAfterNewSelectionKeepsItsPath();
     void pickReadsTheEditorsCatalog();
     void noCatalogsAtAll();
+    void focusChoosesNoCatalog_data();
+    void focusChoosesNoCatalog();
     void unreadableCatalogSaysWhy();
 
 private:
@@ -295,6 +298,34 @@ void StylerDialogTest::noCatalogsAtAll()
     QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_laidOut.size(), 1);
+}
+
+void StylerDialogTest::focusChoosesNoCatalog_data()
+{
+    QTest::addColumn<QList<int>>("keys");  // typed in the catalog list once the focus is there
+    QTest::addColumn<QString>("chosenPath");
+
+    QTest::newRow("the focus alone") << QList<int>{} << "/c.CAT";
+    QTest::newRow("an arrow key") << QList<int>{Qt::Key_Down} << "/b.CAT";
+}
+
+void StylerDialogTest::focusChoosesNoCatalog()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosenPath);
+    // With CatalogIndex past the list no catalog is selected at creation, and
+    // CatalogPath keeps the catalog the editor chose.
+    m_state.catalogIndex = 5;
+    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    StylerDialog &dialog = create();
+    QVERIFY(list2()->selectedItems().isEmpty());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    list2()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), list2());
+    for (int key : keys)
+        QTest::keyClick(list2(), static_cast<Qt::Key>(key));
+    QCOMPARE(m_state.catalogPath, QDir::currentPath() + chosenPath);
 }
 
 void StylerDialogTest::unreadableCatalogSaysWhy()

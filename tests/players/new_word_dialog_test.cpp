@@ -80,6 +80,8 @@ void NewWordDialogTest::createdEmptyWithFirstCategory()
 {
     QCOMPARE(m_dialog->objectName(), QStringLiteral("NewWord"));
     QVERIFY(m_dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Without a title a screen reader would say only "dialog".
+    QVERIFY(!m_dialog->accessibleName().isEmpty());
     QVERIFY(m_dialog->option(1)->isChecked());
     QVERIFY(phraseBox()->text().isEmpty());
     QCOMPARE(phraseBox()->font().pointSize(), 12);

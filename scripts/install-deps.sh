@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ccache
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libx11-dev xvfb xauth xdotool imagemagick poppler-utils
+  libx11-dev libxcb1-dev xvfb xauth xdotool imagemagick poppler-utils
   xdg-utils appstream desktop-file-utils lintian
 )
 missing=()

@@ -1,11 +1,14 @@
 #include "game/result_dialog.h"
 
+#include "platform/control_box.h"
+
 #include <QFrame>
 #include <QVBoxLayout>
 
 ResultDialog::ResultDialog(std::function<bool()> next, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_next(std::move(next))
+    : QDialog(parent, NoTitleBar), m_next(std::move(next))
 {
+    refuseDesktopClose(*this);
 }
 
 void ResultDialog::reject() {}

@@ -1,8 +1,11 @@
 #include "platform/control_box.h"
 
+#include "platform/window_manager_hints.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QObject>
+#include <QWindow>
 
 namespace {
 
@@ -18,6 +21,16 @@ protected:
         if (event->type() == QEvent::Close && event->spontaneous()) {
             event->ignore();
             return true;
+        }
+        // The native window exists by now and is not mapped yet: the window
+        // manager reads the hints as it takes the window in. They are written
+        // at every show, as Qt writes its own again when the flags change.
+        if (event->type() == QEvent::Show) {
+            auto *dialog = static_cast<QDialog *>(watched);
+            if (QWindow *window = dialog->windowHandle()) {
+                const bool frameless = dialog->windowFlags().testFlag(Qt::FramelessWindowHint);
+                WindowManagerHints::offerMoveOnly(*window, frameless ? WindowFrame::None : WindowFrame::TitleBarOnly);
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -9,8 +9,10 @@ class QDialog;
 inline constexpr Qt::WindowFlags TitleBarOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 inline constexpr Qt::WindowFlags NoTitleBar = Qt::Dialog | Qt::FramelessWindowHint;
 
-// Some window managers (openbox among them) draw a close button and take
-// Alt+F4 whatever the flags say. A dialog without a control box refuses such
-// a request from the desktop: it is left through its own buttons (and Escape,
-// where it has a Cancel), so the steps of those always run.
+// On X11 the dialog tells the window manager, each time it is shown, that it
+// may only be moved (src/platform/window_manager_hints.h). Some window
+// managers (openbox among them) draw their buttons and take Alt+F4 whatever
+// the flags and hints say. So a dialog without a control box also refuses a
+// close request from the desktop: it is left through its own buttons (and
+// Escape, where it has a Cancel), so the steps of those always run.
 void refuseDesktopClose(QDialog &dialog);

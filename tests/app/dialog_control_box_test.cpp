@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "catalog_maker.h"
+#include "platform/control_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,14 +12,80 @@
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#ifdef QUIBBETS_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
+
+// The Motif hints as the X server holds them for a shown window: flags,
+// functions, decorations. Read on Qt's own connection, so after every request
+// the game made. Nothing when not on X11 (the offscreen platform of CI).
+using MotifHints = std::array<std::uint32_t, 3>;
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+std::optional<MotifHints> motifHints(QWidget &widget)
+{
+#ifdef QUIBBETS_HAVE_XCB
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!onX11() || !x11 || !x11->connection() || !widget.windowHandle())
+        return std::nullopt;
+    xcb_connection_t *c = x11->connection();
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return std::nullopt;
+    const auto window = static_cast<xcb_window_t>(widget.windowHandle()->winId());
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_ANY, 0, 5), nullptr);
+    std::free(atom);
+    std::optional<MotifHints> hints;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 12) {
+        const auto *words = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        hints = MotifHints{words[0], words[1], words[2]};
+    } else {
+        hints = MotifHints{0, 0, 0};  // no hints at all: the window manager offers everything
+    }
+    std::free(reply);
+    return hints;
+#else
+    Q_UNUSED(widget);
+    return std::nullopt;
+#endif
+}
+
+// The Motif numbers, written out here rather than taken from the game's header.
+constexpr std::uint32_t HintFunctions = 1, HintDecorations = 2;
+constexpr std::uint32_t FunctionMove = 4;
+constexpr std::uint32_t DecorationBorder = 2, DecorationTitle = 8;
+
+// A window with a title bar and no control box may only be moved, and its
+// frame is a border and a title; a window without a title bar has no frame.
+QString hintsFault(const MotifHints &hints, bool titleBar)
+{
+    const std::uint32_t decorations = titleBar ? DecorationBorder | DecorationTitle : 0;
+    if (hints[0] != (HintFunctions | HintDecorations) || hints[1] != FunctionMove || hints[2] != decorations)
+        return QStringLiteral("hints %1 %2 %3").arg(hints[0]).arg(hints[1]).arg(hints[2]);
+    return {};
+}
 
 struct Seen
 {
     Qt::WindowFlags flags;
     bool titleBar = false;
     bool openAfterDesktopClose = false;
+    std::optional<MotifHints> hints;
 };
 
 // Every dialog the game opens, the first time it opens: its flags, and
@@ -34,11 +101,12 @@ struct DialogWatch
         if (seen.contains(name))
             return;
         dialog.show();
+        const std::optional<MotifHints> hints = motifHints(dialog);
         QCloseEvent close;
         QSpontaneKeyEvent::setSpontaneous(&close);
         QApplication::instance()->notify(&dialog, &close);
         seen.insert(name, {dialog.windowFlags(), !dialog.windowFlags().testFlag(Qt::FramelessWindowHint),
-                           dialog.isVisible()});
+                           dialog.isVisible(), hints});
         dialog.hide();
     }
 };
@@ -119,7 +187,59 @@ private Q_SLOTS:
             QVERIFY2(!flags.testFlag(Qt::WindowSystemMenuHint), name);
             QVERIFY2(!seen.titleBar || flags.testFlag(Qt::WindowTitleHint), name);
             QVERIFY2(seen.openAfterDesktopClose, name);
+            // On X11 the window manager is told so too.
+            QCOMPARE(seen.hints.has_value(), onX11());
+            if (seen.hints)
+                QVERIFY2(hintsFault(*seen.hints, seen.titleBar).isEmpty(), qPrintable(name + QStringLiteral(": ") + hintsFault(*seen.hints, seen.titleBar)));
         }
+    }
+
+    // Qt writes its own hints again when a window's flags change; the dialog's
+    // are written over them at every show.
+    void hintsSurviveAFlagsChange_data()
+    {
+        QTest::addColumn<Qt::WindowFlags>("first");
+        QTest::addColumn<Qt::WindowFlags>("then");
+        QTest::newRow("title bar, then none") << TitleBarOnly << NoTitleBar;
+        QTest::newRow("none, then title bar") << NoTitleBar << TitleBarOnly;
+        QTest::newRow("title bar, shown again") << TitleBarOnly << TitleBarOnly;
+    }
+
+    void hintsSurviveAFlagsChange()
+    {
+        if (!onX11())
+            QSKIP("The window manager hints are an X11 matter; run with QT_QPA_PLATFORM=xcb on a display.");
+        QFETCH(Qt::WindowFlags, first);
+        QFETCH(Qt::WindowFlags, then);
+        QDialog dialog(nullptr, first);
+        refuseDesktopClose(dialog);
+        dialog.resize(200, 100);
+        dialog.show();
+        const std::optional<MotifHints> before = motifHints(dialog);
+        QVERIFY(before);
+        QCOMPARE(hintsFault(*before, !first.testFlag(Qt::FramelessWindowHint)), QString());
+
+        dialog.hide();
+        dialog.setWindowFlags(then);
+        dialog.show();
+        const std::optional<MotifHints> after = motifHints(dialog);
+        QVERIFY(after);
+        QCOMPARE(hintsFault(*after, !then.testFlag(Qt::FramelessWindowHint)), QString());
+    }
+
+    // A dialog that keeps what the desktop gives it is told nothing.
+    void otherWindowsKeepQtsHints()
+    {
+        if (!onX11())
+            QSKIP("The window manager hints are an X11 matter; run with QT_QPA_PLATFORM=xcb on a display.");
+        QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog.resize(200, 100);
+        dialog.show();
+        const std::optional<MotifHints> hints = motifHints(dialog);
+        QVERIFY(hints);
+        constexpr std::uint32_t FunctionClose = 32;
+        QVERIFY((*hints)[0] & HintFunctions);
+        QVERIFY((*hints)[1] & FunctionClose);
     }
 
     // The About box has no title text: not even the program's name, which the

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QWindow>
 
@@ -21,6 +22,22 @@ protected:
         if (event->type() == QEvent::Close && event->spontaneous()) {
             event->ignore();
             return true;
+        }
+        // Nor does it minimise from the desktop: it comes straight back, so
+        // the game it keeps waiting is never left without it.
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+            auto *dialog = static_cast<QDialog *>(watched);
+            if (dialog->isMinimized()) {
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [dialog] {
+                        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+                        dialog->show();
+                        dialog->raise();
+                        dialog->activateWindow();
+                    },
+                    Qt::QueuedConnection);
+            }
         }
         // The native window exists by now and is not mapped yet: the window
         // manager reads the hints as it takes the window in. They are written

@@ -14,5 +14,6 @@ inline constexpr Qt::WindowFlags NoTitleBar = Qt::Dialog | Qt::FramelessWindowHi
 // managers (openbox among them) draw their buttons and take Alt+F4 whatever
 // the flags and hints say. So a dialog without a control box also refuses a
 // close request from the desktop: it is left through its own buttons (and
-// Escape, where it has a Cancel), so the steps of those always run.
+// Escape, where it has a Cancel), so the steps of those always run. Minimised
+// from the desktop, it comes straight back.
 void refuseDesktopClose(QDialog &dialog);

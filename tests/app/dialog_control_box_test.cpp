@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWindowStateChangeEvent>
 #include <QWindow>
 
 #include <array>
@@ -259,6 +260,41 @@ private Q_SLOTS:
         QVERIFY(!title.isEmpty());
         QVERIFY(title.trimmed().isEmpty());
         QVERIFY(!spoken.trimmed().isEmpty());
+    }
+
+    // Minimised from the desktop (a window manager's button or its menu), a
+    // dialog comes straight back, in front and active; one the game minimised
+    // itself stays so.
+    void desktopMinimiseComesBack_data()
+    {
+        QTest::addColumn<Qt::WindowFlags>("flags");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::newRow("title bar, from the desktop") << TitleBarOnly << true;
+        QTest::newRow("no title bar, from the desktop") << NoTitleBar << true;
+        QTest::newRow("title bar, by the game") << TitleBarOnly << false;
+    }
+
+    void desktopMinimiseComesBack()
+    {
+        QFETCH(Qt::WindowFlags, flags);
+        QFETCH(bool, fromDesktop);
+        QDialog dialog(nullptr, flags);
+        refuseDesktopClose(dialog);
+        dialog.resize(200, 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // What the window system reports after it minimised the window: the
+        // new state is already the widget's, the event tells of the change.
+        dialog.setWindowState(Qt::WindowMinimized);
+        QWindowStateChangeEvent change(Qt::WindowNoState);
+        if (fromDesktop)
+            QSpontaneKeyEvent::setSpontaneous(&change);
+        QApplication::instance()->notify(&dialog, &change);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(dialog.isMinimized(), !fromDesktop);
+        QVERIFY(dialog.isVisible());
     }
 
     // The game can still close a dialog itself.

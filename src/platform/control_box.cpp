@@ -23,14 +23,16 @@ protected:
             event->ignore();
             return true;
         }
-        // Nor does it minimise from the desktop: it comes straight back, so
-        // the game it keeps waiting is never left without it.
+        // A minimise from the desktop is undone at once: the dialog comes
+        // back, so the game it keeps waiting is never left without it.
         if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
             auto *dialog = static_cast<QDialog *>(watched);
             if (dialog->isMinimized()) {
                 QMetaObject::invokeMethod(
                     dialog,
                     [dialog] {
+                        if (!dialog->isVisible() || !dialog->isMinimized())
+                            return;  // closed by the game meanwhile, or back already
                         dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
                         dialog->show();
                         dialog->raise();

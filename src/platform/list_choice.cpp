@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 ListChoice::ListChoice(QAbstractItemView *list, std::function<void(int)> chosen)
-    : QObject(list), m_list(list), m_chosen(std::move(chosen))
+    : QObject(list), m_list(list), m_viewport(list->viewport()), m_chosen(std::move(chosen))
 {
     if (auto *widget = qobject_cast<QListWidget *>(list))
         connect(widget, &QListWidget::itemSelectionChanged, this, &ListChoice::selectionChanged);
@@ -14,7 +14,7 @@ ListChoice::ListChoice(QAbstractItemView *list, std::function<void(int)> chosen)
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListChoice::selectionChanged);
     connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { clicked(index.row()); });
     list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 int ListChoice::selectedRow() const
@@ -42,11 +42,13 @@ void ListChoice::clicked(int row)
 
 bool ListChoice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The event's type is looked at first: while the list is being destroyed
+    // it still sends events here, and it is no longer a list to ask anything.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_viewport) {
         m_pressChangedSelection = false;
         return false;
     }
-    if (watched != m_list || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || watched != m_list)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

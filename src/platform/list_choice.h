@@ -29,6 +29,7 @@ private:
     int selectedRow() const;
 
     QAbstractItemView *m_list;
+    QObject *m_viewport;  // where the list's clicks arrive
     std::function<void(int)> m_chosen;
     bool m_pressChangedSelection = false;  // the click under way has already chosen its row
 };

@@ -133,8 +133,7 @@ int main(int argc, char **argv)
         if (mode == QLatin1String("draw-played")) {
             // The history holds every text of the category (they repeat).
             for (int i = 0; i < picker.count() && state.usedPhraseCount < HistorySize; ++i) {
-                if (i < HistorySize)
-                    state.usedPhrases[++state.usedPhraseCount].store(picker.candidate(i));
+                state.usedPhrases[static_cast<size_t>(state.usedPhraseCount++)].store(picker.candidate(i));
             }
         }
         const qint64 rounds = std::max<qint64>(n, 1);

@@ -110,16 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A history already holding some of the phrases, then the draws: a phrase
     // comes again only once every candidate has been played.
     static GameState state;  // built once: its phrase history alone is a thousand texts
-    for (int k = 1; k <= HistorySize; ++k)
-        state.usedPhrases[k].clear();
+    for (FixedText &entry : state.usedPhrases)
+        entry.clear();
     state.usedPhraseCount = 0;
     for (int k = 0; k < played && !expected.empty(); ++k) {
+        state.usedPhrases[static_cast<size_t>(state.usedPhraseCount)].storeBytes(expected[static_cast<size_t>(k) % expected.size()]);
         ++state.usedPhraseCount;
-        state.usedPhrases[state.usedPhraseCount].storeBytes(expected[static_cast<size_t>(k) % expected.size()]);
     }
     for (int d = 0; d < draws; ++d) {
         std::set<QByteArray> history;
-        for (int k = 1; k <= std::min(state.usedPhraseCount, HistorySize); ++k) {
+        for (int k = 0; k < std::min(state.usedPhraseCount, HistorySize); ++k) {
             const QByteArray &entry = state.usedPhrases[k].bytes();
             if (entry.count('\0') != entry.size())  // an emptied entry holds no phrase
                 history.insert(entry);
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(state.currentPhrase.bytes() == drawn);
         FUZZ_CHECK(!anyFresh || !history.count(drawn));
         FUZZ_CHECK(state.usedPhraseCount == before + 1);
-        FUZZ_CHECK(state.usedPhrases[state.usedPhraseCount].bytes() == drawn);
+        FUZZ_CHECK(state.usedPhrases[static_cast<size_t>(state.usedPhraseCount - 1)].bytes() == drawn);
     }
     return 0;
 }

@@ -133,8 +133,12 @@ void MainWindow::wireMenus()
     connect(m.changePictures, &QAction::triggered, this, &MainWindow::showPictureSetup);
     connect(m.setupTimer, &QAction::triggered, this, &MainWindow::showTimerSetup);
     connect(m.wordLists, &QAction::triggered, this, &MainWindow::showWordLists);
-    connect(m.importWordList, &QAction::triggered, this,
-            [this] { ImportWordListFlow(m_game.folder(), m_services, this).run(); });
+    connect(m.importWordList, &QAction::triggered, this, [this] {
+        // Select Style, once made, lists its catalogs only when told: a new
+        // catalog from a word list is there for the next draw.
+        if (ImportWordListFlow(m_game.folder(), m_services, this).run() && m_styler)
+            m_styler->listCatalogsAgain();
+    });
     connect(m.keepScore, &QAction::triggered, this, &MainWindow::onKeepScoreMenu);
     connect(m.twoPlayers, &QAction::triggered, this, &MainWindow::onTwoPlayersMenu);
     connect(m.soundOn, &QAction::triggered, this, &MainWindow::onSoundMenu);

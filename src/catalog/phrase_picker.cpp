@@ -22,7 +22,7 @@ std::unordered_set<Text> playedTexts(const GameState &state)
     std::unordered_set<Text> played;
     const int used = std::min(state.usedPhraseCount, HistorySize);
     played.reserve(static_cast<size_t>(used));
-    for (int k = 1; k <= used; ++k) {
+    for (int k = 0; k < used; ++k) {
         const QByteArray &entry = state.usedPhrases[k].bytes();
         if (entry.size() == CatalogFile::TextLength && entry.count('\0') != entry.size())
             played.insert(Text(entry.constData(), CatalogFile::TextLength));
@@ -35,7 +35,7 @@ std::unordered_set<Text> playedTexts(const GameState &state)
 bool wasPlayed(const GameState &state, const char *text)
 {
     const int used = std::min(state.usedPhraseCount, HistorySize);
-    for (int k = 1; k <= used; ++k) {
+    for (int k = 0; k < used; ++k) {
         const QByteArray &entry = state.usedPhrases[k].bytes();
         if (entry.size() == CatalogFile::TextLength && std::memcmp(entry.constData(), text, CatalogFile::TextLength) == 0)
             return true;
@@ -45,8 +45,8 @@ bool wasPlayed(const GameState &state, const char *text)
 
 void emptyHistory(GameState &state)
 {
-    for (int k = 1; k <= HistorySize; ++k)
-        state.usedPhrases[k].clear();
+    for (FixedText &entry : state.usedPhrases)
+        entry.clear();
 }
 
 } // namespace
@@ -109,7 +109,7 @@ int PhrasePicker::draw(GameState &state, RandomSource &random)
         emptyHistory(state);
         state.usedPhraseCount = 0;
     }
+    state.usedPhrases[static_cast<size_t>(state.usedPhraseCount)].storeBytes(phrase);
     ++state.usedPhraseCount;
-    state.usedPhrases[state.usedPhraseCount].storeBytes(phrase);
     return position;
 }

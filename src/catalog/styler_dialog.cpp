@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 StylerDialog::StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
@@ -118,6 +119,23 @@ void StylerDialog::buildControls()
             m_layOutPhrase();
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void StylerDialog::listCatalogsAgain()
+{
+    const QString chosen = m_draw.catalogPath(m_catalogList->currentRow());
+    const QString lastDrawn = m_draw.catalogPath(m_state.catalogIndex);
+    // Only the rows move: the catalog chosen and its captions stay as they are.
+    const QSignalBlocker quiet(m_catalogList);
+    m_catalogList->clear();
+    m_draw.listCatalogs();
+    for (int row = 0; row < m_draw.catalogCount(); ++row) {
+        m_catalogList->addItem(m_draw.catalogShown(row));
+        if (!chosen.isEmpty() && m_draw.catalogPath(row) == chosen)
+            m_catalogList->setCurrentRow(row);
+        if (!lastDrawn.isEmpty() && m_draw.catalogPath(row) == lastDrawn)
+            m_state.catalogIndex = row;
+    }
 }
 
 void StylerDialog::catalogSelected(int row)

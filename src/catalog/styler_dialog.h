@@ -26,7 +26,7 @@ class StylerDialog : public QDialog
     Q_OBJECT
 
 public:
-    // A view over the game's draw, whose catalogs it lists once.
+    // A view over the game's draw, whose catalogs it lists once, when it is made.
     StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
                  std::function<void()> layOutPhrase, QWidget *mainWindow);
 
@@ -34,6 +34,11 @@ public:
     // and hides the dialog; on an empty category it only says so.
     // True when a phrase was drawn; false (after saying so) when the category holds none.
     bool pickPhrase();
+
+    // Lists the catalogs again, after a catalog was made outside the game's
+    // own dialogs (a word list imported into a new one). The catalog chosen
+    // stays chosen wherever it now sorts, and so does the one of the last draw.
+    void listCatalogsAgain();
 
 private:
     void buildControls();

@@ -34,14 +34,14 @@ QStringList ImportWordListFlow::fileFilters()
             QStringLiteral("All files (*)")};
 }
 
-void ImportWordListFlow::run()
+bool ImportWordListFlow::run()
 {
     const QString list = chooseList();
     if (list.isEmpty())
-        return;
+        return false;
     const std::optional<WordListImport::Request> request = chooseTarget(list);
     if (!request)
-        return;
+        return false;
     QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(list).fileName()),
                              QStringLiteral("Cancel"), 0, 1000, m_parent);
     progress.setObjectName(QString::fromLatin1(ImportNames::Progress));
@@ -58,6 +58,7 @@ void ImportWordListFlow::run()
     }
     progress.close();
     tell(report);
+    return report.created;
 }
 
 QString ImportWordListFlow::chooseList()

@@ -18,7 +18,9 @@ class ImportWordListFlow
 public:
     ImportWordListFlow(const GameFolder &folder, const Services &services, QWidget *parent);
 
-    void run();
+    // True when the import made a new catalog, which lists of catalogs
+    // already shown do not hold yet.
+    bool run();
 
     // The steps, each on its own.
     QString chooseList();  // empty when the player cancels

@@ -96,6 +96,8 @@ SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder 
         panel->setObjectName(QString::fromLatin1(PanelPrefix) + QString::number(n));
         panel->setBevels(Panel3D::Inset, Panel3D::None);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A long path is cut in the middle; the whole of it on hover and to a screen reader.
+        panel->setElideLongCaption(true, Qt::ElideMiddle, Panel3D::WholeCaption::Always);
         panel->setAccessibleName(caption);
         panel->setMinimumSize(320, 22);
         lowerLayout->addWidget(option, n - 1, 0);
@@ -166,9 +168,6 @@ void SoundSetupDialog::showChoice()
     for (GameSound sound : AllGameSounds) {
         Panel3D *panel = m_filePanels[static_cast<size_t>(sound)];
         panel->setCaption(m_choice.shown(sound));
-        panel->setAccessibleDescription(m_choice.shown(sound));
-        // A long path is cut at the panel's edge: the whole of it on hover.
-        panel->setToolTip(m_choice.shown(sound));
     }
 }
 

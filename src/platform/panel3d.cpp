@@ -43,9 +43,11 @@ QString Panel3D::accessibleText() const
     return m_nameFormat.arg(caption.isEmpty() ? m_nameWhenEmpty : caption);
 }
 
-void Panel3D::setElideLongCaption(bool elide)
+void Panel3D::setElideLongCaption(bool elide, Qt::TextElideMode where, WholeCaption whole)
 {
     m_elide = elide;
+    m_elideWhere = where;
+    m_whole = whole;
     updateToolTip();
     update();
 }
@@ -84,7 +86,7 @@ void Panel3D::updateToolTip()
 {
     if (!m_elide)
         return;
-    const QString whole = isCaptionElided() ? m_caption.trimmed() : QString();
+    const QString whole = m_whole == WholeCaption::Always || isCaptionElided() ? m_caption.trimmed() : QString();
     setToolTip(whole);
     setAccessibleDescription(whole);
 }
@@ -243,7 +245,7 @@ void Panel3D::paintEvent(QPaintEvent *)
     const QRect text = r.adjusted(2, 0, -2, 0);
     const int flags = int(m_alignment) | Qt::TextSingleLine;
     const QString caption = m_elide && isCaptionElided()
-                                ? painter.fontMetrics().elidedText(withoutTrailingBlanks(m_caption), Qt::ElideRight,
+                                ? painter.fontMetrics().elidedText(withoutTrailingBlanks(m_caption), m_elideWhere,
                                                                    text.width())
                                 : m_caption;
     if (m_captionStyle != CaptionStyle::Flat) {

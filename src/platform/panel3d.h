@@ -42,10 +42,14 @@ public:
     // focus, shows it, and Space or Enter click it.
     void setPressable(bool pressable);
     bool isPressable() const { return m_pressable; }
-    // A caption too long for the panel is cut with an ellipsis, and the whole
-    // of it becomes the tooltip and the accessible description.
+    // A caption too long for the panel is cut with an ellipsis (at its end,
+    // or in the middle for a path, whose start and file name both matter),
+    // and the whole of it becomes the tooltip and the accessible description:
+    // only while it is cut, or always (a path a player may want to read whole).
     // Trailing blanks draw nothing, so they never make a caption too long.
-    void setElideLongCaption(bool elide);
+    enum class WholeCaption { WhenCut, Always };
+    void setElideLongCaption(bool elide, Qt::TextElideMode where = Qt::ElideRight,
+                             WholeCaption whole = WholeCaption::WhenCut);
     bool isCaptionElided() const;
     // The width at which the caption shows whole, bevels included.
     int widthForCaption() const;
@@ -82,6 +86,8 @@ private:
     bool m_down = false;
     bool m_pressable = false;
     bool m_elide = false;
+    Qt::TextElideMode m_elideWhere = Qt::ElideRight;
+    WholeCaption m_whole = WholeCaption::WhenCut;
     QString m_nameFormat;
     QString m_nameWhenEmpty;
 };

@@ -65,8 +65,10 @@ struct GameState
     int catalogIndex = 0;
     int categoryOption = 0;
     int categoryNumber = 0;
-    std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize + 1, FixedText(25));  // 1 to 1000
-    int usedPhraseCount = 0;
+    // The phrases drawn in this run, oldest first: the draw avoids them. Once
+    // full, the history is emptied and fills again from its first entry.
+    std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize, FixedText(25));
+    int usedPhraseCount = 0;  // entries filled since the history last started again
     int editListIndex = 0;
 
     // The name of the player whose turn it is.

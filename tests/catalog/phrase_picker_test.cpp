@@ -58,7 +58,7 @@ void PhrasePickerTest::draw_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("draws");  // numbers taken from the generator, after one seeding
     QTest::addColumn<int>("count");                // UsedPhraseCount afterwards
-    QTest::addColumn<QStringList>("expectedHistory");  // entries 1..count; "" for a cleared entry
+    QTest::addColumn<QStringList>("expectedHistory");  // the entries in order; "" for a cleared entry
 
     QTest::newRow("one phrase, first pick")
         << QStringList{"Solo"} << QStringList{} << QList<double>{0.3} << 0 << 1 << 1 << QStringList{"Solo"};
@@ -99,7 +99,7 @@ void PhrasePickerTest::draw_data()
     QTest::newRow("history has its last entry free")
         << QStringList{"New"} << numbered(999) << QList<double>{0.0} << 0 << 1 << 1000
         << (numbered(999) << "New");
-    // No room for the 1001st phrase: the history starts again at entry 1.
+    // No room for the 1001st phrase: the history starts again at its first entry.
     QTest::newRow("history full")
         << QStringList{"New"} << numbered(1000) << QList<double>{0.0} << 0 << 1 << 1 << QStringList{"New"};
 }
@@ -122,7 +122,7 @@ void PhrasePickerTest::draw()
     for (const QString &c : candidates)
         QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 4, c));
     for (int k = 0; k < history.size(); ++k)
-        state.usedPhrases[k + 1].store(history[k]);
+        state.usedPhrases[k].store(history[k]);
     state.usedPhraseCount = static_cast<int>(history.size());
 
     PhrasePicker picker;
@@ -137,9 +137,9 @@ void PhrasePickerTest::draw()
     QCOMPARE(state.currentPhrase.bytes(), stored(candidates[position]));
     QCOMPARE(state.usedPhraseCount, count);
     QCOMPARE(expectedHistory.size(), count);
-    for (int k = 1; k <= HistorySize; ++k) {
+    for (int k = 0; k < HistorySize; ++k) {
         // Entries past the count were never used or have been emptied.
-        const QString expected = k <= count ? expectedHistory[k - 1] : QString();
+        const QString expected = k < count ? expectedHistory[k] : QString();
         QCOMPARE(state.usedPhrases[k].bytes(), expected.isEmpty() ? Cleared : stored(expected));
     }
 }

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void focusChoosesNoCatalog_data();
     void focusChoosesNoCatalog();
     void unreadableCatalogSaysWhy();
+    void listingAgainKeepsTheChoice();
 
 private:
     StylerDialog &create();
@@ -188,7 +189,7 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
     QCOMPARE(m_state.categoryOption, category);
     QCOMPARE(m_state.catalogIndex, row);
     QCOMPARE(m_state.usedPhraseCount, 1);
-    QCOMPARE(m_state.usedPhrases[1].text(), stored(phrase));
+    QCOMPARE(m_state.usedPhrases[0].text(), stored(phrase));
     QCOMPARE(m_random.seeds, 1);  // once for the pick, which draws once
 }
 
@@ -342,6 +343,43 @@ void StylerDialogTest::unreadableCatalogSaysWhy()
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_laidOut, QStringList{stored("Previous")});
     QCOMPARE(m_state.usedPhraseCount, 0);
+}
+
+// A catalog made while the dialog exists (a word list imported into a new
+// one) joins the list; the catalog chosen and the one last drawn from keep
+// their choice though their rows move.
+void StylerDialogTest::listingAgainKeepsTheChoice()
+{
+    StylerDialog &dialog = create();
+    dialog.show();
+    list2()->setCurrentRow(1);
+    option(1)->setChecked(true);
+    m_random.values = {0.0};
+    button(StylerNames::OkButton)->click();
+    QCOMPARE(m_state.catalogIndex, 1);
+    const QString chosenPath = m_state.catalogPath;
+
+    makeCatalog("0NEW.CAT", "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
+    dialog.listCatalogsAgain();
+
+    QCOMPARE(list2()->count(), 3);
+    QCOMPARE(list2()->item(0)->text(), stored("Imported"));
+    QCOMPARE(list2()->currentRow(), 2);
+    QCOMPARE(m_state.catalogIndex, 2);
+    QCOMPARE(m_state.catalogPath, chosenPath);
+    QCOMPARE(option(1)->text(), stored("Mammals"));  // as the selection showed it
+
+    // The next draw comes from the same catalog; choosing the new one draws from it.
+    dialog.show();
+    m_random.values = {0.0};
+    button(StylerNames::OkButton)->click();
+    QCOMPARE(m_state.currentPhrase.text(), stored("Tiger"));  // "Lion" was played
+    dialog.show();
+    list2()->setCurrentRow(0);
+    m_random.values = {0.0};
+    button(StylerNames::OkButton)->click();
+    QCOMPARE(m_state.currentPhrase.text(), stored("Kettle"));
+    QCOMPARE(m_state.catalogIndex, 0);
 }
 
 QTEST_MAIN(StylerDialogTest)

@@ -328,6 +328,29 @@ private Q_SLOTS:
         QVERIFY(path->isVisible());
     }
 
+    // A sound's path too long for its panel is cut (in the middle, so that
+    // both where it lies and the file's own name show); the whole of it on
+    // hover and to a screen reader.
+    void longSoundPathIsCutInTheMiddle()
+    {
+        Fixture f;
+        const QString longPath = QStringLiteral("/home/") + QString(60, u'x') + QStringLiteral("/Fanfare.wav");
+        f.state.settings.sounds[GameSound::Win] = longPath;
+        auto dialog = f.open();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const auto *panel = child<Panel3D>(*dialog, QStringLiteral("Panel3D3"));
+        const QString whole = longPath.toUpper();
+        QCOMPARE(panel->caption(), whole);
+        QVERIFY(panel->isCaptionElided());
+        QCOMPARE(panel->toolTip(), whole);
+        QCOMPARE(panel->accessibleDescription(), whole);
+        // A short path shows whole and still reads whole.
+        const auto *pop = child<Panel3D>(*dialog, QStringLiteral("Panel3D1"));
+        QVERIFY(!pop->isCaptionElided());
+        QCOMPARE(pop->accessibleDescription(), QStringLiteral("POP.WAV"));
+    }
+
     void pathOfExactly100CharactersIsStored()
     {
         Fixture f;

@@ -269,7 +269,7 @@ void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
     }
     QCOMPARE(QApplication::focusWidget(), field(8));
     QTest::keyClick(field(8), Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QPushButton *>("Command1"));
+    QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton));
     QVERIFY(m_prompts.shown.isEmpty());
     QVERIFY(m_dialog->isVisible());
     QVERIFY(QDir().entryList(QDir::Files).isEmpty());

@@ -1,5 +1,6 @@
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
+#include "catalog/new_catalog_dialog_names.h"
 #include "game/category_setting.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -410,11 +411,11 @@ void PhraseEditorDialogTest::catalogsOpensSetupAndRelists()
     m_services->onModal = [](QDialog &setup) {
         const QStringList texts{"New Ones", "a", "b", "c", "d", "e", "f"};
         for (int n = 1; n <= 7; ++n)
-            setup.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n))->setText(texts[n - 1]);
-        setup.findChild<QPushButton *>("Command1")->click();
+            setup.findChild<QLineEdit *>(QString::fromLatin1(NewCatalogNames::FieldPrefix) + QString::number(n))->setText(texts[n - 1]);
+        setup.findChild<QPushButton *>(NewCatalogNames::OkButton)->click();
     };
     button(PhraseEditorNames::CatalogsButton)->click();
-    QCOMPARE(m_services->modals, QStringList{"Setup"});
+    QCOMPARE(m_services->modals, QStringList{NewCatalogNames::Dialog});
     QCOMPARE(readBytes("NEW_ONES.CAT").size(), 189);
     QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
     // Listed again from CatalogIndex: the new file now stands at that place.

@@ -196,8 +196,8 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
 void StylerDialogTest::enterDealsThePhrase_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("catalog list") << QStringLiteral("List2");
-    QTest::newRow("category option") << QStringLiteral("Option2");
+    QTest::newRow("catalog list") << QString::fromLatin1(StylerNames::CatalogList);
+    QTest::newRow("category option") << QString::fromLatin1(StylerNames::OptionPrefix) + u'2';
 }
 
 void StylerDialogTest::enterDealsThePhrase()

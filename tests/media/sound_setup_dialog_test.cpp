@@ -1,6 +1,7 @@
 #include "media/sound_setup_dialog.h"
 #include "media/sound_setup_dialog_names.h"
 
+#include "app/main_window_names.h"
 #include "game_fixture.h"
 #include "media/elided_path_label.h"
 #include "platform/panel3d.h"
@@ -51,9 +52,20 @@ T *child(const QDialog &dialog, const QString &name)
     return dialog.findChild<T *>(name);
 }
 
+// Sound n's option and its panel, 1 to 4.
+QRadioButton *option(const QDialog &dialog, int n)
+{
+    return child<QRadioButton>(dialog, QString::fromLatin1(SoundSetupNames::OptionPrefix) + QString::number(n));
+}
+
+Panel3D *soundPanel(const QDialog &dialog, int n)
+{
+    return child<Panel3D>(dialog, QString::fromLatin1(SoundSetupNames::PanelPrefix) + QString::number(n));
+}
+
 QString panelText(const QDialog &dialog, int n)
 {
-    return child<Panel3D>(dialog, QString::fromLatin1(SoundSetupNames::PanelPrefix) + QString::number(n))->caption();
+    return soundPanel(dialog, n)->caption();
 }
 
 // The file the dialog's working copy holds for sound n, as chosen.
@@ -80,15 +92,15 @@ private Q_SLOTS:
         f.state.settings.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
         auto dialog = f.open();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Sound Setup"));
-        QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
+        QVERIFY(option(*dialog, 1)->isChecked());
         QCOMPARE(panelText(*dialog, 1), QStringLiteral("POP.WAV"));
         QCOMPARE(panelText(*dialog, 3), QStringLiteral("/TMP/HOORAY.WAV"));
         QCOMPARE(chosenFile(*dialog, 3), QStringLiteral("/tmp/Hooray.wav"));
         // A screen reader finds each panel by its option's caption, the file as its text.
-        const auto *panel = child<Panel3D>(*dialog, QStringLiteral("Panel3D3"));
+        const auto *panel = soundPanel(*dialog, 3);
         QCOMPARE(panel->accessibleName(), QStringLiteral("Win Game"));
         QCOMPARE(panel->accessibleDescription(), QStringLiteral("/TMP/HOORAY.WAV"));
-        QCOMPARE(child<QListWidget>(*dialog, QStringLiteral("File1"))->accessibleName(), QStringLiteral("Wave files"));
+        QCOMPARE(child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::WaveFileList))->accessibleName(), QStringLiteral("Wave files"));
     }
 
     void fileListShowsWaveFilesInAnyCase()
@@ -98,10 +110,10 @@ private Q_SLOTS:
         for (const char *name : {"sounds/POP.WAV", "sounds/click.wav", "sounds/notes.txt", "sounds/wave.wavx"})
             writeBytes(QString::fromLatin1(name), "RIFF");
         auto dialog = f.open();
-        auto *dirs = child<QListWidget>(*dialog, QStringLiteral("Dir1"));
+        auto *dirs = child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::FolderList));
         QCOMPARE(dirs->findItems(QStringLiteral("sounds"), Qt::MatchExactly).size(), 1);
         QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
-        auto *files = child<QListWidget>(*dialog, QStringLiteral("File1"));
+        auto *files = child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::WaveFileList));
         QStringList listed;
         for (int i = 0; i < files->count(); ++i)
             listed << files->item(i)->text();
@@ -116,8 +128,8 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("sounds/Fanfare.wav"), "RIFF");
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
-        child<QRadioButton>(*dialog, QStringLiteral("Option3"))->setChecked(true);
-        auto *files = child<QListWidget>(*dialog, QStringLiteral("File1"));
+        option(*dialog, 3)->setChecked(true);
+        auto *files = child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::WaveFileList));
         Q_EMIT files->itemClicked(files->item(0));
         const QString path = QDir::cleanPath(f.cwd.path()) + QStringLiteral("/sounds/Fanfare.wav");
         QCOMPARE(chosenFile(*dialog, 3), path);
@@ -133,8 +145,8 @@ private Q_SLOTS:
         Fixture f;
         f.state.settings.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
         auto dialog = f.open();
-        child<QRadioButton>(*dialog, QStringLiteral("Option4"))->setChecked(true);
-        click(*dialog, "Command1");
+        option(*dialog, 4)->setChecked(true);
+        click(*dialog, SoundSetupNames::TestButton);
         QCOMPARE(f.fakes.sound.played, QStringList{QStringLiteral("Sad.wav")});
     }
 
@@ -155,7 +167,7 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
         f.state.settings.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
         auto dialog = f.open();
-        click(*dialog, "Command5");
+        click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         const QByteArray expected = record(QStringLiteral("Pop.wav")) + record(QStringLiteral("Tick.wav"))
             + record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav"))
@@ -168,7 +180,7 @@ private Q_SLOTS:
     {
         Fixture f;
         auto dialog = f.open();
-        click(*dialog, "Command5");
+        click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).size(), 400);
     }
 
@@ -179,11 +191,11 @@ private Q_SLOTS:
         for (GameSound sound : AllGameSounds)
             f.state.settings.sounds[sound] = QStringLiteral("/old/choice.wav");
         auto dialog = f.open();
-        child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
-        click(*dialog, "Command7");
-        QVERIFY(child<QRadioButton>(*dialog, QStringLiteral("Option1"))->isChecked());
+        option(*dialog, 2)->setChecked(true);
+        click(*dialog, SoundSetupNames::RestoreButton);
+        QVERIFY(option(*dialog, 1)->isChecked());
         QCOMPARE(panelText(*dialog, 4), QStringLiteral("UH-OH!.WAV"));
-        click(*dialog, "Command6");
+        click(*dialog, SoundSetupNames::CancelButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         // The defaults are in effect for this run; the file keeps the old choices.
         QVERIFY(dialog->soundsToUse());
@@ -197,7 +209,7 @@ private Q_SLOTS:
         Fixture f;
         auto dialog = f.open();
         dialog->chooseFile(QStringLiteral("Other.wav"));
-        click(*dialog, "Command6");
+        click(*dialog, SoundSetupNames::CancelButton);
         QVERIFY(!dialog->soundsToUse());
         QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
     }
@@ -219,10 +231,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(folder));
-        child<QRadioButton>(*dialog, QStringLiteral("Option2"))->setChecked(true);
+        option(*dialog, 2)->setChecked(true);
         dialog->chooseFile(QStringLiteral("Click.wav"));
         const QString chosen = chosenFile(*dialog, 2);
-        click(*dialog, "Command5");
+        click(*dialog, SoundSetupNames::OkButton);
 
         QCOMPARE((*dialog->soundsToUse())[GameSound::Click], chosen);
         const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
@@ -240,7 +252,7 @@ private Q_SLOTS:
         // A folder in the file's place: it cannot be written.
         QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
         auto dialog = f.open();
-        child<QRadioButton>(*dialog, QStringLiteral("Option3"))->setChecked(true);
+        option(*dialog, 3)->setChecked(true);
         dialog->chooseFile(QStringLiteral("Hooray.wav"));
         click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(f.fakes.prompts.shown.size(), 1);
@@ -261,10 +273,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("win");
         const QString old = QStringLiteral("/old/choice.wav");
         const QString chosen = QStringLiteral("Hooray.wav");  // in the play folder
-        QTest::newRow("OK") << false << true << "Command5" << old << chosen;
-        QTest::newRow("Cancel") << false << true << "Command6" << old << old;
-        QTest::newRow("Restore Default, Cancel") << true << false << "Command6" << "Pop.wav" << "OH-yeah.wav";
-        QTest::newRow("Restore Default, choose, OK") << true << true << "Command5" << "Pop.wav" << chosen;
+        QTest::newRow("OK") << false << true << SoundSetupNames::OkButton << old << chosen;
+        QTest::newRow("Cancel") << false << true << SoundSetupNames::CancelButton << old << old;
+        QTest::newRow("Restore Default, Cancel") << true << false << SoundSetupNames::CancelButton << "Pop.wav" << "OH-yeah.wav";
+        QTest::newRow("Restore Default, choose, OK") << true << true << SoundSetupNames::OkButton << "Pop.wav" << chosen;
     }
 
     void theMainWindowPutsTheOutcomeIntoEffect()
@@ -286,14 +298,14 @@ private Q_SLOTS:
             if (restore)
                 click(setup, SoundSetupNames::RestoreButton);
             if (chooseWin) {
-                child<QRadioButton>(setup, QStringLiteral("Option3"))->setChecked(true);
+                option(setup, 3)->setChecked(true);
                 setup.chooseFile(QStringLiteral("Hooray.wav"));
             }
             changedWhileOpen = f.settings.sounds[GameSound::Pop] != old;
             click(setup, qPrintable(button));
         };
-        f.find<QAction>(QStringLiteral("ZMSetupSound"))->trigger();
-        QCOMPARE(f.modals, QStringList{QStringLiteral("SelFile")});
+        f.find<QAction>(QString::fromLatin1(MainWindowNames::ChangeSoundsEntry))->trigger();
+        QCOMPARE(f.modals, QStringList{SoundSetupNames::Dialog});
         QVERIFY(!changedWhileOpen);
         const QString folder = QDir::cleanPath(f.cwd.path());
         if (win == QStringLiteral("Hooray.wav"))
@@ -339,14 +351,14 @@ private Q_SLOTS:
         auto dialog = f.open();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        const auto *panel = child<Panel3D>(*dialog, QStringLiteral("Panel3D3"));
+        const auto *panel = soundPanel(*dialog, 3);
         const QString whole = longPath.toUpper();
         QCOMPARE(panel->caption(), whole);
         QVERIFY(panel->isCaptionElided());
         QCOMPARE(panel->toolTip(), whole);
         QCOMPARE(panel->accessibleDescription(), whole);
         // A short path shows whole and still reads whole.
-        const auto *pop = child<Panel3D>(*dialog, QStringLiteral("Panel3D1"));
+        const auto *pop = soundPanel(*dialog, 1);
         QVERIFY(!pop->isCaptionElided());
         QCOMPARE(pop->accessibleDescription(), QStringLiteral("POP.WAV"));
     }
@@ -361,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(dialog->setDirectory(QDir::rootPath()));
         dialog->chooseFile(QString(99, QLatin1Char('p')));
         QCOMPARE(chosenFile(*dialog, 1), path);
-        click(*dialog, "Command5");
+        click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).left(100), path.toLatin1());
         QVERIFY(f.fakes.prompts.shown.isEmpty());
     }

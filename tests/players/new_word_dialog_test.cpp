@@ -159,7 +159,7 @@ void NewWordDialogTest::categoryTexts()
     typeInPhrase(QStringLiteral("Paris"));
     QTest::keyClicks(otherBox(), other);
     m_dialog->option(option)->click();
-    m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    m_dialog->findChild<QPushButton *>(NewWordNames::OkButton)->click();
     QCOMPARE(m_state.categoryCaption.text(), stored.leftJustified(25));
     QCOMPARE(m_state.catalogTitle.text(), QStringLiteral("N/A in two player mode").leftJustified(25));
     QCOMPARE(m_layOuts, 1);
@@ -177,7 +177,7 @@ void NewWordDialogTest::blankPhraseRefused()
     QFETCH(QString, typed);
     m_state.currentPhrase.store(QStringLiteral("Last round"));
     typeInPhrase(typed);
-    m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    m_dialog->findChild<QPushButton *>(NewWordNames::OkButton)->click();
     QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Enter a phrase")});
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
@@ -234,7 +234,7 @@ void NewWordDialogTest::cancelChangesNothing()
 {
     typeInPhrase(QStringLiteral("Never used"));
     m_dialog->option(5)->click();
-    m_dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    m_dialog->findChild<QPushButton *>(NewWordNames::CancelButton)->click();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
     QVERIFY(m_state.currentPhrase.holdsNothing());

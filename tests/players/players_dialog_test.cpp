@@ -3,7 +3,9 @@
 #include "platform/game_folder.h"
 #include "state/game_state.h"
 #include "players/players_dialog.h"
+#include "players/players_dialog_names.h"
 #include "players/scores_dialog.h"
+#include "players/scores_dialog_names.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
@@ -53,7 +55,7 @@ void setField(QComboBox *combo, const QString &text)
 
 QComboBox *nameField(QWidget *dialog, int player)
 {
-    return dialog->findChild<QComboBox *>(QStringLiteral("Combo%1").arg(player));
+    return dialog->findChild<QComboBox *>(player == 1 ? PlayersDialogNames::PlayerOne : PlayersDialogNames::PlayerTwo);
 }
 
 QPushButton *button(QWidget *dialog, const char *name)
@@ -132,7 +134,7 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
     QVERIFY(QFileInfo::exists(QStringLiteral("Players.Dat")));
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     setField(nameField(dialog.get(), 2), QStringLiteral("Bob"));
-    button(dialog.get(), "Command1")->click();
+    button(dialog.get(), PlayersDialogNames::Ok)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
@@ -150,7 +152,7 @@ void PlayersDialogTest::restartOffersTheFirstNameToBoth()
         auto dialog = open();
         setField(nameField(dialog.get(), 1), QStringLiteral("Bob"));
         setField(nameField(dialog.get(), 2), QStringLiteral("Ann"));
-        button(dialog.get(), "Command1")->click();
+        button(dialog.get(), PlayersDialogNames::Ok)->click();
     }
     const QByteArray remembered = playerRecords({QStringLiteral("Bob"), QStringLiteral("Ann")});
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
@@ -162,7 +164,7 @@ void PlayersDialogTest::restartOffersTheFirstNameToBoth()
     QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("Ann")));
     QCOMPARE(nameField(dialog.get(), 2)->currentText(), padded(QStringLiteral("Ann")));
     nameField(dialog.get(), 2)->setCurrentIndex(1);
-    button(dialog.get(), "Command1")->click();
+    button(dialog.get(), PlayersDialogNames::Ok)->click();
     QCOMPARE(m_game->state().playerOneName, padded(QStringLiteral("Ann")));
     QCOMPARE(m_game->state().playerTwoName, padded(QStringLiteral("Bob")));
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
@@ -184,12 +186,12 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     // A blank name takes the first remembered one, padding and all.
     QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("abe")));
     QCOMPARE(nameField(dialog.get(), 2)->currentText(), QStringLiteral("  Zed "));
-    QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+    QVERIFY(dialog->findChild<QCheckBox *>(PlayersDialogNames::KeepScore)->isChecked());
     QVERIFY(m_game->settings().keepScore);
     // The blank name filled from the list counts as changed; the padded one does not.
     m_game->state().playerOneWins = 1;
     m_fakes->prompts.answers = {false};
-    button(dialog.get(), "Command1")->click();
+    button(dialog.get(), PlayersDialogNames::Ok)->click();
     QCOMPARE(m_fakes->prompts.shown.size(), 1);
     QCOMPARE(m_fakes->prompts.shown.first().title, QStringLiteral("New Round?"));
 }
@@ -262,7 +264,7 @@ void PlayersDialogTest::changedNamesAskForANewRound()
     auto dialog = open();
     setField(nameField(dialog.get(), 1), one);
     setField(nameField(dialog.get(), 2), two);
-    button(dialog.get(), "Command1")->click();
+    button(dialog.get(), PlayersDialogNames::Ok)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_fakes->prompts.shown.size(), asked ? 1 : 0);
     if (asked) {
@@ -280,13 +282,13 @@ void PlayersDialogTest::newRoundKeepsTheDialogOpen()
 {
     m_game->state().playerTwoWins = 5;
     auto dialog = open();
-    button(dialog.get(), "Command4")->click();
+    button(dialog.get(), PlayersDialogNames::NewRound)->click();
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_game->state().playerOneWins, Counts(0));
     QCOMPARE(m_game->state().playerTwoWins, Counts(0));
     // Cancel keeps the new round and the names.
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
-    button(dialog.get(), "Command2")->click();
+    button(dialog.get(), PlayersDialogNames::Cancel)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_game->state().playerOneWins, Counts(0));
     QCOMPARE(m_game->state().playerOneName, QString());
@@ -340,7 +342,7 @@ void PlayersDialogTest::enterKey()
 void PlayersDialogTest::keepScoreTakesEffectAtOnce()
 {
     auto dialog = open();
-    auto *check = dialog->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    auto *check = dialog->findChild<QCheckBox *>(PlayersDialogNames::KeepScore);
     QCOMPARE(m_keepScoreCalls, 0);
     check->click();
     QVERIFY(m_game->settings().keepScore);
@@ -349,7 +351,7 @@ void PlayersDialogTest::keepScoreTakesEffectAtOnce()
     QVERIFY(!m_game->settings().keepScore);
     QCOMPARE(m_keepScoreCalls, 2);
     check->click();
-    button(dialog.get(), "Command2")->click();
+    button(dialog.get(), PlayersDialogNames::Cancel)->click();
     QVERIFY(m_game->settings().keepScore);
 }
 
@@ -367,10 +369,10 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
         if (!scores)
             return;
         wasScores = true;
-        shownName = scores->findChild<QLabel *>(QStringLiteral("OneLabel"))->text();
-        shownWins = scores->findChild<QLabel *>(QStringLiteral("OneWon"))->text();
+        shownName = scores->findChild<QLabel *>(ScoresDialogNames::PlayerOneName)->text();
+        shownWins = scores->findChild<QLabel *>(ScoresDialogNames::PlayerOneWon)->text();
     };
-    button(dialog.get(), "Command3")->click();
+    button(dialog.get(), PlayersDialogNames::Scores)->click();
     QVERIFY(wasScores);
     QCOMPARE(shownName, QStringLiteral("Ann"));
     QCOMPARE(shownWins, QStringLiteral("2"));
@@ -433,7 +435,7 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
     QCOMPARE(dialog->focusWidget(), nameField(dialog.get(), 2));
 
     setField(nameField(dialog.get(), 2), QString::fromUtf8("Lukasz"));
-    button(dialog.get(), "Command1")->click();
+    button(dialog.get(), PlayersDialogNames::Ok)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Lukasz"));
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")),

@@ -4,6 +4,7 @@
 #include "platform/game_folder.h"
 #include "state/game_state.h"
 #include "players/scores_dialog.h"
+#include "players/scores_dialog_names.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
 
@@ -81,9 +82,9 @@ void ScoresDialogTest::unsetCountsShowEmpty()
     QWidget mainWindow;
     FakePrompts prompts;
     ScoresDialog dialog(g.game, prompts, &mainWindow);
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("OneWon"))->text(), QString());
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoWon"))->text(), QString());
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("TwoLabel"))->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerOneWon)->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerTwoWon)->text(), QString());
+    QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerTwoName)->text(), QString());
 }
 
 void ScoresDialogTest::noFileShowsEmptyTable()

@@ -1,5 +1,10 @@
 #include "game_fixture.h"
 
+#include "app/main_window_names.h"
+#include "game/board_view_names.h"
+#include "game/timer_dialog_names.h"
+#include "players/players_dialog_names.h"
+
 #include "game/settings_files.h"
 #include "platform/packed_image.h"
 #include "platform/panel3d.h"
@@ -33,6 +38,17 @@ PictureStrip builtInStrip()
 QAction *action(const GameFixture &f, const char *name)
 {
     return f.window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// A board control's name: its prefix and number.
+QString boardName(const char *prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
+QWidget *toolPicture(const GameFixture &f, int n)
+{
+    return f.find<QWidget>(QString::fromLatin1(MainWindowNames::ToolPicturePrefix) + QString::number(n));
 }
 
 void moveOver(QWidget *widget)
@@ -76,7 +92,7 @@ private Q_SLOTS:
         QWidget *widget = f.find<QWidget>(name);
         QVERIFY(widget);
         // Placed in the client area's pixels, whichever part of the window holds it.
-        auto *client = f.find<QWidget>(QStringLiteral("ClientArea"));
+        auto *client = f.find<QWidget>(MainWindowNames::ClientArea);
         const QPoint at = widget == client ? widget->pos() : widget->mapTo(client, QPoint(0, 0));
         QCOMPARE(QRect(at, widget->size()), rect);
         QVERIFY(client->rect().contains(QRect(QPoint(0, 0), QSize(631, 428))));
@@ -91,25 +107,25 @@ private Q_SLOTS:
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
         QVERIFY(f.settings.showButtons);
         QVERIFY(f.window->loaded());
-        QVERIFY(f.find<QRadioButton>(QStringLiteral("Option1"))->isChecked());
-        QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
-        QVERIFY(!f.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
-        QVERIFY(!action(f, "ZMSoundOn")->isChecked());
-        QVERIFY(!action(f, "ZMTimerOn")->isChecked());
-        QVERIFY(!action(f, "ZMKeepScore")->isChecked());
-        QVERIFY(action(f, "ZMShowButs")->isChecked());
-        QVERIFY(f.find<QProgressBar>(QStringLiteral("ProgressBar1"))->isHidden());
-        QVERIFY(f.find<QLabel>(QStringLiteral("HoverHelp"))->isHidden());
+        QVERIFY(f.find<QRadioButton>(MainWindowNames::OnePlayerOption)->isChecked());
+        QVERIFY(!action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
+        QVERIFY(!f.find<QCheckBox>(MainWindowNames::SoundBox)->isChecked());
+        QVERIFY(!action(f, MainWindowNames::SoundOnEntry)->isChecked());
+        QVERIFY(!action(f, MainWindowNames::TimerOnEntry)->isChecked());
+        QVERIFY(!action(f, MainWindowNames::KeepScoreEntry)->isChecked());
+        QVERIFY(action(f, MainWindowNames::ShowButtonsEntry)->isChecked());
+        QVERIFY(f.find<QProgressBar>(MainWindowNames::TurnBar)->isHidden());
+        QVERIFY(f.find<QLabel>(MainWindowNames::HoverHelp)->isHidden());
         for (int k = 0; k < BoardSize; ++k)
-            QVERIFY(f.find<QWidget>(QStringLiteral("PhrLet%1").arg(k))->isHidden());
+            QVERIFY(f.find<QWidget>(boardName(BoardViewNames::PanelPrefix, k))->isHidden());
         for (int i = 1; i <= LetterCount; ++i) {
-            auto *button = f.find<Panel3D>(QStringLiteral("LetBut%1").arg(i));
+            auto *button = f.find<Panel3D>(boardName(BoardViewNames::LetterPrefix, i));
             QVERIFY(!button->isLiveLook());
             QCOMPARE(button->caption(), QString(QChar(char16_t(64 + i))));
             QVERIFY(f.state.deadLetter(i));
         }
         for (int k = 0; k < QuibbetCount; ++k) {
-            const QPixmap shown = f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k))->pixmap();
+            const QPixmap shown = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, k))->pixmap();
             QCOMPARE(shown.size(), QSize(94, 122));
             QCOMPARE(shown.toImage(), builtInStrip().cell(k).toImage());
         }
@@ -122,14 +138,14 @@ private Q_SLOTS:
         // Sound on, two players, timer on, scores kept, 30 seconds in mode 2.
         writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
         f.start();
-        QVERIFY(f.find<QRadioButton>(QStringLiteral("Option2"))->isChecked());
-        QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
-        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check1"))->isChecked());
-        QVERIFY(action(f, "ZMSoundOn")->isChecked());
-        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check3"))->isChecked());
-        QVERIFY(action(f, "ZMKeepScore")->isChecked());
-        QVERIFY(f.find<QCheckBox>(QStringLiteral("Check2"))->isChecked());
-        auto *bar = f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
+        QVERIFY(f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->isChecked());
+        QVERIFY(action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
+        QVERIFY(f.find<QCheckBox>(MainWindowNames::SoundBox)->isChecked());
+        QVERIFY(action(f, MainWindowNames::SoundOnEntry)->isChecked());
+        QVERIFY(f.find<QCheckBox>(MainWindowNames::KeepScoreBox)->isChecked());
+        QVERIFY(action(f, MainWindowNames::KeepScoreEntry)->isChecked());
+        QVERIFY(f.find<QCheckBox>(MainWindowNames::TimerBox)->isChecked());
+        auto *bar = f.find<QProgressBar>(MainWindowNames::TurnBar);
         QVERIFY(!bar->isHidden());
         QCOMPARE(bar->maximum(), 30);
         QCOMPARE(bar->value(), 30);
@@ -145,13 +161,13 @@ private Q_SLOTS:
         QVERIFY(strip.save(f.cwd.filePath(QStringLiteral("mine.bmp"))));
         writeBytes(SoundFile::Name, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
         f.start();
-        const QImage cell = f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage();
+        const QImage cell = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
         QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
         // A new phrase still redraws the quibbets from the built-in strip.
         f.state.currentPhrase.store(QStringLiteral("NEW PHRASE"));
         f.window->layOutPhrase();
-        QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic3"))->pixmap().toImage(), builtInStrip().cell(3).toImage());
+        QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage(), builtInStrip().cell(3).toImage());
     }
 
     void brokenPictureStripKeepsTheBuiltIn()
@@ -160,16 +176,16 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("broken.bmp"), "not a picture");
         writeBytes(SoundFile::Name, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
         f.start();
-        QCOMPARE(f.find<QLabel>(QStringLiteral("QuibPic0"))->pixmap().size(), QSize(94, 122));
+        QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 0))->pixmap().size(), QSize(94, 122));
     }
 
     void checkBoxesAndMenuMarksMirrorEachOther_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("sound") << "Check1" << "ZMSoundOn";
-        QTest::newRow("keep score") << "Check3" << "ZMKeepScore";
-        QTest::newRow("timer") << "Check2" << "ZMTimerOn";
+        QTest::newRow("sound") << MainWindowNames::SoundBox << MainWindowNames::SoundOnEntry;
+        QTest::newRow("keep score") << MainWindowNames::KeepScoreBox << MainWindowNames::KeepScoreEntry;
+        QTest::newRow("timer") << MainWindowNames::TimerBox << MainWindowNames::TimerOnEntry;
     }
 
     void checkBoxesAndMenuMarksMirrorEachOther()
@@ -181,8 +197,8 @@ private Q_SLOTS:
         auto *check = f.find<QCheckBox>(box);
         QAction *mark = f.window->findChild<QAction *>(menu);
         auto variable = [&] {
-            return box == QLatin1String("Check1") ? f.settings.soundOn
-                : box == QLatin1String("Check3") ? f.settings.keepScore : f.settings.timerOn;
+            return box == QLatin1String(MainWindowNames::SoundBox) ? f.settings.soundOn
+                : box == QLatin1String(MainWindowNames::KeepScoreBox) ? f.settings.keepScore : f.settings.timerOn;
         };
         for (int round = 0; round < 2; ++round) {
             mark->trigger();
@@ -206,11 +222,11 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        auto *bar = f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
-        action(f, "ZMTimerOn")->trigger();
+        auto *bar = f.find<QProgressBar>(MainWindowNames::TurnBar);
+        action(f, MainWindowNames::TimerOnEntry)->trigger();
         QVERIFY(!bar->isHidden());
         QCOMPARE(bar->value(), 120);
-        f.find<QCheckBox>(QStringLiteral("Check2"))->click();
+        f.find<QCheckBox>(MainWindowNames::TimerBox)->click();
         QVERIFY(bar->isHidden());
         QVERIFY(!f.settings.timerOn);
     }
@@ -219,23 +235,23 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        auto *one = f.find<QRadioButton>(QStringLiteral("Option1"));
-        auto *two = f.find<QRadioButton>(QStringLiteral("Option2"));
-        action(f, "ZMTwoPLayers")->trigger();
+        auto *one = f.find<QRadioButton>(MainWindowNames::OnePlayerOption);
+        auto *two = f.find<QRadioButton>(MainWindowNames::TwoPlayersOption);
+        action(f, MainWindowNames::TwoPlayersEntry)->trigger();
         QVERIFY(two->isChecked());
         QVERIFY(f.settings.twoPlayers);
-        QVERIFY(action(f, "ZMTwoPLayers")->isChecked());
-        action(f, "ZMTwoPLayers")->trigger();
+        QVERIFY(action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
+        action(f, MainWindowNames::TwoPlayersEntry)->trigger();
         QVERIFY(one->isChecked());
         QVERIFY(!f.settings.twoPlayers);
-        QVERIFY(!action(f, "ZMTwoPLayers")->isChecked());
+        QVERIFY(!action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
         QVERIFY(f.modals.isEmpty());
 
         // With scores kept, a missing name for the new mode's player asks for it.
         f.settings.keepScore = true;
         f.state.playerOneName = QStringLiteral("Ann");
         two->click();
-        QCOMPARE(f.modals, QStringList{QStringLiteral("Players")});
+        QCOMPARE(f.modals, QStringList{PlayersDialogNames::Dialog});
         one->click();
         QCOMPARE(f.modals.size(), 1);
     }
@@ -245,9 +261,9 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         f.window->show();
-        action(f, "ZMShowButs")->trigger();
-        QVERIFY(action(f, "ZMShowButs")->isChecked());
-        QVERIFY(f.find<QFrame>(QStringLiteral("Frame2"))->isVisible());
+        action(f, MainWindowNames::ShowButtonsEntry)->trigger();
+        QVERIFY(action(f, MainWindowNames::ShowButtonsEntry)->isChecked());
+        QVERIFY(f.find<QFrame>(MainWindowNames::ToolBar)->isVisible());
         QVERIFY(f.settings.showButtons);
     }
 
@@ -292,22 +308,22 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         f.window->show();
-        auto *hover = f.find<QLabel>(QStringLiteral("HoverHelp"));
-        moveOver(f.find<QWidget>(QStringLiteral("Image4")));
+        auto *hover = f.find<QLabel>(MainWindowNames::HoverHelp);
+        moveOver(toolPicture(f, 4));
         QVERIFY(hover->isVisible());
         QCOMPARE(hover->text(), QStringLiteral(" Next Phrase "));
         QCOMPARE(hover->geometry(), QRect(4, 56, 85, 15));
-        moveOver(f.find<QWidget>(QStringLiteral("Check2")));
+        moveOver(f.find<QWidget>(MainWindowNames::TimerBox));
         QCOMPARE(hover->text(), QStringLiteral(" Timer On/Off "));
         QCOMPARE(hover->x(), 431);
-        moveOver(f.find<QWidget>(QStringLiteral("Image6")));
+        moveOver(toolPicture(f, 6));
         QCOMPARE(hover->text(), QStringLiteral(" Exit Game "));
         QCOMPARE(hover->x(), 539);
-        moveOver(f.find<QWidget>(QStringLiteral("Frame2")));
+        moveOver(f.find<QWidget>(MainWindowNames::ToolBar));
         QVERIFY(hover->isHidden());
-        moveOver(f.find<QWidget>(QStringLiteral("Option1")));
+        moveOver(f.find<QWidget>(MainWindowNames::OnePlayerOption));
         QVERIFY(hover->isVisible());
-        moveOver(f.find<QWidget>(QStringLiteral("ClientArea")));
+        moveOver(f.find<QWidget>(MainWindowNames::ClientArea));
         QVERIFY(hover->isHidden());
     }
 
@@ -316,7 +332,7 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         f.window->show();
-        QWidget *image = f.find<QWidget>(QStringLiteral("Image2"));
+        QWidget *image = toolPicture(f, 2);
         QCOMPARE(image->pos(), QPoint(72, 16));
         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(image->pos(), QPoint(74, 18));
@@ -325,7 +341,7 @@ private Q_SLOTS:
         QCOMPARE(image->pos(), QPoint(72, 16));
         QVERIFY(f.modals.isEmpty());
         QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.modals, QStringList{QStringLiteral("TimerSet")});
+        QCOMPARE(f.modals, QStringList{TimerDialogNames::Dialog});
         QCOMPARE(image->pos(), QPoint(72, 16));
     }
 
@@ -333,10 +349,10 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        action(f, "ZMSoundOn")->trigger();
-        f.find<QRadioButton>(QStringLiteral("Option2"))->click();
+        action(f, MainWindowNames::SoundOnEntry)->trigger();
+        f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->click();
         f.window->show();
-        QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image5")), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(toolPicture(f, 5), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(readBytes(SoundFile::Name).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
@@ -348,7 +364,7 @@ private Q_SLOTS:
         f.start();
         QFile::remove(SoundFile::Name);
         QDir().mkdir(SoundFile::Name);
-        action(f, "ZMSaveSetup")->trigger();
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
         QVERIFY(f.prompts.texts().first().startsWith(QStringLiteral("The game could not write Sound.CFG.")));
     }
@@ -360,18 +376,18 @@ private Q_SLOTS:
         // The settings file turns into a folder while the game runs.
         QFile::remove(SettingsFiles::ConfigFileName);
         QDir().mkdir(SettingsFiles::ConfigFileName);
-        action(f, "ZMSaveSetup")->trigger();
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
-        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
-        action(f, "ZMSetupTimer")->trigger();
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click(); };
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 2);
         // Cancel stores nothing, so tells nothing.
-        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click(); };
-        action(f, "ZMSetupTimer")->trigger();
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(TimerDialogNames::Cancel)->click(); };
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 2);
         // The phrase list editor keeps the category shown in the same file.
         f.onModal = {};
-        action(f, "ZMAdd")->trigger();
+        action(f, MainWindowNames::WordListsEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 3);
         for (const QString &told : f.prompts.texts())
             QVERIFY2(told.startsWith(QStringLiteral("The game could not write Quibbet.CFG.")), qPrintable(told));
@@ -394,11 +410,11 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         f.window->show();
-        action(f, "ZMSoundOn")->trigger();
+        action(f, MainWindowNames::SoundOnEntry)->trigger();
         if (way == QLatin1String("menu"))
-            action(f, "ZMExit")->trigger();
+            action(f, MainWindowNames::ExitEntry)->trigger();
         else if (way == QLatin1String("toolbar"))
-            QTest::mouseClick(f.find<QWidget>(QStringLiteral("Image6")), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(toolPicture(f, 6), Qt::LeftButton, {}, QPoint(5, 5));
         else
             QVERIFY(f.window->close());  // the request is accepted once the steps have run
         QCOMPARE(f.endRequests, 1);
@@ -417,22 +433,22 @@ private Q_SLOTS:
         QCOMPARE(f.settings.timer.seconds, 900);
         QString label;
         f.onModal = [&](QDialog &dialog) {
-            label = dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text();
-            QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
-            dialog.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+            label = dialog.findChild<QLabel *>(TimerDialogNames::SecondsLabel)->text();
+            QVERIFY(dialog.findChild<QRadioButton *>(TimerDialogNames::ResetOptions[0])->isChecked());
+            dialog.findChild<QPushButton *>(TimerDialogNames::Cancel)->click();
         };
-        action(f, "ZMSetupTimer")->trigger();
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(label, QStringLiteral(" 600 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 600);  // stays after Cancel
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 0}));
 
         f.onModal = [&](QDialog &dialog) {
-            dialog.findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(45);
-            label = dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text();
-            dialog.findChild<QRadioButton *>(QStringLiteral("Option3"))->click();
-            dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            dialog.findChild<QSlider *>(TimerDialogNames::Slider)->setValue(45);
+            label = dialog.findChild<QLabel *>(TimerDialogNames::SecondsLabel)->text();
+            dialog.findChild<QRadioButton *>(TimerDialogNames::ResetOptions[2])->click();
+            dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click();
         };
-        action(f, "ZMSetupTimer")->trigger();
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(label, QStringLiteral(" 45 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 45);
         QCOMPARE(f.settings.timer.reset, TimerReset::AnyLetter);
@@ -443,11 +459,11 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        action(f, "ZMInst")->trigger();
+        action(f, MainWindowNames::HelpIndexEntry)->trigger();
         QCOMPARE(f.help.shows, 1);
         QVERIFY(f.prompts.shown.isEmpty());
         f.help.canStart = false;
-        action(f, "ZMInst")->trigger();
+        action(f, MainWindowNames::HelpIndexEntry)->trigger();
         QCOMPARE(f.prompts.shown.size(), 1);
 
         QStringList texts;
@@ -456,7 +472,7 @@ private Q_SLOTS:
                 texts << label->text();
             texts << dialog.findChild<Panel3D *>()->caption() << dialog.windowTitle();
         };
-        action(f, "ZMAbout")->trigger();
+        action(f, MainWindowNames::AboutEntry)->trigger();
         QCOMPARE(f.modals, QStringList{QStringLiteral("About")});
         QVERIFY(texts.contains(QStringLiteral("Version:")));
         QVERIFY(texts.contains(QStringLiteral(QUIBBETS_VERSION " (32 Bit)")));

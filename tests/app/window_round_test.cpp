@@ -2,8 +2,15 @@
 #include "game_fixture.h"
 #include "game/settings_files.h"
 
+#include "app/main_window_names.h"
 #include "catalog/catalog_file.h"
+#include "catalog/new_word_dialog_names.h"
+#include "catalog/styler_dialog_names.h"
+#include "game/board_view_names.h"
+#include "game/sorry_dialog_names.h"
+#include "game/yippee_dialog_names.h"
 #include "platform/panel3d.h"
+#include "players/players_dialog_names.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +30,12 @@ void click(QDialog &dialog, const char *name)
     button->click();
 }
 
+// A board control's name: its prefix and number.
+QString boardName(const char *prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
 void typeKeys(QWidget *window, const char *keys)
 {
     for (const char *k = keys; *k; ++k)
@@ -33,7 +46,7 @@ QString boardText(const GameFixture &f)
 {
     QString s;
     for (int k = 0; k < BoardSize; ++k) {
-        auto *panel = f.find<Panel3D>(QStringLiteral("PhrLet%1").arg(k));
+        auto *panel = f.find<Panel3D>(boardName(BoardViewNames::PanelPrefix, k));
         s += panel->isHidden() ? QChar(u'.') : panel->caption().isEmpty() ? QChar(u'_') : panel->caption().at(0);
     }
     return s;
@@ -41,14 +54,14 @@ QString boardText(const GameFixture &f)
 
 QProgressBar *turnBar(const GameFixture &f)
 {
-    return f.find<QProgressBar>(QStringLiteral("ProgressBar1"));
+    return f.find<QProgressBar>(MainWindowNames::TurnBar);
 }
 
 int liveLetters(const GameFixture &f)
 {
     int live = 0;
     for (int i = 1; i <= LetterCount; ++i)
-        live += f.find<Panel3D>(QStringLiteral("LetBut%1").arg(i))->isLiveLook() ? 1 : 0;
+        live += f.find<Panel3D>(boardName(BoardViewNames::LetterPrefix, i))->isLiveLook() ? 1 : 0;
     return live;
 }
 
@@ -56,15 +69,15 @@ int standingQuibbets(const GameFixture &f)
 {
     int standing = 0;
     for (int k = 0; k < QuibbetCount; ++k)
-        standing += f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k))->pixmap().isNull() ? 0 : 1;
+        standing += f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, k))->pixmap().isNull() ? 0 : 1;
     return standing;
 }
 
 // Answers every modal dialog of a one-player game: "&Ok" in Select Style.
 void pickFromStyler(QDialog &dialog)
 {
-    if (dialog.objectName() == QLatin1String("Styler"))
-        click(dialog, "Command1");
+    if (dialog.objectName() == QLatin1String(StylerNames::Dialog))
+        click(dialog, StylerNames::OkButton);
 }
 
 } // namespace
@@ -81,7 +94,7 @@ private Q_SLOTS:
         f.window->show();
         QTest::keyClick(f.window.get(), 'e');
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("There is no phrase to guess.")});
-        QTest::mouseClick(f.find<QWidget>(QStringLiteral("LetBut1")), Qt::LeftButton);
+        QTest::mouseClick(f.find<QWidget>(boardName(BoardViewNames::LetterPrefix, 1)), Qt::LeftButton);
         QCOMPARE(f.prompts.shown.size(), 2);
         QVERIFY(!f.window->turnTimerRunning());
     }
@@ -92,15 +105,15 @@ private Q_SLOTS:
         makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First Catalog"), {{QStringLiteral("Go Team")}});
         f.start();
         f.window->show();
-        f.window->findChild<QAction *>(QStringLiteral("ZMSoundOn"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::SoundOnEntry)->trigger();
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
-        QCOMPARE(f.modals, QStringList{QStringLiteral("Styler")});
+        QCOMPARE(f.modals, QStringList{StylerNames::Dialog});
         QCOMPARE(boardText(f), QStringLiteral(".........__.____........."));
         QCOMPARE(liveLetters(f), 26);
-        QCOMPARE(f.find<Panel3D>(QStringLiteral("Panel3D1"))->caption(),
+        QCOMPARE(f.find<Panel3D>(MainWindowNames::CatalogPanel)->caption(),
                  QStringLiteral(" First Catalog            "));
-        QCOMPARE(f.find<Panel3D>(QStringLiteral("Panel3D5"))->caption(), QStringLiteral(" People                   "));
+        QCOMPARE(f.find<Panel3D>(MainWindowNames::CategoryPanel)->caption(), QStringLiteral(" People                   "));
         QVERIFY(!f.window->turnTimerRunning());
 
         // Typed letters of either case are guesses; other keys are not.
@@ -115,7 +128,7 @@ private Q_SLOTS:
 
         bool sawWin = false;
         f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() != QLatin1String("Yippee"))
+            if (dialog.objectName() != QLatin1String(YippeeDialogNames::Dialog))
                 return;
             sawWin = true;
             QVERIFY(f.state.phraseOver);
@@ -124,15 +137,15 @@ private Q_SLOTS:
                      (QStringList(5, QStringLiteral("Camclick.wav")) << QStringLiteral("OH-yeah.wav")));
             QCOMPARE(f.state.playerOneWins, std::optional<int>(1));
             // "&Ok" lays out the next phrase from the same catalog and category.
-            click(dialog, "Command1");
+            click(dialog, YippeeDialogNames::Ok);
             QVERIFY(!f.state.phraseOver);
             QCOMPARE(boardText(f), QStringLiteral(".........__.____........."));
         };
         typeKeys(f.window.get(), "OTEAM");
         QVERIFY(sawWin);
-        QCOMPARE(f.modals, (QStringList{QStringLiteral("Styler"), QStringLiteral("Yippee")}));
+        QCOMPARE(f.modals, (QStringList{StylerNames::Dialog, YippeeDialogNames::Dialog}));
         QCOMPARE(standingQuibbets(f), 6);
-        QVERIFY(!f.window->findChild<QDialog *>(QStringLiteral("Yippee"))->isVisible());
+        QVERIFY(!f.window->findChild<QDialog *>(YippeeDialogNames::Dialog)->isVisible());
         // Nothing is recorded while scores are not kept.
         QVERIFY(!QFile::exists(QStringLiteral("HighScor.Dat")));
     }
@@ -147,20 +160,20 @@ private Q_SLOTS:
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
         f.onModal = [&](QDialog &dialog) {
-            QCOMPARE(dialog.objectName(), QStringLiteral("Sorry"));
+            QCOMPARE(dialog.objectName(), QLatin1String(SorryDialogNames::Dialog));
             dialog.show();  // as a modal run would
             QCOMPARE(f.sound.played.last(), QStringLiteral("Uh-oh!.wav"));
             QCOMPARE(f.sound.played.count(QStringLiteral("Pop.wav")), 6);
-            click(dialog, "Command2");
-            click(dialog, "Command2");
+            click(dialog, SorryDialogNames::ShowPhrase);
+            click(dialog, SorryDialogNames::ShowPhrase);
             QCOMPARE(f.prompts.texts(), (QStringList{QStringLiteral("Abc"), QStringLiteral("Abc")}));
             QCOMPARE(f.prompts.shown.last().title, QStringLiteral("Phrase"));
             QVERIFY(dialog.isVisible());  // showing the phrase leaves the result up
-            click(dialog, "Command1");
+            click(dialog, SorryDialogNames::NewGame);
             QVERIFY(!dialog.isVisible());
         };
         typeKeys(f.window.get(), "ZYXWVU");
-        QCOMPARE(f.modals.last(), QStringLiteral("Sorry"));
+        QCOMPARE(f.modals.last(), QLatin1String(SorryDialogNames::Dialog));
         QCOMPARE(f.state.missCount, 0);  // the next round is on the board
         QCOMPARE(standingQuibbets(f), 6);
         QTest::keyClick(f.window.get(), 'q');
@@ -177,7 +190,7 @@ private Q_SLOTS:
         f.window->nextPhrase();
         f.onModal = {};  // the result dialog is left open
         typeKeys(f.window.get(), "HI");
-        QCOMPARE(f.modals.last(), QStringLiteral("Yippee"));
+        QCOMPARE(f.modals.last(), QLatin1String(YippeeDialogNames::Dialog));
         QTest::keyClick(f.window.get(), 'a');
         QCOMPARE(f.prompts.texts(), QStringList{QStringLiteral("This phrase is over, try another")});
     }
@@ -193,14 +206,14 @@ private Q_SLOTS:
         // Choose the empty category and cancel: the next pick from a result
         // dialog uses it.
         f.onModal = [&](QDialog &dialog) {
-            dialog.findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
-            click(dialog, "Command2");
+            dialog.findChild<QRadioButton *>(QString::fromLatin1(StylerNames::OptionPrefix) + u'2')->click();
+            click(dialog, StylerNames::CancelButton);
         };
         f.window->nextPhrase();
         QCOMPARE(boardText(f), QStringLiteral("............__..........."));
         bool closed = false;
         f.onModal = [&](QDialog &dialog) {
-            click(dialog, "Command1");
+            click(dialog, YippeeDialogNames::Ok);
             closed = dialog.isHidden();
         };
         typeKeys(f.window.get(), "HI");
@@ -218,7 +231,7 @@ private Q_SLOTS:
         f.settings.twoPlayers = true;
         QWidget *parent = nullptr;
         f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() == QLatin1String("NewWord"))
+            if (dialog.objectName() == QLatin1String(NewWordNames::Dialog))
                 parent = dialog.parentWidget();
         };
         f.window->nextPhrase();
@@ -237,7 +250,7 @@ private Q_SLOTS:
         // The phrase never set is never laid out, and the status line shows no stray characters.
         QCOMPARE(boardText(f), QStringLiteral("........................."));
         QCOMPARE(liveLetters(f), 0);
-        const auto *catalog = f.find<Panel3D>(QStringLiteral("Panel3D1"));
+        const auto *catalog = f.find<Panel3D>(MainWindowNames::CatalogPanel);
         QVERIFY(!catalog->caption().contains(QChar(u'\0')));
     }
 
@@ -249,7 +262,7 @@ private Q_SLOTS:
         f.window->show();
         f.settings.soundOn = true;
         f.settings.timer.seconds = 3;
-        f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
         f.window->turnTick();  // not counting before the first letter in real play
@@ -264,7 +277,7 @@ private Q_SLOTS:
         f.window->turnTick();
         QCOMPARE(f.modals.size(), 1);
         f.window->turnTick();
-        QCOMPARE(f.modals.last(), QStringLiteral("Sorry"));
+        QCOMPARE(f.modals.last(), QLatin1String(SorryDialogNames::Dialog));
         QVERIFY(f.state.phraseOver);
         QVERIFY(!f.window->turnTimerRunning());
         QVERIFY(f.sound.played.isEmpty());
@@ -291,7 +304,7 @@ private Q_SLOTS:
         f.window->show();
         f.settings.timer.seconds = 10;
         f.settings.timer.reset = SettingsFiles::resetFromStored(mode);
-        f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();  // sound stays off
+        f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();  // sound stays off
         f.onModal = pickFromStyler;
         f.window->nextPhrase();
         QTest::keyClick(f.window.get(), 'q');
@@ -321,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(record.left(25), QByteArray("Ann") + QByteArray(22, ' '));
         QCOMPARE(record.mid(27, 2), QByteArray("\x01\x00", 2));  // GamesWon
         QCOMPARE(record.mid(31, 2), QByteArray("\x01\x00", 2));  // Tally5: five quibbets stood
-        QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::PlayerCaption)->text(), QStringLiteral("Ann"));
     }
 
     void refusedWinIsToldOnceBeforeTheResult()
@@ -338,11 +351,11 @@ private Q_SLOTS:
         f.window->nextPhrase();
         QStringList toldBeforeResult;
         f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() == QLatin1String("Yippee"))
+            if (dialog.objectName() == QLatin1String(YippeeDialogNames::Dialog))
                 toldBeforeResult = f.prompts.texts();
         };
         typeKeys(f.window.get(), "OK");
-        QCOMPARE(f.modals.last(), QStringLiteral("Yippee"));
+        QCOMPARE(f.modals.last(), QLatin1String(YippeeDialogNames::Dialog));
         QCOMPARE(toldBeforeResult.size(), 1);
         QVERIFY2(toldBeforeResult.first().startsWith(QStringLiteral("The game could not write HighScor.Dat.")),
                  qPrintable(toldBeforeResult.first()));
@@ -358,17 +371,17 @@ private Q_SLOTS:
         f.settings.keepScore = true;
         int asked = 0;
         f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() == QLatin1String("Players") && ++asked == 2) {
-                dialog.findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("Ann"));
-                click(dialog, "Command1");
-            } else if (dialog.objectName() == QLatin1String("Players")) {
-                click(dialog, "Command2");
+            if (dialog.objectName() == QLatin1String(PlayersDialogNames::Dialog) && ++asked == 2) {
+                dialog.findChild<QComboBox *>(PlayersDialogNames::PlayerOne)->setEditText(QStringLiteral("Ann"));
+                click(dialog, PlayersDialogNames::Ok);
+            } else if (dialog.objectName() == QLatin1String(PlayersDialogNames::Dialog)) {
+                click(dialog, PlayersDialogNames::Cancel);
             }
             pickFromStyler(dialog);
         };
         f.window->nextPhrase();
-        QCOMPARE(f.modals, (QStringList{QStringLiteral("Players"), QStringLiteral("Players"), QStringLiteral("Styler")}));
-        QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.modals, (QStringList{PlayersDialogNames::Dialog, PlayersDialogNames::Dialog, StylerNames::Dialog}));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::PlayerCaption)->text(), QStringLiteral("Ann"));
     }
 
     void twoPlayerTurnsPass()
@@ -383,19 +396,19 @@ private Q_SLOTS:
         QStringList capWhileOpen;
         f.onModal = [&](QDialog &dialog) {
             const QString name = dialog.objectName();
-            if (name == QLatin1String("NewWord")) {
-                auto *text2 = dialog.findChild<QLineEdit *>(QStringLiteral("Text2"));
+            if (name == QLatin1String(NewWordNames::Dialog)) {
+                auto *text2 = dialog.findChild<QLineEdit *>(NewWordNames::PhraseBox);
                 QVERIFY(text2->text().isEmpty() || f.modals.size() == 1);
                 text2->setText(typed);
-                click(dialog, "Command1");
+                click(dialog, NewWordNames::OkButton);
                 return;
             }
-            capWhileOpen << f.find<QLabel>(QStringLiteral("PlayerCap"))->text();
-            click(dialog, "Command1");
+            capWhileOpen << f.find<QLabel>(MainWindowNames::PlayerCaption)->text();
+            click(dialog, name == QLatin1String(YippeeDialogNames::Dialog) ? YippeeDialogNames::Ok : SorryDialogNames::NewGame);
         };
         f.window->nextPhrase();
-        QCOMPARE(f.find<Panel3D>(QStringLiteral("Panel3D1"))->caption(), QStringLiteral(" N/A in two player mode   "));
-        QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.find<Panel3D>(MainWindowNames::CatalogPanel)->caption(), QStringLiteral(" N/A in two player mode   "));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::PlayerCaption)->text(), QStringLiteral("Ann"));
 
         // Ann wins: the turn passes before Yippee opens.
         typed = QStringLiteral("dog");
@@ -403,24 +416,24 @@ private Q_SLOTS:
         QCOMPARE(capWhileOpen, QStringList{QStringLiteral("Bob")});
         QCOMPARE(f.state.playerOneWins, std::optional<int>(1));
         QCOMPARE(f.state.currentPlayer, 1);
-        QCOMPARE(f.modals, (QStringList{QStringLiteral("NewWord"), QStringLiteral("Yippee"), QStringLiteral("NewWord")}));
+        QCOMPARE(f.modals, (QStringList{NewWordNames::Dialog, YippeeDialogNames::Dialog, NewWordNames::Dialog}));
 
         // Bob loses by misses: the turn passes after Sorry closes.
         typeKeys(f.window.get(), "zqxjkv");
         QCOMPARE(capWhileOpen.last(), QStringLiteral("Bob"));
-        QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::PlayerCaption)->text(), QStringLiteral("Ann"));
         QCOMPARE(f.state.currentPlayer, 0);
         QVERIFY(!f.state.playerTwoWins.has_value());
 
         // Ann loses on time: she keeps the turn.
         f.settings.timer.seconds = 1;
-        f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();
         QTest::keyClick(f.window.get(), 'd');
         f.window->turnTick();
-        QCOMPARE(f.modals.last(), QStringLiteral("NewWord"));
-        QCOMPARE(f.modals.at(f.modals.size() - 2), QStringLiteral("Sorry"));
+        QCOMPARE(f.modals.last(), QLatin1String(NewWordNames::Dialog));
+        QCOMPARE(f.modals.at(f.modals.size() - 2), QLatin1String(SorryDialogNames::Dialog));
         QCOMPARE(f.state.currentPlayer, 0);
-        QCOMPARE(f.find<QLabel>(QStringLiteral("PlayerCap"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.find<QLabel>(MainWindowNames::PlayerCaption)->text(), QStringLiteral("Ann"));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "game_fixture.h"
 
 #include "catalog_maker.h"
+#include "app/main_window_names.h"
+#include "catalog/phrase_editor_dialog_names.h"
+#include "catalog/styler_dialog_names.h"
 #include "platform/control_box.h"
 
 #include <QAction>
@@ -143,11 +146,11 @@ private Q_SLOTS:
             bool catalogsOpened = false;
             f.onModal = [&](QDialog &dialog) {
                 watch.look(dialog);
-                if (dialog.objectName() == QLatin1String("Styler"))
-                    click(dialog, "Command1");  // Ok: the phrase is drawn
-                if (dialog.objectName() == QLatin1String("New_Word") && !catalogsOpened) {
+                if (dialog.objectName() == QLatin1String(StylerNames::Dialog))
+                    click(dialog, StylerNames::OkButton);  // Ok: the phrase is drawn
+                if (dialog.objectName() == QLatin1String(PhraseEditorNames::Dialog) && !catalogsOpened) {
                     catalogsOpened = true;
-                    click(dialog, "Command7");  // Catalogs: "Set up new file"
+                    click(dialog, PhraseEditorNames::CatalogsButton);  // Catalogs: "Set up new file"
                 }
             };
             // Every command of the menus that is not a switch.
@@ -158,7 +161,7 @@ private Q_SLOTS:
                 }
             }
             typeKeys(f.window.get(), "go");  // the phrase drawn is won
-            f.window->findChild<QAction *>(QStringLiteral("ZMTwoPLayers"))->trigger();
+            f.window->findChild<QAction *>(MainWindowNames::TwoPlayersEntry)->trigger();
             f.window->nextPhrase();  // the two-player entry
         }
         {
@@ -167,8 +170,8 @@ private Q_SLOTS:
             f.start();
             f.onModal = [&](QDialog &dialog) {
                 watch.look(dialog);
-                if (dialog.objectName() == QLatin1String("Styler"))
-                    click(dialog, "Command1");
+                if (dialog.objectName() == QLatin1String(StylerNames::Dialog))
+                    click(dialog, StylerNames::OkButton);
             };
             f.window->nextPhrase();
             typeKeys(f.window.get(), "abcdef");  // six misses lose it
@@ -255,7 +258,7 @@ private Q_SLOTS:
             title = dialog.windowTitle();
             spoken = dialog.accessibleName();
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMAbout"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::AboutEntry)->trigger();
         QCOMPARE(f.modals, QStringList{QStringLiteral("About")});
         QVERIFY(!title.isEmpty());
         QVERIFY(title.trimmed().isEmpty());
@@ -307,7 +310,7 @@ private Q_SLOTS:
             dialog.show();
             closed = dialog.close();
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMSetupTimer"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::SetupTimerEntry)->trigger();
         QVERIFY(closed);
     }
 };

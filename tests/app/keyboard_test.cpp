@@ -1,7 +1,11 @@
 #include "game_fixture.h"
 
+#include "app/main_window_names.h"
+#include "catalog/styler_dialog_names.h"
 #include "game/board_view.h"
+#include "game/board_view_names.h"
 #include "platform/panel3d.h"
+#include "players/players_dialog_names.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,7 +38,15 @@ struct ActiveWindow
 
     QWidget *named(const QString &objectName) const { return f.find<QWidget>(objectName); }
 
-    QWidget *letter(char c) const { return named(QStringLiteral("LetBut%1").arg(c - 'A' + 1)); }
+    QWidget *letter(char c) const
+    {
+        return named(QString::fromLatin1(BoardViewNames::LetterPrefix) + QString::number(c - 'A' + 1));
+    }
+
+    QWidget *toolPicture(int n) const
+    {
+        return named(QString::fromLatin1(MainWindowNames::ToolPicturePrefix) + QString::number(n));
+    }
 
     // The key goes where the keyboard is: the focused control, or the window.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -68,7 +80,7 @@ private Q_SLOTS:
     void tabWalksTheToolbarThenTheLetters()
     {
         ActiveWindow w;
-        w.named(QStringLiteral("Image4"))->setFocus();
+        w.toolPicture(4)->setFocus();
         QCOMPARE(focusName(), QStringLiteral("Next Phrase"));
         QStringList walked;
         for (int k = 0; k < 13; ++k) {
@@ -128,21 +140,21 @@ private Q_SLOTS:
         QVERIFY(w.f.state.deadLetter(letterNumber('Q')));
         QCOMPARE(w.f.state.missCount, 1);
         // a tool picture runs its command
-        w.named(QStringLiteral("Image8"))->setFocus();
+        w.toolPicture(8)->setFocus();
         w.press(Qt::Key_Space);
-        QCOMPARE(w.f.modals, QStringList{QStringLiteral("Players")});
-        w.named(QStringLiteral("Image4"))->setFocus();
+        QCOMPARE(w.f.modals, QStringList{PlayersDialogNames::Dialog});
+        w.toolPicture(4)->setFocus();
         w.press(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(w.f.modals.last(), QStringLiteral("Styler"));
+        QCOMPARE(w.f.modals.last(), QLatin1String(StylerNames::Dialog));
     }
 
     void lettersGuessFromAnyControl_data()
     {
         QTest::addColumn<QString>("focused");
-        QTest::newRow("a letter button") << "LetBut1";
-        QTest::newRow("a tool picture") << "Image2";
-        QTest::newRow("a check box") << "Check1";
-        QTest::newRow("an option") << "Option1";
+        QTest::newRow("a letter button") << QString::fromLatin1(BoardViewNames::LetterPrefix) + u'1';
+        QTest::newRow("a tool picture") << QString::fromLatin1(MainWindowNames::ToolPicturePrefix) + u'2';
+        QTest::newRow("a check box") << QString::fromLatin1(MainWindowNames::SoundBox);
+        QTest::newRow("an option") << QString::fromLatin1(MainWindowNames::OnePlayerOption);
     }
 
     void lettersGuessFromAnyControl()
@@ -165,11 +177,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("letter");
         QTest::addColumn<bool>("altHeld");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Alt, then O") << int(Qt::Key_O) << false << "ZMOptions";
-        QTest::newRow("Alt, then G") << int(Qt::Key_G) << false << "ZMGame";
-        QTest::newRow("Alt, then H, on the corner bar") << int(Qt::Key_H) << false << "ZMHelp";
-        QTest::newRow("Alt+O") << int(Qt::Key_O) << true << "ZMOptions";
-        QTest::newRow("Alt+G") << int(Qt::Key_G) << true << "ZMGame";
+        QTest::newRow("Alt, then O") << int(Qt::Key_O) << false << MainWindowNames::OptionsMenu;
+        QTest::newRow("Alt, then G") << int(Qt::Key_G) << false << MainWindowNames::GameMenu;
+        QTest::newRow("Alt, then H, on the corner bar") << int(Qt::Key_H) << false << MainWindowNames::HelpMenu;
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << true << MainWindowNames::OptionsMenu;
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << true << MainWindowNames::GameMenu;
     }
 
     void menusHaveTheirKeysFirst()

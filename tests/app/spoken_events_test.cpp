@@ -2,6 +2,8 @@
 #include "game_fixture.h"
 
 #include "app/main_window_names.h"
+#include "game/sorry_dialog_names.h"
+#include "game/yippee_dialog_names.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -136,19 +138,19 @@ private Q_SLOTS:
         QString description;
         QString picture;
         round.f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() != QLatin1String("Yippee"))
+            if (dialog.objectName() != QLatin1String(YippeeDialogNames::Dialog))
                 return;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&dialog);
             name = iface->text(QAccessible::Name);
             description = iface->text(QAccessible::Description);
-            if (auto *label = dialog.findChild<QLabel *>(QStringLiteral("Image1")))
+            if (auto *label = dialog.findChild<QLabel *>(YippeeDialogNames::Picture))
                 picture = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         };
         spoken.clear();
         round.type(QStringLiteral("seal"));
         QCOMPARE(round.f.modals.size(), 0);
         round.type(QStringLiteral("t"));
-        QCOMPARE(round.f.modals, QStringList{QStringLiteral("Yippee")});
+        QCOMPARE(round.f.modals, QStringList{YippeeDialogNames::Dialog});
         QCOMPARE(spoken.last(), QStringLiteral("T: 1 found"));
         QCOMPARE(name, QStringLiteral("You win!"));
         QCOMPARE(description, QStringLiteral("The phrase: Sea Salt"));
@@ -163,7 +165,7 @@ private Q_SLOTS:
         round.f.state.playerTwoName = QStringLiteral("Bob");
         spoken.clear();
         round.type(QStringLiteral("sealt"));
-        QCOMPARE(round.f.modals, QStringList{QStringLiteral("Yippee")});
+        QCOMPARE(round.f.modals, QStringList{YippeeDialogNames::Dialog});
         // Ann won: the next phrase is Bob's to guess
         QCOMPARE(spoken.last(), QStringLiteral("T: 1 found. Player: Bob"));
     }
@@ -172,7 +174,7 @@ private Q_SLOTS:
     {
         SpokenRound round;
         round.f.settings.timer.seconds = 12;
-        round.f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
+        round.f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();
         round.f.window->layOutPhrase();
         round.type(QStringLiteral("s"));
         QVERIFY(round.f.window->turnTimerRunning());
@@ -190,7 +192,7 @@ private Q_SLOTS:
         for (int s = 9; s > 0; --s)
             round.f.window->turnTick();
         QCoreApplication::processEvents();
-        QCOMPARE(round.f.modals.last(), QStringLiteral("Sorry"));
+        QCOMPARE(round.f.modals.last(), QLatin1String(SorryDialogNames::Dialog));
         QCOMPARE(spoken.last(), QStringLiteral("Time's up!"));
         QCOMPARE(spoken.size(), 3);
     }
@@ -199,12 +201,12 @@ private Q_SLOTS:
     {
         SpokenRound round;
         spoken.clear();
-        round.f.window->findChild<QAction *>(QStringLiteral("ZMTimerOn"))->trigger();
-        round.f.window->findChild<QAction *>(QStringLiteral("ZMSoundOn"))->trigger();
+        round.f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();
+        round.f.window->findChild<QAction *>(MainWindowNames::SoundOnEntry)->trigger();
         QCoreApplication::processEvents();
         // sentences of one turn of the event loop go out together
         QCOMPARE(spoken, QStringList{QStringLiteral("Timer on. Sound on")});
-        round.f.window->findChild<QAction *>(QStringLiteral("ZMSoundOn"))->trigger();
+        round.f.window->findChild<QAction *>(MainWindowNames::SoundOnEntry)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(spoken.last(), QStringLiteral("Sound off"));
     }

@@ -1,4 +1,5 @@
 #include "app/status_line.h"
+#include "app/main_window_names.h"
 
 #include "catalog/catalog_file.h"
 #include "platform/game_folder.h"
@@ -26,9 +27,9 @@ struct Shown
         client.setFixedSize(631, 428);
         line = new StatusLine(&client);
     }
-    const Panel3D *catalog() const { return line->findChild<Panel3D *>(QStringLiteral("Panel3D1")); }
-    const Panel3D *category() const { return line->findChild<Panel3D *>(QStringLiteral("Panel3D5")); }
-    const QLabel *player() const { return line->findChild<QLabel *>(QStringLiteral("PlayerCap")); }
+    const Panel3D *catalog() const { return line->findChild<Panel3D *>(MainWindowNames::CatalogPanel); }
+    const Panel3D *category() const { return line->findChild<Panel3D *>(MainWindowNames::CategoryPanel); }
+    const QLabel *player() const { return line->findChild<QLabel *>(MainWindowNames::PlayerCaption); }
 };
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "game_fixture.h"
 
 #include "catalog_maker.h"
+#include "catalog/styler_dialog_names.h"
+#include "game/board_view_names.h"
+#include "game/sorry_dialog_names.h"
+#include "game/yippee_dialog_names.h"
 #include "platform/panel3d.h"
 
 #include <QAction>
@@ -12,7 +16,7 @@ namespace {
 
 Panel3D *letterButton(const GameFixture &f, QChar letter)
 {
-    return f.find<Panel3D>(QStringLiteral("LetBut%1").arg(letter.unicode() - u'A' + 1));
+    return f.find<Panel3D>(QString::fromLatin1(BoardViewNames::LetterPrefix) + QString::number(letter.unicode() - u'A' + 1));
 }
 
 } // namespace
@@ -29,10 +33,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byClick");
         QTest::addColumn<QString>("letters");  // the last one ends the round
         QTest::addColumn<QString>("result");
-        QTest::newRow("won by key") << false << "GO" << "Yippee";
-        QTest::newRow("won by click") << true << "OG" << "Yippee";
-        QTest::newRow("lost by key") << false << "ABCDEF" << "Sorry";
-        QTest::newRow("lost by click") << true << "ZYXWVU" << "Sorry";
+        QTest::newRow("won by key") << false << "GO" << YippeeDialogNames::Dialog;
+        QTest::newRow("won by click") << true << "OG" << YippeeDialogNames::Dialog;
+        QTest::newRow("lost by key") << false << "ABCDEF" << SorryDialogNames::Dialog;
+        QTest::newRow("lost by click") << true << "ZYXWVU" << SorryDialogNames::Dialog;
     }
 
     void lastLetterLooksUsedBeforeTheResult()
@@ -48,8 +52,8 @@ private Q_SLOTS:
         QStringList liveWhileShown;
         bool sawResult = false;
         f.onModal = [&](QDialog &dialog) {
-            if (dialog.objectName() == QLatin1String("Styler")) {
-                dialog.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            if (dialog.objectName() == QLatin1String(StylerNames::Dialog)) {
+                dialog.findChild<QPushButton *>(StylerNames::OkButton)->click();
                 return;
             }
             if (dialog.objectName() != result)

@@ -2,6 +2,7 @@
 // the progress that can cancel, and what the player is told. Dialogs are
 // met through the modal seam, never run.
 
+#include "app/main_window_names.h"
 #include "import/import_names.h"
 #include "import/import_summary_dialog.h"
 #include "import/import_target_dialog.h"
@@ -99,12 +100,12 @@ void ImportFlowTest::wholeFlowFromTheMenu()
             dialog.accept();
         }
     };
-    QAction *entry = f.window->findChild<QAction *>(QStringLiteral("ZMImportList"));
+    QAction *entry = f.window->findChild<QAction *>(MainWindowNames::ImportWordListEntry);
     QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("&Import Word List..."));
     entry->trigger();
 
-    QCOMPARE(f.modals, (QStringList{"ImportFile", "ImportTarget", "ImportSummary"}));
+    QCOMPARE(f.modals, (QStringList{ImportNames::FileDialog, ImportNames::TargetDialog, ImportNames::SummaryDialog}));
     QCOMPARE(filters, ImportWordListFlow::fileFilters());
     QCOMPARE(summary, QStringLiteral("Imported 2 phrases into ZOO.CAT, skipped 1."));
     QCOMPARE(skipped, QStringLiteral("Line 1, \"Shark\": already in category \"Things\"."));
@@ -119,7 +120,7 @@ void ImportFlowTest::fileChooserCancelledDoesNothing()
 {
     m_f->onModal = [](QDialog &dialog) { dialog.reject(); };
     ImportWordListFlow(m_f->folder, m_f->fakes.services, nullptr).run();
-    QCOMPARE(m_f->modals, QStringList{"ImportFile"});
+    QCOMPARE(m_f->modals, QStringList{ImportNames::FileDialog});
     QVERIFY(m_f->prompts.shown.isEmpty());
 }
 

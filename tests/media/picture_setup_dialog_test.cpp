@@ -3,6 +3,8 @@
 
 #include "media/pcx_image.h"
 
+#include "app/main_window_names.h"
+#include "game/board_view_names.h"
 #include "game_fixture.h"
 #include "platform/packed_image.h"
 
@@ -23,9 +25,15 @@ QImage imageOf(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The main window's quibbet k, 0 to 5.
+QString quibbetName(int k)
+{
+    return QString::fromLatin1(BoardViewNames::QuibbetPrefix) + QString::number(k);
+}
+
 QLabel *quibbet(const GameFixture &f, int k)
 {
-    return f.find<QLabel>(QStringLiteral("QuibPic%1").arg(k));
+    return f.find<QLabel>(quibbetName(k));
 }
 
 // A 47 x 61 strip written by netpbm (cells of 15 x 30), under the name given.
@@ -129,8 +137,8 @@ private Q_SLOTS:
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
-        QCOMPARE(f.modals, QStringList{QStringLiteral("SelPic")});
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
+        QCOMPARE(f.modals, QStringList{PictureSetupNames::Dialog});
 
         const PictureStrip strip = stripFrom(QStringLiteral("STRIP.PCX"));
         for (int k = 0; k < 3; ++k)
@@ -156,7 +164,7 @@ private Q_SLOTS:
         for (int k = 0; k < 6; ++k)
             before[size_t(k)] = imageOf(quibbet(f, k)->pixmap());
         f.onModal = [](QDialog &dialog) { click(dialog, PictureSetupNames::OkButton); };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         for (int k = 0; k < 6; ++k)
             QCOMPARE(imageOf(quibbet(f, k)->pixmap()), before[size_t(k)]);
         QVERIFY(f.state.settings.pictureFile.isEmpty());
@@ -174,7 +182,7 @@ private Q_SLOTS:
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
             click(dialog, PictureSetupNames::CancelButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(imageOf(quibbet(f, 0)->pixmap()), before);
         QCOMPARE(f.state.settings.pictureFile, QStringLiteral("EARLIER.BMP"));
         checkNextRoundShows(f, builtInStrip());
@@ -221,7 +229,7 @@ private Q_SLOTS:
             selectFile(dialog, QStringLiteral("NOISE.BMP"));
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(f.prompts.shown.size(), 2);
         QVERIFY(f.prompts.shown.last().text.contains(QStringLiteral("NOISE.BMP")));
         const PictureStrip good = stripFrom(QStringLiteral("GOOD.PCX"));
@@ -240,7 +248,7 @@ private Q_SLOTS:
             click(dialog, PictureSetupNames::DefaultButton);
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(imageOf(quibbet(f, 2)->pixmap()), imageOf(builtInStrip().cell(2)));
         checkNextRoundShows(f, builtInStrip());
         // The name comes from the list's selection, which the built-in strip
@@ -279,7 +287,7 @@ private Q_SLOTS:
             selected = selectedFiles(dialog);
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QVERIFY(f.prompts.shown.isEmpty());
         QVERIFY(selected.isEmpty());
         QVERIFY(previewsAsQuibbets);
@@ -318,7 +326,7 @@ private Q_SLOTS:
             selectedAfter = selectedFiles(dialog);
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(f.prompts.shown.size(), 1);
         QVERIFY(f.prompts.shown.first().text.startsWith(QStringLiteral("\"NOTPIC.BMP\" cannot be read as a picture.")));
         const QString shown = goodFirst ? QStringLiteral("STRIP.PCX") : QString();
@@ -343,7 +351,7 @@ private Q_SLOTS:
             clickFile(dialog, QStringLiteral("STRIP.PCX"));
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QVERIFY(builtInShown);
         QCOMPARE(imageOf(quibbet(f, 1)->pixmap()), imageOf(strip.cell(1)));
         QCOMPARE(f.state.settings.pictureFile, QStringLiteral("STRIP.PCX"));
@@ -361,8 +369,8 @@ private Q_SLOTS:
             clickFile(dialog, QStringLiteral("STRIP.PCX"));
             click(dialog, PictureSetupNames::OkButton);
         };
-        f.window->findChild<QAction *>(QStringLiteral("ZMCHangePic"))->trigger();
-        f.window->findChild<QAction *>(QStringLiteral("ZMSaveSetup"))->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
+        f.window->findChild<QAction *>(MainWindowNames::SaveSetupEntry)->trigger();
         QVERIFY(f.prompts.shown.isEmpty());
 
         QTemporaryDir elsewhere;
@@ -372,7 +380,7 @@ private Q_SLOTS:
         window.load();
         const PictureStrip strip = stripFrom(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         for (int k = 0; k < 6; ++k)
-            QCOMPARE(imageOf(window.findChild<QLabel *>(QStringLiteral("QuibPic%1").arg(k))->pixmap()),
+            QCOMPARE(imageOf(window.findChild<QLabel *>(quibbetName(k))->pixmap()),
                      imageOf(strip.cell(k)));
     }
 };

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
+#include "named_controls.h"
 
 #include "app/main_window_names.h"
+#include "app/tool_picture.h"
 #include "game/board_view_names.h"
 #include "game/timer_dialog_names.h"
 #include "players/players_dialog_names.h"
@@ -303,6 +305,38 @@ private Q_SLOTS:
         QCOMPARE(entry->isEnabled(), enabled);
     }
 
+    // The toolbar's names spelled out: a renamed control fails here even where
+    // every other test follows the header. A picture carries the name a
+    // screen reader gives it, which says which command it runs.
+    void toolbarControlsHaveTheirNames_data()
+    {
+        addNamedControlColumns();
+        QTest::newRow("toolbar") << "Frame2" << &QFrame::staticMetaObject << "";
+        QTest::newRow("change sounds") << "Image1" << &ToolPicture::staticMetaObject << "Change Sounds";
+        QTest::newRow("setup timer") << "Image2" << &ToolPicture::staticMetaObject << "Setup Timer";
+        QTest::newRow("edit lists") << "Image3" << &ToolPicture::staticMetaObject << "Edit Lists";
+        QTest::newRow("next phrase") << "Image4" << &ToolPicture::staticMetaObject << "Next Phrase";
+        QTest::newRow("save setup") << "Image5" << &ToolPicture::staticMetaObject << "Save Setup";
+        QTest::newRow("exit game") << "Image6" << &ToolPicture::staticMetaObject << "Exit Game";
+        QTest::newRow("new pictures") << "Image7" << &ToolPicture::staticMetaObject << "New Pictures";
+        QTest::newRow("players") << "Image8" << &ToolPicture::staticMetaObject << "Players";
+        QTest::newRow("one player") << "Option1" << &QRadioButton::staticMetaObject << "1Player";
+        QTest::newRow("two players") << "Option2" << &QRadioButton::staticMetaObject << "2 Players";
+        QTest::newRow("sound") << "Check1" << &QCheckBox::staticMetaObject << "Sound";
+        QTest::newRow("timer") << "Check2" << &QCheckBox::staticMetaObject << "Timer";
+        QTest::newRow("keep score") << "Check3" << &QCheckBox::staticMetaObject << "Keep Score";
+    }
+
+    void toolbarControlsHaveTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, caption);
+        GameFixture f;
+        f.start();
+        verifyNamedControl(*f.window, name, kind, caption);
+    }
+
     void hoverLabelFollowsTheMouse()
     {
         GameFixture f;
@@ -453,6 +487,35 @@ private Q_SLOTS:
         QCOMPARE(f.settings.timer.seconds, 45);
         QCOMPARE(f.settings.timer.reset, TimerReset::AnyLetter);
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
+    }
+
+    // The timer dialog's names spelled out, as the game opens it: a renamed
+    // control fails here even where every other test follows the header.
+    void timerDialogControlsHaveTheirNames_data()
+    {
+        addNamedControlColumns();
+        QTest::newRow("dialog") << "TimerSet" << &QDialog::staticMetaObject << "Set time functions";
+        QTest::newRow("reset at the phrase") << "Option1" << &QRadioButton::staticMetaObject
+                                             << "C&ompleting the phrase";
+        QTest::newRow("reset at a right letter") << "Option2" << &QRadioButton::staticMetaObject
+                                                 << "&Selecting a correct letter";
+        QTest::newRow("reset at any letter") << "Option3" << &QRadioButton::staticMetaObject << "S&electing any letter";
+        QTest::newRow("seconds") << "Label1" << &QLabel::staticMetaObject << " 120 Seconds";
+        QTest::newRow("slider") << "Slider1" << &QSlider::staticMetaObject << "Length of time allowed";
+        QTest::newRow("ok") << "Command1" << &QPushButton::staticMetaObject << "&OK";
+        QTest::newRow("cancel") << "Command2" << &QPushButton::staticMetaObject << "&Cancel";
+    }
+
+    void timerDialogControlsHaveTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, caption);
+        GameFixture f;
+        f.start();
+        f.onModal = [&](QDialog &dialog) { verifyNamedControl(dialog, name, kind, caption); };
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
+        QCOMPARE(f.modals.size(), 1);
     }
 
     void helpAndAbout()

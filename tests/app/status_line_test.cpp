@@ -1,10 +1,12 @@
 #include "app/status_line.h"
 #include "app/main_window_names.h"
+#include "named_controls.h"
 
 #include "catalog/catalog_file.h"
 #include "platform/game_folder.h"
 #include "platform/panel3d.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +26,7 @@ struct Shown
 
     Shown()
     {
+        client.setObjectName(QStringLiteral("ClientArea"));  // as the main window's
         client.setFixedSize(631, 428);
         line = new StatusLine(&client);
     }
@@ -39,6 +42,38 @@ class StatusLineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The names the game's controls are found by, spelled out, each in the
+    // frame that holds it: a renamed or misplaced control fails here even
+    // where every other test follows the header.
+    void controlsHaveTheirNames_data()
+    {
+        addNamedControlColumns();
+        QTest::addColumn<QString>("within");
+        QTest::newRow("status line") << "Frame6" << &QFrame::staticMetaObject << "" << "ClientArea";
+        QTest::newRow("catalog box") << "Frame3" << &QFrame::staticMetaObject << "" << "Frame6";
+        QTest::newRow("catalog") << "Panel3D1" << &Panel3D::staticMetaObject << " Zoo Catalog" << "Frame3";
+        QTest::newRow("player box") << "Frame7" << &QFrame::staticMetaObject << "" << "Frame6";
+        QTest::newRow("player") << "PlayerCap" << &QLabel::staticMetaObject << "Ann" << "Frame7";
+        QTest::newRow("category box") << "Frame4" << &QFrame::staticMetaObject << "" << "Frame6";
+        QTest::newRow("category") << "Panel3D5" << &Panel3D::staticMetaObject << " Mammals" << "Frame4";
+    }
+
+    void controlsHaveTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, within);
+        Shown shown;
+        shown.line->setCatalog(QStringLiteral("Zoo Catalog"));
+        shown.line->setPlayer(QStringLiteral("Ann"));
+        shown.line->setCategory(QStringLiteral("Mammals"));
+        verifyNamedControl(shown.client, name, kind, caption);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(namedControls(shown.client, name).first()->parentWidget()->objectName(), within);
+    }
+
     // Every title and category of the game's own catalogs shows whole, beside
     // a player's name, as does the two-player game's catalog caption.
     void sampleCatalogsShowWhole_data()

@@ -1,5 +1,6 @@
 #include "catalog_maker.h"
 #include "game_fixture.h"
+#include "named_controls.h"
 #include "game/settings_files.h"
 
 #include "app/main_window_names.h"
@@ -7,7 +8,9 @@
 #include "catalog/new_word_dialog_names.h"
 #include "catalog/styler_dialog_names.h"
 #include "game/board_view_names.h"
+#include "game/sorry_dialog.h"
 #include "game/sorry_dialog_names.h"
+#include "game/yippee_dialog.h"
 #include "game/yippee_dialog_names.h"
 #include "platform/panel3d.h"
 #include "players/players_dialog_names.h"
@@ -87,6 +90,40 @@ class RoundFlowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The result dialogs' names spelled out: a renamed control fails here even
+    // where every other test follows the header. Neither dialog has a title.
+    void resultDialogsHaveTheirNames_data()
+    {
+        QTest::addColumn<bool>("won");
+        addNamedControlColumns();
+        QTest::newRow("won: dialog") << true << "Yippee" << &QDialog::staticMetaObject << "";
+        QTest::newRow("won: picture") << true << "Image1" << &QLabel::staticMetaObject << "YOU WIN!";
+        QTest::newRow("won: ok") << true << "Command1" << &QPushButton::staticMetaObject << "&Ok";
+        QTest::newRow("lost: dialog") << false << "Sorry" << &QDialog::staticMetaObject << "";
+        QTest::newRow("lost: words") << false << "Label1" << &QLabel::staticMetaObject
+                                     << "I'm Sorry, You didn't win this round. "
+                                        "Hope you have better luck on the next one!";
+        QTest::newRow("lost: show phrase") << false << "Command2" << &QPushButton::staticMetaObject << "&Show Phrase";
+        QTest::newRow("lost: new game") << false << "Command1" << &QPushButton::staticMetaObject << "&New Game";
+    }
+
+    void resultDialogsHaveTheirNames()
+    {
+        QFETCH(bool, won);
+        QFETCH(QString, name);
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, caption);
+        GameFixture f;
+        f.start();
+        const auto next = [] { return true; };
+        std::unique_ptr<QDialog> dialog;
+        if (won)
+            dialog = std::make_unique<YippeeDialog>(next, f.window.get());
+        else
+            dialog = std::make_unique<SorryDialog>(f.game, f.prompts, next, f.window.get());
+        verifyNamedControl(*dialog, name, kind, caption);
+    }
+
     void lettersBeforeAnyPhraseAreRefused()
     {
         GameFixture f;

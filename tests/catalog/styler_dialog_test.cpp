@@ -8,10 +8,12 @@
 
 #include "fake_prompts.h"
 #include "fakes.h"
+#include "named_controls.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,8 @@ class StylerDialogTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void controlsHaveTheirNames_data();
+    void controlsHaveTheirNames();
     void creationChoosesFirstCatalog_data();
     void creationChoosesFirstCatalog();
     void okDrawsAndSetsTheChoice_data();
@@ -102,6 +106,32 @@ StylerDialog &StylerDialogTest::create()
                                               [this] { m_laidOut.append(m_state.currentPhrase.text()); },
                                               &m_mainWindow);
     return *m_dialog;
+}
+
+// The names the game's controls are found by, spelled out: a renamed
+// control fails here even where every other test follows the header. The
+// options carry the category names of the first catalog, "a.cat".
+void StylerDialogTest::controlsHaveTheirNames_data()
+{
+    addNamedControlColumns();
+    QTest::newRow("dialog") << "Styler" << &QDialog::staticMetaObject << "Select Style";
+    QTest::newRow("catalog frame") << "Frame1" << &QGroupBox::staticMetaObject << "Catalog File";
+    QTest::newRow("category frame") << "Frame2" << &QGroupBox::staticMetaObject << "Categorie";
+    QTest::newRow("catalog list") << "List2" << &QListWidget::staticMetaObject << "Catalog File";
+    const char *const categories[] = {"Fruit", "Vegetables", "Nothing here", "Bread", "Cheese", "Drinks"};
+    for (int k = 1; k <= 6; ++k)
+        QTest::addRow("category %d", k) << QStringLiteral("Option%1").arg(k) << &QRadioButton::staticMetaObject
+                                        << categories[k - 1];
+    QTest::newRow("ok") << "Command1" << &QPushButton::staticMetaObject << "&Ok";
+    QTest::newRow("cancel") << "Command2" << &QPushButton::staticMetaObject << "&Cancel";
+}
+
+void StylerDialogTest::controlsHaveTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(ControlKind, kind);
+    QFETCH(QString, caption);
+    verifyNamedControl(create(), name, kind, caption);
 }
 
 void StylerDialogTest::creationChoosesFirstCatalog_data()

@@ -4,6 +4,7 @@
 #include "app/main_window_names.h"
 #include "game_fixture.h"
 #include "media/elided_path_label.h"
+#include "named_controls.h"
 #include "platform/panel3d.h"
 #include "state/game_state.h"
 #include "temp_cwd.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,44 @@ class SoundSetupDialogTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The names the game's controls are found by, spelled out: a renamed
+    // control fails here even where every other test follows the header. The
+    // panels show the default sounds.
+    void controlsHaveTheirNames_data()
+    {
+        addNamedControlColumns();
+        QTest::newRow("dialog") << "SelFile" << &QDialog::staticMetaObject << "Sound Setup";
+        QTest::newRow("upper frame") << "Frame1" << &QFrame::staticMetaObject << "";
+        QTest::newRow("drives") << "Drive1" << &QComboBox::staticMetaObject << "Drives";
+        QTest::newRow("folders") << "Dir1" << &QListWidget::staticMetaObject << "Directories";
+        QTest::newRow("wave files") << "File1" << &QListWidget::staticMetaObject << "Wave files";
+        QTest::newRow("lower frame") << "Frame2" << &QFrame::staticMetaObject << "";
+        const char *const sounds[][2] = {{"Quibbet Pop", "POP.WAV"},
+                                         {"Letter Click", "CAMCLICK.WAV"},
+                                         {"Win Game", "OH-YEAH.WAV"},
+                                         {"Lose Game", "UH-OH!.WAV"}};
+        for (int n = 1; n <= 4; ++n) {
+            QTest::addRow("option %d", n) << QStringLiteral("Option%1").arg(n) << &QRadioButton::staticMetaObject
+                                          << sounds[n - 1][0];
+            QTest::addRow("panel %d", n) << QStringLiteral("Panel3D%1").arg(n) << &Panel3D::staticMetaObject
+                                         << sounds[n - 1][1];
+        }
+        QTest::newRow("test") << "Command1" << &QPushButton::staticMetaObject << "&Test";
+        QTest::newRow("ok") << "Command5" << &QPushButton::staticMetaObject << "&OK";
+        QTest::newRow("cancel") << "Command6" << &QPushButton::staticMetaObject << "&Cancel";
+        QTest::newRow("restore default") << "Command7" << &QPushButton::staticMetaObject << "&Restore Default";
+    }
+
+    void controlsHaveTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, caption);
+        Fixture f;
+        auto dialog = f.open();
+        verifyNamedControl(*dialog, name, kind, caption);
+    }
+
     void loadShowsTheFourSoundsInCapitals()
     {
         Fixture f;

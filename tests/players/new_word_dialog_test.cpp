@@ -2,6 +2,7 @@
 #include "catalog/new_word_dialog_names.h"
 #include "platform/fixed_text.h"
 #include "fake_prompts.h"
+#include "named_controls.h"
 #include "state/game_state.h"
 #include "temp_cwd.h"
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void controlsHaveTheirNames_data();
+    void controlsHaveTheirNames();
     void createdEmptyWithFirstCategory();
     void warnsAtTheKeyAfterThe26thCharacter();
     void enterRunsOkBeforeTheWarning();
@@ -74,6 +77,32 @@ void NewWordDialogTest::cleanup()
 {
     m_dialog.reset();
     m_cwd.reset();
+}
+
+// The names the game's controls are found by, spelled out: a renamed
+// control fails here even where every other test follows the header.
+void NewWordDialogTest::controlsHaveTheirNames_data()
+{
+    addNamedControlColumns();
+    QTest::newRow("dialog, without a title") << "NewWord" << &QDialog::staticMetaObject << "";
+    QTest::newRow("phrase") << "Text2" << &QLineEdit::staticMetaObject << "Word / Phrase";
+    const char *const categories[] = {"Person / People", "Place",     "Thing",
+                                      "Phrase",          "Title",     "Potpourie",
+                                      "Other (Enter below)"};
+    for (int k = 1; k <= 7; ++k)
+        QTest::addRow("category %d", k) << QStringLiteral("Option%1").arg(k) << &QRadioButton::staticMetaObject
+                                        << categories[k - 1];
+    QTest::newRow("other category") << "Text3" << &QLineEdit::staticMetaObject << "Category";
+    QTest::newRow("ok") << "Command1" << &QPushButton::staticMetaObject << "&OK";
+    QTest::newRow("cancel") << "Command2" << &QPushButton::staticMetaObject << "&Cancel";
+}
+
+void NewWordDialogTest::controlsHaveTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(ControlKind, kind);
+    QFETCH(QString, caption);
+    verifyNamedControl(*m_dialog, name, kind, caption);
 }
 
 void NewWordDialogTest::createdEmptyWithFirstCategory()

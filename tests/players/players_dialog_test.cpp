@@ -6,6 +6,7 @@
 #include "players/players_dialog_names.h"
 #include "players/scores_dialog.h"
 #include "players/scores_dialog_names.h"
+#include "named_controls.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void controlsHaveTheirNames_data();
+    void controlsHaveTheirNames();
     void noFileThenTwoNamesStored();
     void restartOffersTheFirstNameToBoth();
     void loadSortsNamesAndFillsBlankFields();
@@ -125,6 +128,30 @@ std::unique_ptr<PlayersDialog> PlayersDialogTest::open()
                                                   &m_mainWindow);
     dialog->show();
     return dialog;
+}
+
+// The names the game's controls are found by, spelled out: a renamed
+// control fails here even where every other test follows the header.
+void PlayersDialogTest::controlsHaveTheirNames_data()
+{
+    addNamedControlColumns();
+    QTest::newRow("dialog") << "Players" << &QDialog::staticMetaObject << "Players";
+    QTest::newRow("player one") << "Combo1" << &QComboBox::staticMetaObject << "Player 1";
+    QTest::newRow("player two") << "Combo2" << &QComboBox::staticMetaObject << "Player 2";
+    QTest::newRow("keep score") << "Check1" << &QCheckBox::staticMetaObject << "Keep Score";
+    QTest::newRow("ok") << "Command1" << &QPushButton::staticMetaObject << "&OK";
+    QTest::newRow("cancel") << "Command2" << &QPushButton::staticMetaObject << "&Cancel";
+    QTest::newRow("high scores") << "Command3" << &QPushButton::staticMetaObject << "High &Scores";
+    QTest::newRow("new round") << "Command4" << &QPushButton::staticMetaObject << "&New Round";
+}
+
+void PlayersDialogTest::controlsHaveTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(ControlKind, kind);
+    QFETCH(QString, caption);
+    auto dialog = open();
+    verifyNamedControl(*dialog, name, kind, caption);
 }
 
 void PlayersDialogTest::noFileThenTwoNamesStored()

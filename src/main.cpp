@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/command_runner.h"
 #include "app/folder_start.h"
+#include "app/game_style.h"
 #include "app/main_window.h"
 #include "game/game.h"
 #include "app/splash_window.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.quibbets"));
+    QApplication::setStyle(new GameStyle);
     if (line.action() == CommandLine::Action::Error)
         line = CommandLine::parse(QCoreApplication::arguments());
     if (!line.needsWindow())

@@ -1,11 +1,11 @@
 #include "app/main_menus.h"
 
+#include "app/game_style.h"
 #include "app/main_window_names.h"
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 
 namespace {
 
@@ -19,7 +19,7 @@ QAction *named(QAction *action, const char *name)
 
 // Alt pressed and released alone leads into the main menu bar only; a second
 // bar answering it too would take the keyboard away from the first.
-class NoAltKeyNavigation : public QProxyStyle
+class NoAltKeyNavigation : public GameStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -27,7 +27,7 @@ public:
     {
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
+        return GameStyle::styleHint(hint, option, widget, returned);
     }
 };
 

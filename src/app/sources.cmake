@@ -2,6 +2,7 @@
 list(APPEND QUIBBETS_UI_SOURCES
   src/app/about_dialog.cpp
   src/app/frame_accessible.cpp
+  src/app/game_style.cpp
   src/app/main_key_filter.cpp
   src/app/main_menus.cpp
   src/app/main_window.cpp

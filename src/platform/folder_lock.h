@@ -1,16 +1,17 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
-#include <memory>
-
 class GameFolder;
-class QLockFile;
 
 // Keeps one game (or one command that writes) at a time in a play folder, so
 // two copies never write the same files at once. The lock is a small file of
-// the folder naming the process that holds it; a lock left by a process that
-// has ended (a crash, a kill) is taken over.
+// the folder, held locked by the system (flock) for as long as the process
+// runs and naming the process that holds it. The system lets go of it when the
+// process ends however it ends, so a lock left by a crash or a kill is simply
+// taken over. Nothing is forced to the disk: the lock means something only
+// while its process runs.
 class FolderLock
 {
 public:
@@ -38,7 +39,14 @@ public:
     QString busyMessage() const;
 
 private:
+    // The process named in the lock file; 0 when it names none.
+    qint64 readHolder();
+    // Whether the lock file's name still leads to the file held open.
+    bool stillInPlace() const;
+
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    QFile m_file;  // open, and locked, while this process holds the folder
+    bool m_held = false;
     qint64 m_holder = 0;
 };

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 namespace {
 
 constexpr qint64 MB = 1024 * 1024;
+const char *const LeftoverKinds[] = {"cat", "dat", "cfg", "txt", "pdf"};
 
 QString shownPath(const QString &path)
 {
@@ -193,6 +194,58 @@ QString writeTarget(const QString &folder, const QString &name, FileResult &resu
     return target;
 }
 
+// A wildcard pattern of the listings: '*' stands for any run of characters
+// and '?' for any one; letters match whatever their case.
+bool matchesWildcard(QStringView name, QStringView pattern)
+{
+    auto same = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+    qsizetype n = 0;
+    qsizetype p = 0;
+    qsizetype starAt = -1;  // the last '*' seen, and where in the name its run ends
+    qsizetype runEnd = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+            starAt = p++;
+            runEnd = n;
+        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++runEnd;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+        ++p;
+    return p == pattern.size();
+}
+
+bool sixLettersOrDigits(QStringView text)
+{
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return c.unicode() < 128 && (c.isLetter() || c.isDigit());
+           });
+}
+
+// What a replacement or a printout killed half way leaves: QSaveFile's
+// temporary beside a file of one of the game's kinds ("NAME.EXT.XXXXXX"),
+// and the printer's temporary PDF ("print-XXXXXX.pdf").
+bool isLeftover(QStringView name)
+{
+    if (name.size() == 16 && name.startsWith(QLatin1String("print-"), Qt::CaseInsensitive)
+        && name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && sixLettersOrDigits(name.mid(6, 6)))
+        return true;
+    if (name.size() < 12 || name[name.size() - 7] != QLatin1Char('.') || !sixLettersOrDigits(name.right(6)))
+        return false;
+    const QStringView kind = name.mid(name.size() - 11, 4);
+    return kind[0] == QLatin1Char('.')
+           && std::any_of(std::begin(LeftoverKinds), std::end(LeftoverKinds), [&](const char *ext) {
+                  return kind.mid(1).compare(QLatin1String(ext), Qt::CaseInsensitive) == 0;
+              });
+}
+
 } // namespace
 
 GameFolder::GameFolder(const QString &path) : m_path(path.isEmpty() ? QString() : QDir::cleanPath(path))
@@ -353,24 +406,25 @@ QStringList GameFolder::list(const QStringList &patterns) const
         return {};
     // QDir::Files leaves out pipes, devices and sockets (they are System),
     // but not a link to one: each name is checked as the door checks it.
-    QStringList names = QDir(m_path).entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    names.removeIf([this](const QString &name) { return !exists(name); });
+    // The patterns are matched here rather than by QDir, which would build
+    // a regular expression for each at every listing.
+    QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&](const QString &name) {
+        return std::none_of(patterns.begin(), patterns.end(),
+                            [&](const QString &pattern) { return matchesWildcard(name, pattern); })
+               || !exists(name);
+    });
     return names;
 }
 
 QStringList GameFolder::cleanLeftovers() const
 {
-    // QSaveFile's temporary beside the file it replaces, and the printer's
-    // temporary PDF.
-    static const QRegularExpression leftover(
-        QStringLiteral("^(.+\\.(cat|dat|cfg|txt|pdf)\\.[A-Za-z0-9]{6}|print-[A-Za-z0-9]{6}\\.pdf)$"),
-        QRegularExpression::CaseInsensitiveOption);
     QStringList removed;
     if (m_path.isEmpty())
         return removed;
     const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (!leftover.match(name).hasMatch())
+        if (!isLeftover(name))
             continue;
         const FileResult result = remove(name);
         if (passOver(result, QuietFailure::Leftovers))

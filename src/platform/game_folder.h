@@ -63,7 +63,8 @@ public:
     bool exists(const QString &name) const;
 
     // The regular files of the folder (hidden ones too) whose names match any
-    // of the patterns, case-blind, in case-blind name order.
+    // of the patterns ('*' any run of characters, '?' any one), case-blind,
+    // in case-blind name order.
     QStringList list(const QStringList &patterns) const;
 
     // Removes what a replacement or a printout killed half way left behind:

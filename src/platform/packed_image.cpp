@@ -1,13 +1,14 @@
 #include "platform/packed_image.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 QImage packedImage(const QString &name)
 {
-    QFile file(QStringLiteral(":/packed/") + name + QStringLiteral(".qimg"));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
+    // Read in place: the packed pictures are stored uncompressed.
+    const QResource packed(QStringLiteral(":/packed/") + name + QStringLiteral(".qimg"));
+    if (packed.isValid()) {
+        const QByteArray bytes = packed.uncompressedData();
         constexpr int HeaderSize = 12;
         if (bytes.size() >= HeaderSize && bytes.startsWith("QIMG")) {
             const auto width = qFromLittleEndian<quint32>(bytes.constData() + 4);

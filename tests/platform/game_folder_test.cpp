@@ -295,6 +295,9 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(at("E.CAT")).constData(), 0600), 0);
         QCOMPARE(folder().list({"*.CAT"}), (QStringList{"A.cat", "b.CAT", "c.CAT"}));
         QCOMPARE(folder().list({"*.dat", "a*"}), (QStringList{"A.cat", "HighScor.Dat"}));
+        QCOMPARE(folder().list({"?.cAt"}), (QStringList{"A.cat", "b.CAT", "c.CAT"}));
+        QCOMPARE(folder().list({"h*s*r.d?t"}), QStringList{"HighScor.Dat"});
+        QCOMPARE(folder().list({"*.CA", "?.CAT?", "HighScor"}), QStringList());
     }
 
     void failureMessageNamesTheFileAndWhatWentWrong()

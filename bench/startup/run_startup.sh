@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-31}
 cmake -S . -B build >/dev/null
-cmake --build build --target quibbets bare_window startup_bench --parallel "$(nproc)" >/dev/null
+cmake --build build --target quibbets catalogs bare_window startup_bench --parallel "$(nproc)" >/dev/null
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT
-cp build/catalogs/*.CAT "$play"/ 2>/dev/null || true
+cp build/catalogs/*.CAT "$play"/
 # The game plays in the folder it is told, not in the per-user one.
 export QUIBBETS_PLAY_DIR="$play"
 exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/startup/startup_bench "$runs" \

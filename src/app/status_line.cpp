@@ -1,6 +1,7 @@
 #include "app/status_line.h"
 
 #include "app/main_window_names.h"
+#include "platform/fixed_text.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 
@@ -21,14 +22,6 @@ constexpr int BoxHeight = 435;
 // Inside a box: the label, a small gap, the value, a margin on either side.
 constexpr int Margin = 3;
 constexpr int LabelGap = 3;
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
 
 // Widths for boxes that need `needs`, out of `room`: when all fit, each gets
 // what it needs and the room left over is shared evenly; when not, a box that
@@ -120,7 +113,7 @@ int StatusLine::neededWidth(const Box &box) const
     const int label = box.label->fontMetrics().horizontalAdvance(box.label->text());
     int value = 0;
     if (box.value == m_player)
-        value = m_player->fontMetrics().horizontalAdvance(withoutTrailingBlanks(m_playerName)) + 2;
+        value = m_player->fontMetrics().horizontalAdvance(trimTrailingBlanks(m_playerName)) + 2;
     else
         value = static_cast<const Panel3D *>(box.value)->widthForCaption();
     return Margin + label + LabelGap + value + Margin + 2 * box.frame->frameWidth();
@@ -167,8 +160,8 @@ void StatusLine::showPlayer()
     // A name too long for its place is cut, and whole in its tooltip.
     const QString whole = m_playerName.trimmed();
     const QString shown =
-        m_player->fontMetrics().elidedText(withoutTrailingBlanks(m_playerName), Qt::ElideRight, m_player->width());
-    const bool cut = shown != withoutTrailingBlanks(m_playerName);
+        m_player->fontMetrics().elidedText(trimTrailingBlanks(m_playerName), Qt::ElideRight, m_player->width());
+    const bool cut = shown != trimTrailingBlanks(m_playerName);
     m_player->setText(cut ? shown : m_playerName);
     m_player->setToolTip(cut ? whole : QString());
     m_player->setAccessibleName(QStringLiteral("Player: ") + whole);

@@ -56,6 +56,14 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
+QString trimTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
 QString trimStored(const QString &text)
 {
     auto isBlank = [](QChar ch) { return ch.isNull() || ch.isSpace(); };

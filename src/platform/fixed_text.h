@@ -37,6 +37,8 @@ private:
 QByteArray fixedBytes(const QString &text, int length);
 // Trims blanks (only the blank character) from both ends.
 QString trimBlanks(const QString &text);
+// Trims blanks from the end only: what a padded text draws, its leading blanks kept.
+QString trimTrailingBlanks(const QString &text);
 // Trims what a stored or never-stored fixed text may carry around its words:
 // blanks, zero characters and other white space.
 QString trimStored(const QString &text);

@@ -1,5 +1,6 @@
 #include "platform/panel3d.h"
 
+#include "platform/fixed_text.h"
 #include "platform/panel3d_accessible.h"
 
 #include <QAccessible>
@@ -60,26 +61,14 @@ QRect Panel3D::captionRect() const
     return rect().adjusted(inset + 2, inset, -inset - 2, -inset);
 }
 
-namespace {
-
-QString withoutTrailingBlanks(const QString &caption)
-{
-    qsizetype end = caption.size();
-    while (end > 0 && caption.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return caption.left(end);
-}
-
-} // namespace
-
 bool Panel3D::isCaptionElided() const
 {
-    return m_elide && QFontMetrics(font()).horizontalAdvance(withoutTrailingBlanks(m_caption)) > captionRect().width();
+    return m_elide && QFontMetrics(font()).horizontalAdvance(trimTrailingBlanks(m_caption)) > captionRect().width();
 }
 
 int Panel3D::widthForCaption() const
 {
-    return QFontMetrics(font()).horizontalAdvance(withoutTrailingBlanks(m_caption)) + width() - captionRect().width();
+    return QFontMetrics(font()).horizontalAdvance(trimTrailingBlanks(m_caption)) + width() - captionRect().width();
 }
 
 void Panel3D::updateToolTip()
@@ -245,7 +234,7 @@ void Panel3D::paintEvent(QPaintEvent *)
     const QRect text = r.adjusted(2, 0, -2, 0);
     const int flags = int(m_alignment) | Qt::TextSingleLine;
     const QString caption = m_elide && isCaptionElided()
-                                ? painter.fontMetrics().elidedText(withoutTrailingBlanks(m_caption), m_elideWhere,
+                                ? painter.fontMetrics().elidedText(trimTrailingBlanks(m_caption), m_elideWhere,
                                                                    text.width())
                                 : m_caption;
     if (m_captionStyle != CaptionStyle::Flat) {

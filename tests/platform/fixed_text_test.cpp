@@ -150,11 +150,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("blanks");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("blanks both ends") << "  a b  " << "a b" << "a b";
-        QTest::newRow("tab is no blank") << "\ta " << "\ta" << "a";
+        QTest::addColumn<QString>("trailing");
+        QTest::newRow("blanks both ends") << "  a b  " << "a b" << "a b" << "  a b";
+        QTest::newRow("tab is no blank") << "\ta " << "\ta" << "a" << "\ta";
         QTest::newRow("zeros") << QStringLiteral("a") + QString(2, QChar(0)) << QStringLiteral("a") + QString(2, QChar(0))
-                               << "a";
-        QTest::newRow("all blanks") << "   " << "" << "";
+                               << "a" << QStringLiteral("a") + QString(2, QChar(0));
+        QTest::newRow("all blanks") << "   " << "" << "" << "";
     }
 
     void trimming()
@@ -162,8 +163,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, blanks);
         QFETCH(QString, stored);
+        QFETCH(QString, trailing);
         QCOMPARE(trimBlanks(text), blanks);
         QCOMPARE(trimStored(text), stored);
+        QCOMPARE(trimTrailingBlanks(text), trailing);
     }
 };
 

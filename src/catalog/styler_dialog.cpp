@@ -6,6 +6,7 @@
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
 #include "platform/file_result.h"
+#include "platform/list_choice.h"
 #include "platform/prompts.h"
 #include "platform/random_source.h"
 
@@ -105,14 +106,8 @@ void StylerDialog::buildControls()
     // Only a choice selects a catalog: the focus coming into the list does
     // not. A click on the entry already selected chooses that catalog again,
     // which matters when the phrase list editor has pointed CatalogPath elsewhere.
-    // (Enter in the list still deals the phrase, as from anywhere in the dialog.)
-    connect(m_catalogList, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem *> selected = m_catalogList->selectedItems();
-        if (!selected.isEmpty())
-            catalogSelected(m_catalogList->row(selected.first()));
-    });
-    connect(m_catalogList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { catalogSelected(m_catalogList->row(item)); });
+    // Enter in the list deals the phrase, as from anywhere in the dialog.
+    new ListChoice(m_catalogList, [this](int row) { catalogSelected(row); }, ListChoice::Enter::PassesOn);
     connect(m_okButton, &QPushButton::clicked, this, [this] {
         pickPhrase();
         if (m_layOutPhrase)

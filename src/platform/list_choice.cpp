@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-ListChoice::ListChoice(QAbstractItemView *list, std::function<void(int)> chosen)
-    : QObject(list), m_list(list), m_viewport(list->viewport()), m_chosen(std::move(chosen))
+ListChoice::ListChoice(QAbstractItemView *list, std::function<void(int)> chosen, Enter enter)
+    : QObject(list), m_list(list), m_viewport(list->viewport()), m_chosen(std::move(chosen)), m_enter(enter)
 {
     if (auto *widget = qobject_cast<QListWidget *>(list))
         connect(widget, &QListWidget::itemSelectionChanged, this, &ListChoice::selectionChanged);
@@ -48,7 +48,7 @@ bool ListChoice::eventFilter(QObject *watched, QEvent *event)
         m_pressChangedSelection = false;
         return false;
     }
-    if (event->type() != QEvent::KeyPress || watched != m_list)
+    if (event->type() != QEvent::KeyPress || watched != m_list || m_enter == Enter::PassesOn)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -29,10 +29,16 @@ public:
     bool isStarted() const { return m_effect != nullptr; }
     // The sound last asked for; empty before the first play().
     QUrl currentSource() const;
+    // Whether the sound last asked for is still being read.
+    bool isLoading() const;
+    // Waits, up to a few seconds, until the sound last asked for has been
+    // read or found unreadable, without starting the fallback sound.
+    void finishLoading();
 
 private:
     void start(const QUrl &source);
 
     QString m_playFolder;
     std::unique_ptr<QSoundEffect> m_effect;
+    bool m_finishing = false;  // finishLoading() is waiting: no fallback then
 };

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void playsTheFileInTheCurrentDirectory();
     void undecodableFileFallsBackToBuiltIn();
     void manySoundsInARow();
+    void finishLoadingWaitsForTheLastSound_data();
+    void finishLoadingWaitsForTheLastSound();
 };
 
 void TestQtSoundPlayer::startsNothingUntilTheFirstSound()
@@ -75,6 +77,34 @@ void TestQtSoundPlayer::manySoundsInARow()
             QCoreApplication::processEvents();
     }
     QCOMPARE(player.currentSource(), builtInSoundUrl(names.at(39 % names.size())));
+}
+
+void TestQtSoundPlayer::finishLoadingWaitsForTheLastSound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a sound") << QByteArray();
+    QTest::newRow("no sound at all") << QByteArray("RIFF this is no wave at all", 27);
+}
+
+// The player waits for this before it goes: a program that ends while Qt is
+// still reading a sound hangs at exit. A file the cache has not seen yet is
+// always still loading right after play().
+void TestQtSoundPlayer::finishLoadingWaitsForTheLastSound()
+{
+    QFETCH(QByteArray, bytes);
+    TempCwd cwd;
+    const QString name = QStringLiteral("last.wav");
+    if (bytes.isEmpty())
+        QVERIFY(QFile::copy(QStringLiteral(":/sounds/Uh-oh!.wav"), name));
+    else
+        writeBytes(name, bytes);
+    QtSoundPlayer player(cwd.path());
+    player.play(name);
+    QVERIFY(player.isLoading());
+    player.finishLoading();
+    QVERIFY(!player.isLoading());
+    // Waiting never starts the fallback sound for a file that cannot be read.
+    QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(name)));
 }
 
 void TestQtSoundPlayer::initTestCase()

@@ -29,8 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUIBBETS_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 # Qt Multimedia plays the game's sounds through GStreamer, which needs these to
-# decode a wave file; F1 opens the help page through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils")
+# decode a wave file; F1 opens the help page through xdg-open; on a Wayland
+# desktop qt6-wayland gives the game a native window, sharp at any scale
+# (without it Qt falls back on X11 through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A hidden phrase of up to 25 characters lies on a row of letter panels. Guess
 its letters by clicking the letter buttons or typing them: a right letter

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
+# Optional groups, named as arguments, add what a manual check needs:
+#   wayland   scripts/wayland_check.sh (a headless sway, wtype, grim, Qt's Wayland plugin)
 set -euo pipefail
 packages=(
   build-essential cmake ccache
@@ -8,6 +10,12 @@ packages=(
   libx11-dev libxcb1-dev xvfb xauth xdotool imagemagick poppler-utils
   xdg-utils appstream desktop-file-utils lintian
 )
+for group in "$@"; do
+  case $group in
+    wayland) packages+=(sway wtype grim qt6-wayland) ;;
+    *) echo "No such group of packages: $group (known: wayland)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "app/folder_start.h"
 #include "app/game_style.h"
 #include "app/main_window.h"
+#include "app/platform_plugin_check.h"
 #include "game/game.h"
 #include "app/splash_window.h"
 #include "platform/game_folder.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 #include <cstdio>
@@ -55,6 +57,16 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
         return runCommand(line, program);
+    }
+
+    // A Wayland desktop without Qt's Wayland support: say what to install
+    // rather than let Qt abort.
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString noWindow = PlatformPluginCheck::missingWaylandMessage(
+        argumentsOf(argc, argv), environment, PlatformPluginCheck::pluginFolders(environment));
+    if (!noWindow.isEmpty()) {
+        QTextStream(stderr) << noWindow << Qt::endl;
+        return 1;
     }
 
     QApplication app(argc, argv);

@@ -12,8 +12,10 @@ inline constexpr Qt::WindowFlags NoTitleBar = Qt::Dialog | Qt::FramelessWindowHi
 // On X11 the dialog tells the window manager, each time it is shown, that it
 // may only be moved (src/platform/window_manager_hints.h). Some window
 // managers (openbox among them) draw their buttons and take Alt+F4 whatever
-// the flags and hints say. So a dialog without a control box also refuses a
-// close request from the desktop: it is left through its own buttons (and
-// Escape, where it has a Cancel), so the steps of those always run. Minimised
-// from the desktop, it comes straight back.
+// the flags and hints say, and so does Qt's own title bar on Wayland. So a
+// dialog without a control box also refuses every close request, however it
+// arrives (a window manager, the compositor, a taskbar, a close() on its
+// window): it is left through its own buttons (and Escape, where it has a
+// Cancel), which end it through done() or hide(), so the steps of those
+// always run. Minimised or maximised from outside, it comes straight back.
 void refuseDesktopClose(QDialog &dialog);

@@ -215,7 +215,12 @@ void Panel3D::drawBevel(QPainter &painter, QRect &rect, int bevel) const
 void Panel3D::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    // Qt paints nothing beneath the panel, so the face covers every device
+    // pixel the window gives it. At a scale such as 1.5 the rectangle ends
+    // inside a pixel that Qt still counts as the panel's (it rounds the
+    // panel's area to whole pixels): the face reaches a pixel beyond on every
+    // side, and the painter's clip keeps it to what is the panel's.
+    painter.fillRect(rect().adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
     QRect r = rect();
     drawBevel(painter, r, m_bevelOuter);
     if (m_bevelInner != None) {

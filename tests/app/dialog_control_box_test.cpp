@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #ifdef QUIBBETS_HAVE_XCB
 #include <xcb/xcb.h>
@@ -89,15 +90,31 @@ struct Seen
     Qt::WindowFlags flags;
     bool titleBar = false;
     bool openAfterDesktopClose = false;
+    bool openAfterWindowClose = false;
+    bool transientForMainWindow = false;
     std::optional<MotifHints> hints;
 };
 
-// Every dialog the game opens, the first time it opens: its flags, and
-// whether it is still open after a close request from the desktop (a window
-// manager's close button or Alt+F4).
+// Whether `window` stands over the main window: transient for it, or for a
+// dialog that is (a dialog opened from another dialog).
+bool standsOver(const QWindow *window, const QWindow *mainWindow)
+{
+    for (const QWindow *w = window ? window->transientParent() : nullptr; w; w = w->transientParent()) {
+        if (w == mainWindow)
+            return true;
+    }
+    return false;
+}
+
+// Every dialog the game opens, the first time it opens: its flags, whether
+// it is still open after a close request from the desktop (an X11 window
+// manager's close button or Alt+F4) and after a close of its window (what
+// Wayland's close request comes to in Qt), and whether it stands over the
+// main window, where a Wayland compositor then places it.
 struct DialogWatch
 {
     QMap<QString, Seen> seen;
+    const QWidget *mainWindow = nullptr;
 
     void look(QDialog &dialog)
     {
@@ -109,8 +126,12 @@ struct DialogWatch
         QCloseEvent close;
         QSpontaneKeyEvent::setSpontaneous(&close);
         QApplication::instance()->notify(&dialog, &close);
+        const bool openAfterDesktopClose = dialog.isVisible();
+        const bool windowClosed = dialog.windowHandle() && dialog.windowHandle()->close();
+        const bool openAfterWindowClose = !windowClosed && dialog.isVisible();
+        const bool transient = mainWindow && standsOver(dialog.windowHandle(), mainWindow->windowHandle());
         seen.insert(name, {dialog.windowFlags(), !dialog.windowFlags().testFlag(Qt::FramelessWindowHint),
-                           dialog.isVisible(), hints});
+                           openAfterDesktopClose, openAfterWindowClose, transient, hints});
         dialog.hide();
     }
 };
@@ -143,6 +164,8 @@ private Q_SLOTS:
             GameFixture f;
             makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
+            f.window->show();  // as the game shows it before any dialog
+            watch.mainWindow = f.window.get();
             bool catalogsOpened = false;
             f.onModal = [&](QDialog &dialog) {
                 watch.look(dialog);
@@ -168,6 +191,8 @@ private Q_SLOTS:
             GameFixture f;
             makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
+            f.window->show();  // as the game shows it before any dialog
+            watch.mainWindow = f.window.get();
             f.onModal = [&](QDialog &dialog) {
                 watch.look(dialog);
                 if (dialog.objectName() == QLatin1String(StylerNames::Dialog))
@@ -191,6 +216,8 @@ private Q_SLOTS:
             QVERIFY2(!flags.testFlag(Qt::WindowSystemMenuHint), name);
             QVERIFY2(!seen.titleBar || flags.testFlag(Qt::WindowTitleHint), name);
             QVERIFY2(seen.openAfterDesktopClose, name);
+            QVERIFY2(seen.openAfterWindowClose, name);
+            QVERIFY2(seen.transientForMainWindow, name);
             // On X11 the window manager is told so too.
             QCOMPARE(seen.hints.has_value(), onX11());
             if (seen.hints)
@@ -300,15 +327,109 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
     }
 
-    // The game can still close a dialog itself.
-    void programCloseStillCloses()
+    // Qt's own title bar (Wayland, where the compositor draws none) offers a
+    // minimise and a maximise button whatever the flags say, and sets the
+    // state on the dialog's window; Wayland tells nothing back of a
+    // minimise. The dialog still comes back as it was.
+    void titleBarStateIsUndone_data()
     {
+        QTest::addColumn<Qt::WindowFlags>("flags");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("title bar, minimised") << TitleBarOnly << Qt::WindowMinimized;
+        QTest::newRow("title bar, maximised") << TitleBarOnly << Qt::WindowMaximized;
+        QTest::newRow("no title bar, minimised") << NoTitleBar << Qt::WindowMinimized;
+    }
+
+    void titleBarStateIsUndone()
+    {
+        QFETCH(Qt::WindowFlags, flags);
+        QFETCH(Qt::WindowState, state);
+        QDialog dialog(nullptr, flags);
+        refuseDesktopClose(dialog);
+        dialog.resize(200, 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWindow *window = dialog.windowHandle();
+        QVERIFY(window);
+
+        // The window system reports no change of state to the dialog.
+        struct Silence : QObject
+        {
+            bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::WindowStateChange; }
+        } silence;
+        window->installEventFilter(&silence);
+        window->setWindowState(state);  // what the title bar's button does
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window->windowStates() & ~Qt::WindowActive, Qt::WindowStates(Qt::WindowNoState));
+        QCOMPARE(dialog.windowState() & ~Qt::WindowActive, Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY(dialog.isVisible());
+    }
+
+    // However a close arrives, the dialog stays: the close of its window (a
+    // Wayland compositor's close request), a close event from the desktop
+    // (X11), a close() of the widget.
+    void everyCloseIsRefused_data()
+    {
+        QTest::addColumn<Qt::WindowFlags>("flags");
+        QTest::addColumn<int>("how");
+        for (const auto &[name, flags] : {std::pair{"title bar", TitleBarOnly}, std::pair{"no title bar", NoTitleBar}}) {
+            QTest::addRow("%s, its window closed", name) << flags << 0;
+            QTest::addRow("%s, close from the desktop", name) << flags << 1;
+            QTest::addRow("%s, the widget closed", name) << flags << 2;
+        }
+    }
+
+    void everyCloseIsRefused()
+    {
+        QFETCH(Qt::WindowFlags, flags);
+        QFETCH(int, how);
+        QDialog dialog(nullptr, flags);
+        refuseDesktopClose(dialog);
+        bool rejected = false;
+        connect(&dialog, &QDialog::rejected, this, [&rejected] { rejected = true; });
+        dialog.resize(200, 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (how == 0) {
+            QVERIFY(!dialog.windowHandle()->close());
+        } else if (how == 1) {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::instance()->notify(&dialog, &close);
+        } else {
+            QVERIFY(!dialog.close());
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!rejected);
+    }
+
+    // The game still closes a dialog through its own buttons and keys.
+    void ownButtonsStillClose_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Ok (accept)") << 0;
+        QTest::newRow("Cancel (reject)") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+
+    void ownButtonsStillClose()
+    {
+        QFETCH(int, how);
         GameFixture f;
         f.start();
         bool closed = false;
-        f.onModal = [&closed](QDialog &dialog) {
+        f.onModal = [&closed, how](QDialog &dialog) {
             dialog.show();
-            closed = dialog.close();
+            if (how == 0)
+                dialog.accept();
+            else if (how == 1)
+                dialog.reject();
+            else
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            closed = !dialog.isVisible();
         };
         f.window->findChild<QAction *>(MainWindowNames::SetupTimerEntry)->trigger();
         QVERIFY(closed);

@@ -27,6 +27,12 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6p
   field Depends | grep -Eq "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $(field Depends)"
 done
 
+# what a desktop wants beside the libraries: sound decoders, the help's opener,
+# the native Wayland window
+for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils qt6-wayland; do
+  field Recommends | grep -Eq "(^|, )$package( |,|$)" || fail "Recommends lacks $package: $(field Recommends)"
+done
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 listing=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)

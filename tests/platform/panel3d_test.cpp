@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QImage>
 #include <QObject>
+#include <QPixmap>
+#include <QTransform>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void textPanel();
     void longCaption_data();
     void longCaption();
+    void paintCoversItsRectangle_data();
+    void paintCoversItsRectangle();
 };
 
 void TestPanel3D::accessibleName_data()
@@ -145,6 +150,65 @@ void TestPanel3D::longCaption()
     panel.resize(QFontMetrics(panel.font()).horizontalAdvance(caption) + 20, 20);
     QVERIFY(!panel.isCaptionElided());
     QCOMPARE(panel.toolTip(), QString());
+}
+
+void TestPanel3D::paintCoversItsRectangle_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QSize>("size");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        for (const QPoint &offset : {QPoint(0, 0), QPoint(1, 1), QPoint(3, 2)}) {
+            QTest::addRow("x%.2f at %d,%d, 25 by 25", scale, offset.x(), offset.y()) << scale << offset << QSize(25, 25);
+            QTest::addRow("x%.2f at %d,%d, 37 by 17", scale, offset.x(), offset.y()) << scale << offset << QSize(37, 17);
+        }
+    }
+}
+
+// The panel paints opaquely (Qt paints nothing beneath it), so each paint
+// covers every device pixel the window gives it, at every scale: at 1.5 the
+// panel's rectangle ends inside a pixel that is still the panel's to paint.
+// A pixel left unpainted shows whatever was there, the desktop through a
+// translucent window. Drawn as Qt draws a window, into a picture of that
+// scale filled with a colour the panel never uses.
+void TestPanel3D::paintCoversItsRectangle()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, offset);
+    QFETCH(QSize, size);
+    const QColor sentinel(255, 0, 255);
+    for (const bool live : {true, false}) {
+        Panel3D panel;
+        panel.resize(size);
+        panel.setCaption(QStringLiteral("W"));
+        if (live)
+            panel.setLiveLook();
+        else
+            panel.setDeadLook();
+        QVERIFY(panel.testAttribute(Qt::WA_OpaquePaintEvent));
+
+        const QSize whole = size + QSize(offset.x(), offset.y()) + QSize(4, 4);
+        QPixmap picture(whole * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(sentinel);
+        panel.render(&picture, offset, QRegion(), QWidget::RenderFlags());
+
+        // The device pixels the window gives the panel: its rectangle as Qt scales it.
+        const QRect given = QTransform::fromScale(scale, scale).mapRect(QRect(offset, size));
+        const QImage image = picture.toImage();
+        int left = 0;
+        for (int y = given.top(); y <= given.bottom(); ++y) {
+            for (int x = given.left(); x <= given.right(); ++x) {
+                if (image.pixelColor(x, y) == sentinel)
+                    ++left;
+            }
+        }
+        QVERIFY2(left == 0, qPrintable(QStringLiteral("%1 pixels of %2 by %3 unpainted (%4 look)")
+                                           .arg(left)
+                                           .arg(given.width())
+                                           .arg(given.height())
+                                           .arg(live ? QStringLiteral("live") : QStringLiteral("dead"))));
+    }
 }
 
 QTEST_MAIN(TestPanel3D)

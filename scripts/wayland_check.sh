@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Plays a round of Quibbets natively on Wayland, under a headless sway, and
+# prints what it saw: the windows sway holds at each step (from
+# `swaymsg -t get_tree`), whether a close request from the compositor (what
+# Alt+F4, a taskbar's or a title bar's close send) left Select Style and a
+# result dialog open, as their rules say, and how the game ended. Screenshots
+# of the main window, Select Style and the result dialog go to the work
+# folder (printed at the end; set KEEP=1 to keep it, OUT=folder to copy them).
+#
+#   scripts/wayland_check.sh [BUILD_DIR]      (default: build)
+#
+# Needs sway, swaymsg, wtype, grim and Qt's Wayland plugin:
+#   scripts/install-deps.sh wayland     (apt-get install sway wtype grim qt6-wayland)
+# sway refuses to run as root: as root, sway and the game run as an
+# unprivileged user (QUIBBETS_WAYLAND_USER, default nobody) through setpriv.
+# Exit status: 0 when every step went as the game's rules say, 1 when one did
+# not, 2 on a usage fault, 77 when a tool is missing.
+set -uo pipefail
+
+build=$(cd "${1:-build}" 2>/dev/null && pwd) || { echo "No build folder ${1:-build}." >&2; exit 2; }
+[ -x "$build/quibbets" ] || { echo "Build the game first: $build/quibbets is missing." >&2; exit 2; }
+missing=
+for tool in sway swaymsg wtype grim python3; do
+  command -v "$tool" >/dev/null || missing="$missing $tool"
+done
+plugins=$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+ls "$plugins"/platforms/libqwayland*.so >/dev/null 2>&1 || missing="$missing qt6-wayland"
+if [ -n "$missing" ]; then
+  echo "Missing:$missing (scripts/install-deps.sh wayland)" >&2
+  exit 77
+fi
+
+work=$(mktemp -d /tmp/quibbets-wayland.XXXXXX)
+chmod 755 "$work"
+mkdir -p "$work"/{run,home,play,shots}
+chmod 700 "$work/run"
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+  user=${QUIBBETS_WAYLAND_USER:-nobody}
+  uid=$(id -u "$user") && gid=$(id -g "$user") || { echo "No user $user to run sway as." >&2; exit 2; }
+  chown "$uid:$gid" "$work"/{run,home,play,shots}
+  as=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
+  "${as[@]}" test -x "$build/quibbets" ||
+    { echo "$user cannot run $build/quibbets: give it read access, or set QUIBBETS_WAYLAND_USER." >&2; exit 2; }
+fi
+
+pids=()
+finish() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  if [ -n "${OUT:-}" ]; then mkdir -p "$OUT" && cp "$work"/shots/*.png "$OUT"/ 2>/dev/null; fi
+  if [ -n "${KEEP:-}" ]; then echo "Kept: $work"; else rm -rf "$work"; fi
+}
+trap finish EXIT
+
+# Everything runs in a clean environment: no X display to fall back on.
+base=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8)
+cat >"$work/sway.config" <<'CONF'
+output HEADLESS-1 resolution 1024x768 position 0 0
+default_border normal
+focus_on_window_activation focus
+CONF
+chmod 644 "$work/sway.config"
+"${as[@]}" "${base[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
+pids+=($!)
+socket= ipc=
+for _ in $(seq 100); do
+  socket=$(cd "$work/run" && ls wayland-* 2>/dev/null | grep -v lock | head -1)
+  ipc=$(ls "$work"/run/sway-ipc.*.sock 2>/dev/null | head -1)
+  [ -n "$socket" ] && [ -n "$ipc" ] && break
+  sleep 0.1
+done
+[ -n "$socket" ] && [ -n "$ipc" ] || { echo "sway did not start:" >&2; tail -5 "$work/sway.log" >&2; exit 1; }
+# The game's own name for the display, beside whatever sway chose.
+ln -s "$socket" "$work/run/wayland-quibbets"
+wl=("${as[@]}" "${base[@]}" WAYLAND_DISPLAY=wayland-quibbets SWAYSOCK="$ipc")
+
+# The play folder: one player, sound and timer off, no scores. "Quibbet.CFG"
+# is six records of two 16-bit little-endian numbers.
+python3 - "$work/play/Quibbet.CFG" <<'PY'
+import struct, sys
+records = [(0, 0), (0, 0), (12, 1), (0, 0), (0, 0), (0, 0)]  # sound off, one player; 12 s; timer off; no scores
+open(sys.argv[1], "wb").write(b"".join(struct.pack("<hh", *r) for r in records))
+PY
+[ -n "${as[*]}" ] && chown "$uid:$gid" "$work/play/Quibbet.CFG"
+
+tree() { "${wl[@]}" swaymsg -r -t get_tree; }
+# The windows sway holds, one a line: id, title, app id, floating, focused, x y w h.
+views() {
+  tree | python3 -c '
+import json, sys
+def walk(node, floating=False):
+    if node.get("type") in ("con", "floating_con") and node.get("pid"):
+        r = node["rect"]
+        print("%s\t%s\t%s\t%s\t%s\t%d %d %d %d" % (node["id"], node.get("name") or "", node.get("app_id") or "",
+              "floating" if floating else "tiled", "focused" if node.get("focused") else "-",
+              r["x"], r["y"], r["width"], r["height"]))
+    for child in node.get("nodes", []):
+        walk(child, floating)
+    for child in node.get("floating_nodes", []):
+        walk(child, True)
+walk(json.load(sys.stdin))'
+}
+titled() { views | awk -F'\t' -v t="$1" '$2 == t' | head -1; }
+untitled() { views | awk -F'\t' '$2 == "" && $3 != ""' | head -1; }
+waitFor() {  # waitFor COMMAND ARG: until COMMAND ARG prints something, for up to 10 s
+  local found=
+  for _ in $(seq 50); do
+    found=$("$@")
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+keys() { "${wl[@]}" wtype -s 600 "$@"; sleep 0.4; }
+shot() {  # shot NAME "x y w h": that part of the screen
+  local x y w h
+  read -r x y w h <<<"$2"
+  "${wl[@]}" grim -g "$x,$y ${w}x$h" "$work/shots/$1.png" 2>>"$work/grim.log"
+  echo "   screenshot: $1.png (${w}x$h at $x,$y)"
+}
+field() { cut -f"$2" <<<"$1"; }
+problems=()
+fail() { problems+=("$*"); echo "   FAULT: $*"; }
+say() { echo "== $*"; }
+show() { views | sed 's/^/   window: /'; }
+
+started=$(date +%s.%N)
+say "The game starts with QT_QPA_PLATFORM=wayland"
+"${wl[@]}" QT_QPA_PLATFORM=wayland "$build/quibbets" --folder "$work/play" >"$work/game.out" 2>"$work/game.err" &
+game=$!
+pids+=($game)
+main=$(waitFor titled "QUIBBETS phrase game") || { fail "the main window did not come up"; cat "$work/game.err"; exit 1; }
+sleep 1.5
+main=$(titled "QUIBBETS phrase game")
+show
+shot main "$(field "$main" 6)"
+
+say "F2: Select Style"
+keys -k F2
+styler=$(waitFor titled "Select Style") || fail "Select Style did not come up"
+sleep 0.5
+styler=$(titled "Select Style")
+show
+[ -n "$styler" ] && shot select_style "$(field "$styler" 6)"
+if [ -n "$styler" ]; then
+  read -r mx my mw mh <<<"$(field "$main" 6)"
+  read -r sx sy sw sh <<<"$(field "$styler" 6)"
+  dx=$(((sx + sw / 2) - (mx + mw / 2))) dy=$(((sy + sh / 2) - (my + mh / 2)))
+  echo "   Select Style's centre is ${dx},${dy} pixels from the main window's; $(field "$styler" 4)"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 40 ] || fail "Select Style does not stand over the main window"
+fi
+
+say "The compositor's close request to Select Style"
+"${wl[@]}" swaymsg "[title=\"^Select Style\$\"] kill" >/dev/null
+sleep 1.5
+if [ -n "$(titled "Select Style")" ]; then echo "   Select Style is still open: refused"; else fail "Select Style closed"; fi
+
+say "Enter: Ok draws a phrase"
+keys -k Return
+sleep 1
+[ -z "$(titled "Select Style")" ] || fail "Select Style stayed after Ok"
+show
+
+say "Letters until the round ends"
+typed=
+for letter in e t a o i n s h r d l u c m f w y p v b g k q j x z; do
+  keys "$letter"
+  typed=$typed$letter
+  result=$(untitled)
+  [ -n "$result" ] && break
+done
+echo "   typed: $typed"
+result=$(waitFor untitled) || fail "no result dialog came up"
+sleep 0.5
+result=$(untitled)
+show
+[ -n "$result" ] && shot result "$(field "$result" 6)"
+main=$(titled "QUIBBETS phrase game")
+[ -n "$main" ] && shot main_after_round "$(field "$main" 6)"
+
+if [ -n "$result" ]; then
+  say "The compositor's close request to the result dialog"
+  "${wl[@]}" swaymsg "[con_id=$(field "$result" 1)] kill" >/dev/null
+  sleep 1.5
+  if [ -n "$(untitled)" ]; then echo "   The result dialog is still open: refused"; else fail "the result dialog closed"; fi
+
+  say "Enter: its button asks for the next phrase, Select Style again"
+  keys -k Return
+  waitFor titled "Select Style" >/dev/null || fail "Select Style did not come up again"
+  [ -z "$(untitled)" ] || fail "the result dialog stayed"
+  show
+  say "Escape: Select Style cancelled"
+  keys -k Escape
+  sleep 1
+  [ -z "$(titled "Select Style")" ] || fail "Escape left Select Style open"
+fi
+
+say "Alt+G, X: Exit"
+keys -M alt -k g -m alt
+keys x
+ended=
+for _ in $(seq 50); do
+  kill -0 "$game" 2>/dev/null || { ended=1; break; }
+  sleep 0.1
+done
+if [ -n "$ended" ]; then
+  wait "$game"
+  status=$?
+  echo "   the game ended with status $status"
+  [ "$status" -eq 0 ] || fail "exit status $status"
+else
+  fail "the game did not end on Exit"
+  show
+fi
+if [ -s "$work/game.err" ]; then
+  echo "   standard error:"
+  sed 's/^/     /' "$work/game.err"
+  fail "the game wrote to standard error"
+else
+  echo "   nothing on standard error"
+fi
+echo "   the whole check took $(python3 -c "import time; print(round(time.time() - $started, 1))") s"
+echo "   screenshots in $work/shots${KEEP:+ (kept)}${OUT:+, copied to $OUT}"
+
+if [ ${#problems[@]} -gt 0 ]; then
+  echo "FAILED: ${#problems[@]} fault(s)"
+  exit 1
+fi
+echo "PASSED"

@@ -103,7 +103,8 @@ def walk(node, floating=False):
 walk(json.load(sys.stdin))'
 }
 titled() { views | awk -F'\t' -v t="$1" '$2 == t' | head -1; }
-untitled() { views | awk -F'\t' '$2 == "" && $3 != ""' | head -1; }
+# A dialog with no title of its own (a result dialog): Qt names it after the game.
+untitled() { views | awk -F'\t' '$2 != "QUIBBETS phrase game" && $2 != "Select Style" && $3 != ""' | head -1; }
 waitFor() {  # waitFor COMMAND ARG: until COMMAND ARG prints something, for up to 10 s
   local found=
   for _ in $(seq 50); do
@@ -136,6 +137,7 @@ sleep 1.5
 main=$(titled "QUIBBETS phrase game")
 show
 shot main "$(field "$main" 6)"
+"${wl[@]}" grim "$work/shots/screen.png" 2>>"$work/grim.log" && echo "   screenshot: screen.png (the whole output)"
 
 say "F2: Select Style"
 keys -k F2
@@ -144,6 +146,7 @@ sleep 0.5
 styler=$(titled "Select Style")
 show
 [ -n "$styler" ] && shot select_style "$(field "$styler" 6)"
+"${wl[@]}" grim "$work/shots/screen_select_style.png" 2>>"$work/grim.log"
 if [ -n "$styler" ]; then
   read -r mx my mw mh <<<"$(field "$main" 6)"
   read -r sx sy sw sh <<<"$(field "$styler" 6)"
@@ -177,6 +180,7 @@ sleep 0.5
 result=$(untitled)
 show
 [ -n "$result" ] && shot result "$(field "$result" 6)"
+"${wl[@]}" grim "$work/shots/screen_result.png" 2>>"$work/grim.log"
 main=$(titled "QUIBBETS phrase game")
 [ -n "$main" ] && shot main_after_round "$(field "$main" 6)"
 
@@ -186,25 +190,32 @@ if [ -n "$result" ]; then
   sleep 1.5
   if [ -n "$(untitled)" ]; then echo "   The result dialog is still open: refused"; else fail "the result dialog closed"; fi
 
-  say "Enter: its button asks for the next phrase, Select Style again"
+  say "Enter: its button (New Game) lays out the next phrase"
   keys -k Return
-  waitFor titled "Select Style" >/dev/null || fail "Select Style did not come up again"
+  sleep 1
   [ -z "$(untitled)" ] || fail "the result dialog stayed"
   show
-  say "Escape: Select Style cancelled"
-  keys -k Escape
-  sleep 1
-  [ -z "$(titled "Select Style")" ] || fail "Escape left Select Style open"
 fi
 
 say "Alt+G, X: Exit"
-keys -M alt -k g -m alt
-keys x
+# One virtual keyboard for both keys: the menu is a popup, which a new
+# keyboard's arrival may close.
+keys -M alt -k g -m alt -s 500 -k x
 ended=
-for _ in $(seq 50); do
+for _ in $(seq 30); do
   kill -0 "$game" 2>/dev/null || { ended=1; break; }
   sleep 0.1
 done
+if [ -z "$ended" ]; then
+  fail "the game did not end on Alt+G, X"
+  say "The compositor's close request to the main window: the Exit command's steps"
+  main=$(titled "QUIBBETS phrase game")
+  [ -n "$main" ] && "${wl[@]}" swaymsg "[con_id=$(field "$main" 1)] kill" >/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$game" 2>/dev/null || { ended=1; break; }
+    sleep 0.1
+  done
+fi
 if [ -n "$ended" ]; then
   wait "$game"
   status=$?

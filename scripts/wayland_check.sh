@@ -56,7 +56,7 @@ trap finish EXIT
 # Everything runs in a clean environment: no X display to fall back on.
 base=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8)
 cat >"$work/sway.config" <<'CONF'
-output HEADLESS-1 resolution 1024x768 position 0 0
+output HEADLESS-1 resolution 1024x768 position 0 0 bg #ff00ff solid_color
 default_border normal
 focus_on_window_activation focus
 CONF
@@ -138,6 +138,55 @@ main=$(titled "QUIBBETS phrase game")
 show
 shot main "$(field "$main" 6)"
 "${wl[@]}" grim "$work/shots/screen.png" 2>>"$work/grim.log" && echo "   screenshot: screen.png (the whole output)"
+
+say "Qt's own title bar turned on after the window appeared"
+"${wl[@]}" swaymsg "[con_id=$(field "$main" 1)] border csd" >/dev/null
+sleep 1.5
+main=$(titled "QUIBBETS phrase game")
+show
+shot main_csd "$(field "$main" 6)"
+# The desktop shows through where the window is left transparent: the
+# desktop's magenta, which the game never paints, inside the window.
+through=$(python3 - "$work/shots/main_csd.png" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, chunks = 8, {}
+idat = b""
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    if kind == b"IHDR":
+        width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + length
+raw = zlib.decompress(idat)
+channels = {2: 3, 6: 4}[colour]
+stride = width * channels
+rows, prev = [], bytearray(stride)
+i = 0
+for _ in range(height):
+    f = raw[i]; line = bytearray(raw[i + 1:i + 1 + stride]); i += 1 + stride
+    for x in range(stride):
+        a = line[x - channels] if x >= channels else 0
+        b = prev[x]; c = prev[x - channels] if x >= channels else 0
+        if f == 1: line[x] = (line[x] + a) & 255
+        elif f == 2: line[x] = (line[x] + b) & 255
+        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line); prev = line
+count = 0
+for line in rows[35:]:
+    for x in range(0, stride, channels):
+        if tuple(line[x:x + 3]) == (0xff, 0x00, 0xff):
+            count += 1
+print(count)
+PY
+)
+echo "   pixels of the desktop seen through the window: $through"
+[ "$through" = 0 ] || fail "the desktop shows through the main window"
 
 say "F2: Select Style"
 keys -k F2

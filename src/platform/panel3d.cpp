@@ -16,7 +16,12 @@ Panel3D::Panel3D(QWidget *parent) : QWidget(parent), m_captionColor(palette().co
 {
     static const bool accessible = (QAccessible::installFactory(&Panel3DAccessible::create), true);
     Q_UNUSED(accessible);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not WA_OpaquePaintEvent: when a Wayland window gets Qt's own title bar
+    // after it appeared (the compositor asks for client-side decorations),
+    // its new buffer has an alpha channel and starts transparent, and the
+    // opaque panels were left out of the repaint: they showed the desktop
+    // through until drawn again. Without it, Qt paints the window beneath
+    // each panel first; the panel still paints its whole face.
 }
 
 void Panel3D::setCaption(const QString &caption)

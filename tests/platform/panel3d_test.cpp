@@ -2,10 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QBackingStore>
 #include <QImage>
 #include <QObject>
-#include <QPixmap>
-#include <QTransform>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,8 +20,7 @@ private Q_SLOTS:
     void textPanel();
     void longCaption_data();
     void longCaption();
-    void paintCoversItsRectangle_data();
-    void paintCoversItsRectangle();
+    void repaintInWindowLeavesNoHole();
 };
 
 void TestPanel3D::accessibleName_data()
@@ -152,62 +150,71 @@ void TestPanel3D::longCaption()
     QCOMPARE(panel.toolTip(), QString());
 }
 
-void TestPanel3D::paintCoversItsRectangle_data()
+// As Qt repaints a window: with the window's pixels filled
+// with a colour nothing paints (what a translucent window, a Wayland one with
+// Qt's own title bar, has where Qt clears the pixels it is about to repaint),
+// a panel repaints itself alone and leaves none of the pixels Qt gives it
+// unpainted: those a plain widget's own background fills in its place. Run at
+// the scale of the test's environment (QT_SCALE_FACTOR: CTest runs it at 1.25,
+// 1.5 and 2 too).
+void TestPanel3D::repaintInWindowLeavesNoHole()
 {
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<QPoint>("offset");
-    QTest::addColumn<QSize>("size");
-    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
-        for (const QPoint &offset : {QPoint(0, 0), QPoint(1, 1), QPoint(3, 2)}) {
-            QTest::addRow("x%.2f at %d,%d, 25 by 25", scale, offset.x(), offset.y()) << scale << offset << QSize(25, 25);
-            QTest::addRow("x%.2f at %d,%d, 37 by 17", scale, offset.x(), offset.y()) << scale << offset << QSize(37, 17);
-        }
-    }
-}
-
-// The panel paints opaquely (Qt paints nothing beneath it), so each paint
-// covers every device pixel the window gives it, at every scale: at 1.5 the
-// panel's rectangle ends inside a pixel that is still the panel's to paint.
-// A pixel left unpainted shows whatever was there, the desktop through a
-// translucent window. Drawn as Qt draws a window, into a picture of that
-// scale filled with a colour the panel never uses.
-void TestPanel3D::paintCoversItsRectangle()
-{
-    QFETCH(qreal, scale);
-    QFETCH(QPoint, offset);
-    QFETCH(QSize, size);
     const QColor sentinel(255, 0, 255);
-    for (const bool live : {true, false}) {
-        Panel3D panel;
-        panel.resize(size);
-        panel.setCaption(QStringLiteral("W"));
-        if (live)
-            panel.setLiveLook();
-        else
-            panel.setDeadLook();
-        QVERIFY(panel.testAttribute(Qt::WA_OpaquePaintEvent));
-
-        const QSize whole = size + QSize(offset.x(), offset.y()) + QSize(4, 4);
-        QPixmap picture(whole * scale);
-        picture.setDevicePixelRatio(scale);
-        picture.fill(sentinel);
-        panel.render(&picture, offset, QRegion(), QWidget::RenderFlags());
-
-        // The device pixels the window gives the panel: its rectangle as Qt scales it.
-        const QRect given = QTransform::fromScale(scale, scale).mapRect(QRect(offset, size));
-        const QImage image = picture.toImage();
-        int left = 0;
-        for (int y = given.top(); y <= given.bottom(); ++y) {
-            for (int x = given.left(); x <= given.right(); ++x) {
-                if (image.pixelColor(x, y) == sentinel)
-                    ++left;
+    for (const QRect &geometry : {QRect(1, 3, 25, 17), QRect(26, 3, 26, 17), QRect(3, 2, 37, 21)}) {
+        QWidget window;
+        window.resize(200, 80);
+        auto *reference = new QWidget(&window);
+        reference->setAutoFillBackground(true);
+        reference->setGeometry(geometry);
+        auto *panel = new Panel3D(&window);
+        panel->setGeometry(geometry);
+        panel->setCaption(QStringLiteral("W"));
+        panel->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal scale = window.devicePixelRatio();
+        const auto repainted = [&](QWidget *widget) {
+            window.repaint();
+            auto *image = dynamic_cast<QImage *>(window.backingStore()->paintDevice());
+            if (!image)
+                return QImage();
+            image->fill(sentinel);
+            widget->repaint();
+            // Under a scale the paint device is a new view of the same pixels.
+            auto *after = dynamic_cast<QImage *>(window.backingStore()->paintDevice());
+            return after ? after->copy() : QImage();
+        };
+        const QImage given = repainted(reference);
+        QVERIFY(!given.isNull());
+        reference->hide();
+        panel->show();
+        for (const bool live : {true, false}) {
+            if (live)
+                panel->setLiveLook();
+            else
+                panel->setDeadLook();
+            const QImage painted = repainted(panel);
+            QVERIFY(!painted.isNull());
+            int pixels = 0;
+            int holes = 0;
+            for (int y = 0; y < given.height(); ++y) {
+                for (int x = 0; x < given.width(); ++x) {
+                    if (given.pixelColor(x, y) == sentinel)
+                        continue;
+                    ++pixels;
+                    if (painted.pixelColor(x, y) == sentinel)
+                        ++holes;
+                }
             }
+            QVERIFY(pixels > 0);
+            QVERIFY2(holes == 0, qPrintable(QStringLiteral("x%1: %2 of %3 pixels unpainted in a panel at %4, %5 by %6")
+                                                .arg(scale)
+                                                .arg(holes)
+                                                .arg(pixels)
+                                                .arg(geometry.x())
+                                                .arg(geometry.width())
+                                                .arg(geometry.height())));
         }
-        QVERIFY2(left == 0, qPrintable(QStringLiteral("%1 pixels of %2 by %3 unpainted (%4 look)")
-                                           .arg(left)
-                                           .arg(given.width())
-                                           .arg(given.height())
-                                           .arg(live ? QStringLiteral("live") : QStringLiteral("dead"))));
     }
 }
 

@@ -14,7 +14,8 @@
 # sway refuses to run as root: as root, sway and the game run as an
 # unprivileged user (QUIBBETS_WAYLAND_USER, default nobody) through setpriv.
 # Exit status: 0 when every step went as the game's rules say, 1 when one did
-# not, 2 on a usage fault, 77 when a tool is missing.
+# not, 2 on a usage fault, 77 when a tool is missing or the user cannot run
+# the build. It takes about 40 seconds.
 set -uo pipefail
 
 build=$(cd "${1:-build}" 2>/dev/null && pwd) || { echo "No build folder ${1:-build}." >&2; exit 2; }
@@ -41,7 +42,7 @@ if [ "$(id -u)" -eq 0 ]; then
   chown "$uid:$gid" "$work"/{run,home,play,shots}
   as=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
   "${as[@]}" test -x "$build/quibbets" ||
-    { echo "$user cannot run $build/quibbets: give it read access, or set QUIBBETS_WAYLAND_USER." >&2; exit 2; }
+    { echo "$user cannot run $build/quibbets: give it read access, or set QUIBBETS_WAYLAND_USER." >&2; exit 77; }
 fi
 
 pids=()

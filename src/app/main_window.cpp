@@ -80,7 +80,7 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
 
     qApp->installEventFilter(new MainKeyFilter(
         this, [this](int letter) { guessLetter(letter); },
-        [this]() -> QWidget * { return m_toolBar->tool(ToolBar::Tool::NextPhrase); }));
+        [this]() -> QWidget * { return m_board; }));
 }
 
 MainWindow::~MainWindow() = default;

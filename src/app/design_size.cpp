@@ -29,10 +29,11 @@ DesignSize::DesignSize(QMainWindow *window, QSize design) : QObject(window), m_w
 
 bool DesignSize::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
-        && !m_pending) {
-        // After the event, when the window's state is settled: a window
-        // coming back from maximised takes its design size again too.
+    if (watched == m_window && event->type() == QEvent::Resize && !m_pending) {
+        // Looked at once the events of the moment are handled, when the
+        // window's state is settled: a resize that comes with maximising is
+        // the desktop's. Coming back from maximised the desktop gives the
+        // window its old size and place itself.
         m_pending = true;
         QTimer::singleShot(0, this, &DesignSize::restore);
     }

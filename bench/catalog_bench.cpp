@@ -27,6 +27,8 @@
 namespace {
 
 const int PhraseCount = benchSize(100000, 2000);
+// The most a draw may take, as a multiple of a plain read of the file.
+constexpr double MaxDrawRatio = 1.5;
 
 // Writes the header and the phrases in one go; the file is the same as
 // PhraseCount calls of appendPhrase would leave, only faster to make.
@@ -166,6 +168,10 @@ void CatalogBench::drawAgainstPlainRead()
     const double ratio = median(drawn) / median(plain);
     std::printf("%s: plain read %.3f ms, draw %.3f ms, draw / plain read %.2f (medians of %d)\n",
                 QTest::currentDataTag(), median(plain) / 1e6, median(drawn) / 1e6, ratio, repetitions);
+    QVERIFY2(withinLimit(ratio, MaxDrawRatio),
+             qPrintable(QStringLiteral("the draw takes %1 times a plain read, more than %2")
+                            .arg(ratio, 0, 'f', 2)
+                            .arg(MaxDrawRatio)));
 }
 
 QTEST_GUILESS_MAIN(CatalogBench)

@@ -135,9 +135,8 @@ step "Z" 3 z
 step "S again" 3 s
 step "F3 reads the board" 4 F3
 step "F4: the quibbets left" 3 F4
-step "Shift+Tab" 3 shift+Tab
-step "Shift+Tab: round the chain to the letters" 3 shift+Tab
-step "Right: along the letters" 3 Right
+step "Shift+Tab: from the board back round the chain to the letters (Z)" 3 shift+Tab
+step "Right: along the letters, round to A" 3 Right
 step "Down: the other row" 3 Down
 step "Flat review: the line here" 4 KP_Up
 step "Flat review: the line above" 4 KP_Home

@@ -43,8 +43,8 @@ QAction *menuOf(const QMenuBar *bar, QChar letter)
 
 } // namespace
 
-MainKeyFilter::MainKeyFilter(QMainWindow *window, std::function<void(int)> guess, std::function<QWidget *()> firstFocus)
-    : QObject(window), m_window(window), m_guess(std::move(guess)), m_firstFocus(std::move(firstFocus))
+MainKeyFilter::MainKeyFilter(QMainWindow *window, std::function<void(int)> guess, std::function<QWidget *()> restingPlace)
+    : QObject(window), m_window(window), m_guess(std::move(guess)), m_restingPlace(std::move(restingPlace))
 {
 }
 
@@ -61,6 +61,23 @@ bool MainKeyFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonPress:
         m_altAlone = m_menuArmed = false;
+        return false;
+    case QEvent::Show:
+        // The first focus: left to itself, the window would give it to the
+        // first control of the chain, where Enter or Space runs a command.
+        if (watched == m_window && !m_shown) {
+            m_shown = true;
+            // The resting place comes behind the last control of the chain:
+            // Tab from it goes round to the first control, Shift+Tab back to
+            // the last.
+            QWidget *place = m_restingPlace ? m_restingPlace() : nullptr;
+            QWidget *last = m_window->previousInFocusChain();
+            while (last != m_window && !(last->focusPolicy() & Qt::TabFocus))
+                last = last->previousInFocusChain();
+            if (place && last != m_window && last != place)
+                QWidget::setTabOrder(last, place);
+            restFocus();
+        }
         return false;
     case QEvent::Hide:
         // Only a dialog's own hiding, not that of a control inside it.
@@ -142,13 +159,22 @@ void MainKeyFilter::takeKeyboardBack()
 {
     if (!m_window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
+    // Whichever control had the focus before the dialog (the picture that
+    // opened it, a letter), the Enter or Space that closed the dialog, or
+    // the next one, must not press it again.
+    restFocus();
     // Another window of the game still open and active (the help page) keeps the keyboard.
     QWidget *active = QApplication::activeWindow();
     if (active && active != m_window && active->isVisible())
         return;
     m_window->activateWindow();
     m_window->raise();
-    if (!m_window->focusWidget() || !m_window->focusWidget()->isVisible())
-        if (QWidget *first = m_firstFocus ? m_firstFocus() : nullptr)
-            first->setFocus(Qt::OtherFocusReason);
+}
+
+void MainKeyFilter::restFocus()
+{
+    // The focus is set even while the window is not active: it is the
+    // window's focus then, given back when the window becomes active.
+    if (QWidget *place = m_restingPlace ? m_restingPlace() : nullptr)
+        place->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/design_size.h"
 #include "app/frame_accessible.h"
 #include "app/main_key_filter.h"
 #include "app/main_menus.h"
@@ -46,7 +47,8 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
     setObjectName(QLatin1String(MainWindowNames::Window));
     installFrameAccessible();
     // No close button: the game is left through its Exit commands only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
     if (!m_services.runModal)
         m_services.runModal = runDialogModally;
@@ -80,7 +82,7 @@ MainWindow::MainWindow(Game &game, Services services, QWidget *parent)
 
     qApp->installEventFilter(new MainKeyFilter(
         this, [this](int letter) { guessLetter(letter); },
-        [this]() -> QWidget * { return m_toolBar->tool(ToolBar::Tool::NextPhrase); }));
+        [this]() -> QWidget * { return m_board; }));
 }
 
 MainWindow::~MainWindow() = default;
@@ -190,8 +192,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::load(const std::function<void()> &closeSplash)
 {
-    // The client area below the menu bar is fixed; the window is that and the bar.
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The client area below the menu bar keeps its size; the window is that and the bar.
+    DesignSize::keep(this, QSize(ClientWidth, ClientHeight));
     m_loaded = false;
     centreForm(this, nullptr, CentreOn::Screen);
     m_toolBar->hideHoverHelp();

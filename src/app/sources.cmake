@@ -1,6 +1,7 @@
 # The main window and its wiring: it uses every subsystem, so it sits above them.
 list(APPEND QUIBBETS_UI_SOURCES
   src/app/about_dialog.cpp
+  src/app/design_size.cpp
   src/app/frame_accessible.cpp
   src/app/game_style.cpp
   src/app/main_key_filter.cpp

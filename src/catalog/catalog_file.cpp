@@ -235,7 +235,21 @@ FileResult readCategory(QIODevice &file, int category, qint64 firstRecord, Store
         }
         char *out = chunk;
         const char *const end = chunk + count * RecordLength;
+        const auto other = [wanted](const char *r) { return CatalogCodec::codeOf(r) ^ wanted; };
         for (const char *record = chunk; record < end; record += RecordLength) {
+            if (out == record) {
+                // A run of wanted records already in place (a catalog of one
+                // category, or its first records) costs a look at their codes
+                // only, four at a time: one test in place of four.
+                while (end - record >= 4 * RecordLength
+                       && (other(record) | other(record + RecordLength) | other(record + 2 * RecordLength)
+                           | other(record + 3 * RecordLength)) == 0) {
+                    record += 4 * RecordLength;
+                    out += 4 * RecordLength;
+                }
+                if (record == end)
+                    break;
+            }
             if (CatalogCodec::codeOf(record) != wanted)
                 continue;
             if (out != record) {

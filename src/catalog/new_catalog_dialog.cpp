@@ -5,6 +5,7 @@
 #include "catalog/new_catalog_dialog_names.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/file_result.h"
 #include "platform/list_choice.h"
 #include "platform/fixed_text.h"
@@ -66,6 +67,7 @@ NewCatalogDialog::NewCatalogDialog(GameState &state, const GameFolder &folder, P
     titleChanged(m_fields[TitleField]->text());
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
+    EnterPresses::install(this);
     m_fields[TitleField]->setFocus();
 }
 

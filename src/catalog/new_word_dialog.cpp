@@ -6,6 +6,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
@@ -121,6 +122,7 @@ NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<v
 
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
+    EnterPresses::install(this);
     m_categoryOptions[0]->setChecked(true);
     m_phraseBox->clear();
     m_phraseBox->setFocus();

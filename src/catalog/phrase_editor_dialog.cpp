@@ -9,6 +9,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -52,6 +53,7 @@ PhraseEditorDialog::PhraseEditorDialog(GameState &state, const GameFolder &folde
     refuseDesktopClose(*this);
     const BusyPointer busy;
     buildControls();
+    EnterPresses::install(this);
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
 

@@ -8,30 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string_view>
-#include <unordered_set>
 
 namespace {
 
-using Text = std::string_view;
-
-// The texts of the history, for looking a candidate up. An emptied entry
-// (all zero characters) holds no phrase and is left out.
-std::unordered_set<Text> playedTexts(const GameState &state)
-{
-    std::unordered_set<Text> played;
-    const int used = std::min(state.usedPhraseCount, HistorySize);
-    played.reserve(static_cast<size_t>(used));
-    for (int k = 0; k < used; ++k) {
-        const QByteArray &entry = state.usedPhrases[k].bytes();
-        if (entry.size() == CatalogFile::TextLength && entry.count('\0') != entry.size())
-            played.insert(Text(entry.constData(), CatalogFile::TextLength));
-    }
-    return played;
-}
-
-// Looks one text up in the history, entry by entry: cheaper than building
-// a set when only one draw is checked.
+// Looks one text up in the history, entry by entry, exactly: blanks and case
+// count. An emptied entry never equals a phrase's stored text.
 bool wasPlayed(const GameState &state, const char *text)
 {
     const int used = std::min(state.usedPhraseCount, HistorySize);
@@ -75,29 +56,22 @@ int PhrasePicker::draw(GameState &state, RandomSource &random)
     const int n = count();
     if (n == 0)
         return -1;
-    random.seedFromClock();
-    const auto draw = [&random](int size) {
-        return std::clamp(static_cast<int>(std::floor(size * random.next())), 0, size - 1);
-    };
-    int position = draw(n);
-    if (wasPlayed(state, m_candidates.data(position))) {
-        const std::unordered_set<Text> played = playedTexts(state);
-        // A repeat. Drawing again until a fresh phrase comes up would cost a
-        // draw per phrase played, and a category of a great many phrases, all
-        // played, would keep the game waiting. One pass finds the fresh ones
-        // and the next draw picks among them; only when there is none is the
-        // history emptied, and the draw picks among all.
-        m_fresh.clear();
-        for (int i = 0; i < n; ++i) {
-            if (!played.contains(Text(m_candidates.data(i), CatalogFile::TextLength)))
-                m_fresh.push_back(i);
-        }
-        if (m_fresh.empty()) {
+    // Every draw seeds the generator afresh from the clock. A phrase already
+    // played counts as a repeat and the draw is made again; once the repeats
+    // reach the number of phrases in the category, the whole history is
+    // emptied and that draw is taken, played or not. So the loop ends after
+    // at most n + 1 draws, even when a clock that has not moved on gives the
+    // same position every time.
+    int position = 0;
+    for (int repeats = 0;; ++repeats) {
+        random.seedFromClock();
+        position = std::clamp(static_cast<int>(std::floor(n * random.next())), 0, n - 1);
+        if (repeats >= n) {
             emptyHistory(state);
-            position = draw(n);
-        } else {
-            position = m_fresh[static_cast<size_t>(draw(static_cast<int>(m_fresh.size())))];
+            break;
         }
+        if (!wasPlayed(state, m_candidates.data(position)))
+            break;
     }
     m_selected = position;
     const QByteArray phrase = m_candidates.bytes(position);

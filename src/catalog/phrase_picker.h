@@ -26,16 +26,16 @@ public:
     // The position of the last accepted draw, -1 before any.
     int selected() const { return m_selected; }
 
-    // Seeds the generator once and draws a position at random. When that
-    // phrase is in the history, the next draw picks among the phrases not
-    // yet there; when every phrase is there, it empties the history and the
-    // next draw picks among all of them. Sets CurrentPhrase and enters
-    // it in the history. Returns the position, or -1 (nothing changed) when
-    // there are no candidates.
+    // Draws a position at random, seeding the generator from the clock
+    // before every draw. A phrase already in the history counts a repeat and
+    // is drawn again; once the repeats reach the number of candidates, the
+    // whole history is emptied (every category's phrases; the count stays)
+    // and that draw is taken. Sets CurrentPhrase and enters it in the
+    // history. Returns the position, or -1 (nothing changed) when there are
+    // no candidates.
     int draw(GameState &state, RandomSource &random);
 
 private:
     CatalogFile::StoredTexts m_candidates;
-    std::vector<int> m_fresh;  // positions not yet played, kept between draws
     int m_selected = -1;
 };

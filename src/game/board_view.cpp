@@ -41,6 +41,12 @@ BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clie
     setObjectName(QLatin1String(BoardViewNames::Board));
     setGeometry(QRect(origin(), QPoint(px(WidthTwips) - 1, px(BottomTwips) - 1)));
     setMouseTracking(true);
+    // The window's focus rests here between commands (a screen reader names
+    // it), and comes here from a click anywhere on the board, a letter
+    // button's included; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Phrase board"));
+    setAccessibleDescription(tr("Type a letter to guess it"));
     // Children are placed by their twip rectangles on the client area.
     auto place = [](QWidget *w, QRect clientRect) { w->setGeometry(clientRect.translated(-origin())); };
 

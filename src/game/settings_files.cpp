@@ -41,25 +41,33 @@ bool neverWritten(const QByteArray &bytes)
 
 } // namespace
 
-int storedResetMode(TimerReset reset)
+int storedResetMode(const TimerSettings &timer)
 {
-    switch (reset) {
+    switch (timer.reset) {
     case TimerReset::NewPhrase: return 1;
     case TimerReset::CorrectLetter: return 2;
     case TimerReset::AnyLetter: return 3;
+    case TimerReset::Unknown: return timer.unknownReset;
     }
     return 1;
 }
 
-TimerReset resetFromStored(int stored)
+TimerSettings resetFromStored(int stored, TimerSettings timer)
 {
-    // 0 is the default; a value the game never writes behaves as the default
-    // too: nothing but a new phrase refills the bar.
-    if (stored == 2)
-        return TimerReset::CorrectLetter;
-    if (stored == 3)
-        return TimerReset::AnyLetter;
-    return TimerReset::NewPhrase;
+    // 0 is the default, a new phrase only. A value the game never writes is
+    // kept as it is, and refills the bar as the default does.
+    timer.unknownReset = 0;
+    switch (stored) {
+    case 0:
+    case 1: timer.reset = TimerReset::NewPhrase; break;
+    case 2: timer.reset = TimerReset::CorrectLetter; break;
+    case 3: timer.reset = TimerReset::AnyLetter; break;
+    default:
+        timer.reset = TimerReset::Unknown;
+        timer.unknownReset = stored;
+        break;
+    }
+    return timer;
 }
 
 bool completeConfig(QIODevice &config)
@@ -88,18 +96,18 @@ bool readConfig(QIODevice &config, Settings &settings, int &categoryNumber)
     IntPair pair;
     if (readPair(records, 3, pair)) {
         settings.timer.seconds = pair.first == 0 ? TimerSettings::DefaultSeconds : pair.first;
-        settings.timer.reset = resetFromStored(pair.second);
+        settings.timer = resetFromStored(pair.second, settings.timer);
     } else {
         ok = false;
     }
     if (readPair(records, 4, pair)) {
         settings.showButtons = pair.first != 1;
-        settings.timerOn = pair.second == 1;
+        settings.timerOn = pair.second != 0;
     } else {
         ok = false;
     }
     if (readPair(records, 5, pair))
-        settings.keepScore = pair.first == 1;
+        settings.keepScore = pair.first != 0;
     else
         ok = false;
     if (readPair(records, 6, pair))
@@ -107,7 +115,7 @@ bool readConfig(QIODevice &config, Settings &settings, int &categoryNumber)
     else
         ok = false;
     if (readPair(records, 1, pair)) {
-        settings.soundOn = pair.first == 1;
+        settings.soundOn = pair.first != 0;
         settings.twoPlayers = pair.second == 1;
     } else {
         ok = false;
@@ -171,7 +179,7 @@ bool writeTimerRecord(QIODevice &config, const TimerSettings &timer)
     if (!ensureOpen(config))
         return false;
     RecordFile records(config, ConfigRecordLength);
-    return records.write(3, pairBytes(timer.seconds, storedResetMode(timer.reset)));
+    return records.write(3, pairBytes(timer.seconds, storedResetMode(timer)));
 }
 
 } // namespace SettingsFiles

@@ -31,10 +31,11 @@ bool completeConfig(QIODevice &config);
 
 // What the start-up takes from "Quibbet.CFG": records 1, 3, 4 and 5 into the
 // settings, record 6's category number into `categoryNumber`. A stored 0
-// seconds is 120 and a stored reset mode other than 2 or 3 resets on a new
-// phrase only; a flag is on when it is stored as 1, and ShowButtons is
-// inverted. A record that cannot be read is skipped, leaving its values as
-// they were; false when any was.
+// seconds is 120 and a stored reset mode 0 resets on a new phrase only; one
+// the game never writes is kept as it is (TimerReset::Unknown). The sound,
+// timer and score flags are on when stored as anything but 0, two players
+// only when stored as 1, and ShowButtons is inverted. A record that cannot
+// be read is skipped, leaving its values as they were; false when any was.
 bool readConfig(QIODevice &config, Settings &settings, int &categoryNumber);
 
 // Records 1 to 4 of "Sound.CFG" into `sounds`, with the default names for a
@@ -51,8 +52,9 @@ bool writePictureRecord(QIODevice &sound, const QString &pictureFile);
 // The timer dialog's record 3.
 bool writeTimerRecord(QIODevice &config, const TimerSettings &timer);
 
-// The reset rule as record 3 stores it (1 to 3), and back.
-int storedResetMode(TimerReset reset);
-TimerReset resetFromStored(int stored);
+// The reset rule as record 3 stores it (1 to 3, or the number found there),
+// and back into `timer`.
+int storedResetMode(const TimerSettings &timer);
+TimerSettings resetFromStored(int stored, TimerSettings timer = {});
 
 } // namespace SettingsFiles

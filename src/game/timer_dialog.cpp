@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
-    : QDialog(mainWindow, TitleBarOnly)
+    : QDialog(mainWindow, TitleBarOnly), m_shown(settings)
 {
     refuseDesktopClose(*this);
     BusyPointer busy;
@@ -76,16 +76,21 @@ TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
     centreForm(this, mainWindow, CentreOn::MainWindow);
     m_secondsSlider->setValue(settings.clamped().seconds);
     m_secondsLabel->setText(secondsText(m_secondsSlider->value()));
-    m_resetOptions[static_cast<std::size_t>(settings.reset)]->setChecked(true);
+    // A rule the game never writes selects no option.
+    if (settings.reset != TimerReset::Unknown)
+        m_resetOptions[static_cast<std::size_t>(settings.reset)]->setChecked(true);
 }
 
 TimerSettings TimerDialog::settings() const
 {
-    TimerSettings chosen;
+    // With no option selected the rule stays as it was given.
+    TimerSettings chosen = m_shown;
     chosen.seconds = m_secondsSlider->value();
     for (std::size_t i = 0; i < m_resetOptions.size(); ++i) {
-        if (m_resetOptions[i]->isChecked())
+        if (m_resetOptions[i]->isChecked()) {
             chosen.reset = static_cast<TimerReset>(i);
+            chosen.unknownReset = 0;
+        }
     }
     return chosen;
 }

@@ -25,6 +25,7 @@ public:
     static QString secondsText(int seconds);
 
 private:
+    TimerSettings m_shown;  // as given: a rule none of the options stands for stays
     std::array<QRadioButton *, 3> m_resetOptions{};  // in the order of TimerReset
     QSlider *m_secondsSlider = nullptr;
     QLabel *m_secondsLabel = nullptr;

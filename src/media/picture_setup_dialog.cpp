@@ -6,6 +6,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/packed_image.h"
 #include "platform/prompts.h"
 
@@ -92,6 +93,7 @@ PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, 
 
     setFixedSize(sizeHint());
     centreForm(this, mainWindow, CentreOn::MainWindow);
+    EnterPresses::install(this);
 }
 
 QPixmap PictureSetupDialog::preview(int k) const

@@ -6,6 +6,7 @@
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/file_result.h"
 #include "platform/fixed_text.h"
 #include "platform/panel3d.h"
@@ -142,6 +143,7 @@ SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder 
     connect(m_driveList, &QComboBox::activated, this, &SoundSetupDialog::driveChosen);
 
     setFixedSize(sizeHint());
+    EnterPresses::install(this);
     loadSteps();
 }
 

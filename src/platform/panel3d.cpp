@@ -106,7 +106,9 @@ void Panel3D::announceLook(bool wasLive)
 void Panel3D::setPressable(bool pressable)
 {
     m_pressable = pressable;
-    setFocusPolicy(pressable ? Qt::StrongFocus : Qt::NoFocus);
+    // Reached with Tab, never taken by a click: a panel clicked keeps no
+    // focus for a later Space or Enter to press it again.
+    setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void Panel3D::keyPressEvent(QKeyEvent *event)

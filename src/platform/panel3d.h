@@ -39,7 +39,7 @@ public:
     QString accessibleText() const;
     // A pressable panel is a button to assistive tools, with a press action
     // that clicks it, unavailable while it has the dead look. It takes the
-    // focus, shows it, and Space or Enter click it.
+    // focus from Tab (not from a click), shows it, and Space or Enter click it.
     void setPressable(bool pressable);
     bool isPressable() const { return m_pressable; }
     // A caption too long for the panel is cut with an ellipsis (at its end,

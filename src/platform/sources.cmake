@@ -11,6 +11,7 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/platform/busy_pointer.cpp
   src/platform/centre_form.cpp
   src/platform/control_box.cpp
+  src/platform/enter_presses.cpp
   src/platform/window_manager_hints.cpp
   src/platform/message_box_prompts.cpp
   src/platform/packed_image.cpp

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
+#include "platform/enter_presses.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
@@ -129,6 +130,7 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
 
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
+    EnterPresses::install(this);
 }
 
 QPushButton *PlayersDialog::makeButton(const QString &caption, const char *objectName)

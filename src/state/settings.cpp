@@ -15,6 +15,7 @@ bool TimerSettings::refillsAfter(bool hit) const
     case TimerReset::NewPhrase: return false;
     case TimerReset::CorrectLetter: return hit;
     case TimerReset::AnyLetter: return true;
+    case TimerReset::Unknown: return false;
     }
     return false;
 }

@@ -9,6 +9,10 @@ enum class TimerReset {
     NewPhrase,      // only when a phrase is laid out
     CorrectLetter,  // also after each correct letter
     AnyLetter,      // also after each letter, correct or not
+    // A number the game never writes, found in the file: it is kept as
+    // stored (TimerSettings::unknownReset), the timer dialog selects no rule
+    // for it, and the bar refills only when a phrase is laid out.
+    Unknown,
 };
 
 // The turn timer's two settings, as the timer dialog edits them.
@@ -20,6 +24,7 @@ struct TimerSettings
 
     int seconds = DefaultSeconds;  // a full bar lasts this long; the file may hold any value
     TimerReset reset = TimerReset::NewPhrase;
+    int unknownReset = 0;  // the number stored, while `reset` is Unknown
 
     // The seconds kept within what the timer dialog offers.
     TimerSettings clamped() const;

@@ -1,10 +1,14 @@
+#include "catalog_maker.h"
 #include "game_fixture.h"
+
+#include "catalog/styler_dialog_names.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
@@ -129,6 +133,31 @@ private Q_SLOTS:
     {
         QFETCH(QString, phrase);
         QVERIFY(helpText().contains(phrase));
+    }
+
+    // Cancel in Select Style lays the phrase on the board out again, every
+    // letter live (the round starts again); the page says so.
+    void saysWhatCancelInSelectStyleDoes()
+    {
+        GameFixture f;
+        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+        f.start();
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(StylerNames::OkButton)->click(); };
+        f.window->nextPhrase();
+        QTest::keyClick(f.window.get(), 'x');
+        QTest::keyClick(f.window.get(), 'g');
+        QCOMPARE(f.state.missCount, 1);
+        f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(StylerNames::CancelButton)->click(); };
+        f.window->nextPhrase();
+        QCOMPARE(f.state.currentPhrase.trimmed(), QStringLiteral("Go"));
+        QCOMPARE(f.state.missCount, 0);
+        for (int i = 1; i <= LetterCount; ++i)
+            QVERIFY2(!f.state.deadLetter(i), qPrintable(QString::number(i)));
+
+        const QString help = helpText();
+        QVERIFY(help.contains(QStringLiteral("Cancel starts the phrase that was on the board again from the "
+                                             "beginning, with every letter live and every quibbet standing")));
+        QVERIFY(!help.contains(QStringLiteral("leaves the board as it was")));
     }
 };
 

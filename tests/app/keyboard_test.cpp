@@ -226,24 +226,29 @@ private Q_SLOTS:
 
     // A dialog closes and the desktop makes no window active (as a window
     // manager did after Players and "New Round?"): the main window takes the
-    // keyboard back, whether the dialog is hidden or deleted.
+    // keyboard back, whether the dialog is hidden or deleted, and its focus
+    // rests on the board, wherever it was before: the Space or Enter that
+    // closed the dialog, or the next one, presses nothing.
     void theKeyboardComesBackAfterADialog_data()
     {
         QTest::addColumn<bool>("deleted");
-        QTest::addColumn<bool>("focusInside");
-        QTest::newRow("hidden") << false << true;
-        QTest::newRow("deleted") << true << true;
-        QTest::newRow("hidden, the window had no focus") << false << false;
+        QTest::addColumn<QString>("focused");  // before the dialog; empty for none
+        const QString letterC = QString::fromLatin1(BoardViewNames::LetterPrefix) + u'3';
+        const QString nextPhrase = QString::fromLatin1(MainWindowNames::ToolPicturePrefix) + u'4';
+        QTest::newRow("hidden") << false << letterC;
+        QTest::newRow("deleted") << true << letterC;
+        QTest::newRow("hidden, the window had no focus") << false << QString();
+        QTest::newRow("hidden, Next Phrase had the focus") << false << nextPhrase;
     }
 
     void theKeyboardComesBackAfterADialog()
     {
         QFETCH(bool, deleted);
-        QFETCH(bool, focusInside);
+        QFETCH(QString, focused);
         ActiveWindow w;
         w.layOut(QStringLiteral("GOOD HOPE"));
-        if (focusInside)
-            w.letter('C')->setFocus();
+        if (!focused.isEmpty())
+            w.named(focused)->setFocus(Qt::TabFocusReason);
         else if (QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
         auto dialog = std::make_unique<QDialog>(w.f.window.get());
@@ -257,9 +262,59 @@ private Q_SLOTS:
         QApplication::setActiveWindow(nullptr);
         QCOMPARE(QApplication::activeWindow(), nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), w.f.window.get());
-        QTRY_COMPARE(focusName(), focusInside ? QStringLiteral("Letter C") : QStringLiteral("Next Phrase"));
+        QTRY_COMPARE(focusName(), QStringLiteral("Phrase board"));
+        w.press(Qt::Key_Space);
+        w.press(Qt::Key_Return);
+        for (int i = 1; i <= LetterCount; ++i)
+            QVERIFY2(!w.f.state.deadLetter(i), qPrintable(QString::number(i)));
+        QVERIFY(w.f.modals.isEmpty());
         w.press(Qt::Key_O);
         QVERIFY(w.f.state.deadLetter(letterNumber('O')));
+    }
+
+    // The window's first focus rests on the board, not on the first control
+    // of the chain: Space and Enter start nothing there, before a phrase or
+    // in a round; a letter typed guesses; Tab goes on to the controls.
+    void theFirstFocusRestsOnTheBoard()
+    {
+        ActiveWindow w;
+        QCOMPARE(QApplication::focusWidget(), w.named(QString::fromLatin1(BoardViewNames::Board)));
+        QCOMPARE(focusName(), QStringLiteral("Phrase board"));
+        w.press(Qt::Key_Space);
+        w.press(Qt::Key_Return);
+        w.press(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(w.f.modals.isEmpty());
+        QVERIFY(w.f.prompts.shown.isEmpty());
+        w.layOut(QStringLiteral("SEA SALT"));
+        w.press(Qt::Key_Space);
+        w.press(Qt::Key_Return);
+        for (int i = 1; i <= LetterCount; ++i)
+            QVERIFY2(!w.f.state.deadLetter(i), qPrintable(QString::number(i)));
+        QVERIFY(w.f.modals.isEmpty());
+        w.press(Qt::Key_S);
+        QVERIFY(w.f.state.deadLetter(letterNumber('S')));
+        w.press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Next Phrase"));
+        w.named(QString::fromLatin1(BoardViewNames::Board))->setFocus();
+        w.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("Letter Z"));
+    }
+
+    // A letter clicked is guessed and keeps no focus: once the next phrase
+    // is laid out, Space or Enter guesses nothing and pops no quibbet.
+    void aClickedLetterKeepsNoFocus()
+    {
+        ActiveWindow w;
+        w.layOut(QStringLiteral("SEA SALT"));
+        QTest::mouseClick(w.letter('A'), Qt::LeftButton);
+        QVERIFY(w.f.state.deadLetter(letterNumber('A')));
+        QCOMPARE(focusName(), QStringLiteral("Phrase board"));  // a click on the board leaves the focus there
+        w.layOut(QStringLiteral("HOT TEA"));
+        w.press(Qt::Key_Space);
+        w.press(Qt::Key_Return);
+        for (int i = 1; i <= LetterCount; ++i)
+            QVERIFY2(!w.f.state.deadLetter(i), qPrintable(QString::number(i)));
+        QCOMPARE(w.f.state.missCount, 0);
     }
 };
 

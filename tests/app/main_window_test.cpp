@@ -489,6 +489,81 @@ private Q_SLOTS:
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
     }
 
+    // The window can be maximised, as its system menu offers; in its normal
+    // state it keeps its design size, a resize undone at once.
+    void maximisesAndOtherwiseKeepsItsSize()
+    {
+        GameFixture f;
+        f.start();
+        QVERIFY(f.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QWidget *client = f.find<QWidget>(QLatin1String(MainWindowNames::ClientArea));
+        const QSize design = f.window->size();
+        QCOMPARE(client->size(), QSize(631, 428));
+        f.window->resize(design + QSize(120, 80));
+        QTRY_COMPARE(f.window->size(), design);
+        f.window->showMaximized();
+        QTRY_VERIFY(f.window->size().width() > design.width() && f.window->size().height() > design.height());
+        QCOMPARE(client->pos(), QPoint(0, f.window->menuBar()->height()));
+        f.window->showNormal();
+        QTRY_COMPARE(f.window->size(), design);
+        QCOMPARE(client->size(), QSize(631, 428));
+    }
+
+    // A reset rule the game never writes selects no option; OK with none
+    // chosen stores it back as it was, and the bar refills as on a new phrase only.
+    void timerDialogKeepsAnUnknownRule()
+    {
+        GameFixture f;
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 30, 7}));
+        f.start();
+        QCOMPARE(f.settings.timer.reset, TimerReset::Unknown);
+        QVERIFY(!f.settings.timer.refillsAfter(true));
+        QVERIFY(!f.settings.timer.refillsAfter(false));
+        int checked = -1;
+        f.onModal = [&](QDialog &dialog) {
+            checked = 0;
+            for (const char *name : TimerDialogNames::ResetOptions)
+                checked += dialog.findChild<QRadioButton *>(name)->isChecked() ? 1 : 0;
+            dialog.findChild<QSlider *>(TimerDialogNames::Slider)->setValue(45);
+            dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click();
+        };
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
+        QCOMPARE(checked, 0);
+        QCOMPARE(f.settings.timer.reset, TimerReset::Unknown);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 7}));
+        // A rule chosen replaces it.
+        f.onModal = [&](QDialog &dialog) {
+            dialog.findChild<QRadioButton *>(TimerDialogNames::ResetOptions[1])->click();
+            dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click();
+        };
+        action(f, MainWindowNames::SetupTimerEntry)->trigger();
+        QCOMPARE(f.settings.timer.reset, TimerReset::CorrectLetter);
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 2}));
+    }
+
+    // A flag stored as another number than 1 (a file the game did not write)
+    // checks its box and its menu mark, and Save Setup keeps it on.
+    void flagsStoredAsOtherNumbersAreOn()
+    {
+        GameFixture f;
+        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({2, 0, 0, 0, 0, 0, 0, -1, 5, 0}));
+        f.start();
+        for (const char *box : {MainWindowNames::SoundBox, MainWindowNames::TimerBox, MainWindowNames::KeepScoreBox})
+            QVERIFY2(f.find<QCheckBox>(QLatin1String(box))->isChecked(), box);
+        for (const char *entry :
+             {MainWindowNames::SoundOnEntry, MainWindowNames::TimerOnEntry, MainWindowNames::KeepScoreEntry})
+            QVERIFY2(action(f, entry)->isChecked(), entry);
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
+        const QByteArray saved = readBytes(SettingsFiles::ConfigFileName);
+        QCOMPARE(saved.mid(0, 4), int16Bytes({1, 0}));
+        QCOMPARE(saved.mid(14, 2), int16Bytes({1}));  // the timer flag, record 4
+        QCOMPARE(saved.mid(16, 2), int16Bytes({1}));  // scores, record 5
+    }
+
     // The timer dialog's names spelled out, as the game opens it: a renamed
     // control fails here even where every other test follows the header.
     void timerDialogControlsHaveTheirNames_data()

@@ -340,7 +340,7 @@ private Q_SLOTS:
         f.start();
         f.window->show();
         f.settings.timer.seconds = 10;
-        f.settings.timer.reset = SettingsFiles::resetFromStored(mode);
+        f.settings.timer = SettingsFiles::resetFromStored(mode, f.settings.timer);
         f.window->findChild<QAction *>(MainWindowNames::TimerOnEntry)->trigger();  // sound stays off
         f.onModal = pickFromStyler;
         f.window->nextPhrase();

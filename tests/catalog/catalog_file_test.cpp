@@ -77,6 +77,7 @@ private Q_SLOTS:
     void readsOfAHugeCatalogStaySmall();
     void readCategory_data();
     void readCategory();
+    void readCategoryKeepsEveryRunInOrder();
     void readHeader_data();
     void readHeader();
     void listsCatalogsByNameWhateverTheCase();
@@ -180,6 +181,30 @@ void CatalogFileTest::readCategory()
     phrases.records = QByteArray(54, 'x');  // whatever was there before goes
     QVERIFY(CatalogFile::readCategory(fixtures(), "mixed.CAT", category, firstRecord, phrases));
     QCOMPARE(texts(phrases), padded(expected));
+}
+
+// Runs of one category of every length, a long one across the reader's
+// chunks among them: the read keeps exactly the category's phrases, in file
+// order.
+void CatalogFileTest::readCategoryKeepsEveryRunInOrder()
+{
+    TempCwd cwd;
+    QByteArray bytes = CatalogCodec::encodeHeader("Runs", SixNames);
+    QList<QStringList> expected(3);
+    for (int n = 0; n < 10000; ++n) {
+        const int category = n < 4200 || (n * 7919) % 13 < 8 ? 1 : 2;
+        const QString text = QStringLiteral("P%1").arg(n);
+        bytes += record(CatalogFile::phraseCode(category), text);
+        expected[category].append(text);
+    }
+    QFile file("RUNS.CAT");
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    for (int category : {1, 2}) {
+        CatalogFile::StoredTexts phrases;
+        QVERIFY(CatalogFile::readCategory(here(), "RUNS.CAT", category, 8, phrases));
+        QCOMPARE(texts(phrases), padded(expected[category]));
+    }
 }
 
 void CatalogFileTest::readHeader_data()

@@ -56,36 +56,48 @@ void PhrasePickerTest::draw_data()
     QTest::addColumn<QStringList>("history");      // entries 1.. of UsedPhrases; count = size
     QTest::addColumn<QList<double>>("script");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("draws");  // numbers taken from the generator, after one seeding
+    QTest::addColumn<int>("draws");  // numbers taken from the generator, each after a seeding
     QTest::addColumn<int>("count");                // UsedPhraseCount afterwards
     QTest::addColumn<QStringList>("expectedHistory");  // the entries in order; "" for a cleared entry
 
     QTest::newRow("one phrase, first pick")
         << QStringList{"Solo"} << QStringList{} << QList<double>{0.3} << 0 << 1 << 1 << QStringList{"Solo"};
-    // From the second pick on the only phrase is a repeat: the history is
-    // emptied and the phrase taken again behind the old entry.
+    // From the second pick on the only phrase is a repeat: one repeat reaches
+    // the category's size, so the next draw clears the history and takes the
+    // phrase again behind the old entry.
     QTest::newRow("one phrase, played before")
         << QStringList{"Solo"} << QStringList{"Solo"} << QList<double>{0.3} << 0 << 2 << 2
         << QStringList{"", "Solo"};
-    // A repeat: the next draw picks among the phrases not yet played.
+    // Two phrases: both come up, the first in file order included.
     QTest::newRow("two phrases, repeat then the other")
         << QStringList{"First", "Second"} << QStringList{"First"} << QList<double>{0.1, 0.5} << 1 << 2
         << 2 << QStringList{"First", "Second"};
-    QTest::newRow("repeat, then the second of the fresh ones")
-        << QStringList{"A", "B", "C", "D"} << QStringList{"B", "C"} << QList<double>{0.3, 0.5} << 3 << 2
-        << 3 << QStringList{"B", "C", "D"};
     QTest::newRow("two phrases, first in file order")
         << QStringList{"First", "Second"} << QStringList{"Second"} << QList<double>{0.0} << 0 << 1 << 2
         << QStringList{"Second", "First"};
-    // Every phrase played: the history is emptied and the next draw is
-    // taken whatever it is.
-    QTest::newRow("repeat and clear")
+    // A repeat is drawn again from all the phrases, not from the fresh ones only.
+    QTest::newRow("two repeats, then a fresh one")
+        << QStringList{"A", "B", "C", "D"} << QStringList{"B", "C"} << QList<double>{0.3, 0.5, 0.0} << 0 << 3
+        << 3 << QStringList{"B", "C", "A"};
+    // A, B and C played in a category of A, B and C: three repeats, then the
+    // history is cleared and the fourth draw taken.
+    QTest::newRow("three repeats, then a clearing")
         << QStringList{"A", "B", "C"} << QStringList{"A", "B", "C"} << QList<double>{0.0, 0.4, 0.9, 0.5}
-        << 1 << 2 << 4 << QStringList{"", "", "", "B"};
-    // However many phrases were played, one seeding and two draws.
+        << 1 << 4 << 4 << QStringList{"", "", "", "B"};
+    // A mostly played category can give a played phrase again: a clock that
+    // has not moved on gives the same position after every seeding, and the
+    // repeats count up to the category's size and clear the history.
+    QTest::newRow("a clock that has not moved on")
+        << QStringList{"A", "B", "C"} << QStringList{"A", "B"} << QList<double>{0.0} << 0 << 4 << 3
+        << QStringList{"", "", "A"};
+    // A draw per phrase played, then the clearing.
     QTest::newRow("all of many played")
-        << numbered(900) << numbered(900) << QList<double>{0.5, 0.25} << 225 << 2 << 901
+        << numbered(900) << numbered(900) << QList<double>{0.5, 0.25} << 225 << 901 << 901
         << (QStringList(900, QString()) << "P0226");
+    // The clearing empties every entry, other categories' phrases too.
+    QTest::newRow("the clearing takes the whole history")
+        << QStringList{"A", "B"} << QStringList{"X", "A", "B", "Y"} << QList<double>{0.0, 0.6, 0.6} << 1 << 3
+        << 5 << QStringList{"", "", "", "", "B"};
     QTest::newRow("other phrases in the history stay")
         << QStringList{"A", "B"} << QStringList{"X", "B", "Y"} << QList<double>{0.6, 0.2} << 0 << 2 << 4
         << QStringList{"X", "B", "Y", "A"};
@@ -131,7 +143,7 @@ void PhrasePickerTest::draw()
     ScriptedRandom random(script);
     QCOMPARE(picker.draw(state, random), position);
 
-    QCOMPARE(random.seeds, 1);
+    QCOMPARE(random.seeds, draws);
     QCOMPARE(random.position, draws);
     QCOMPARE(picker.selected(), position);
     QCOMPARE(state.currentPhrase.bytes(), stored(candidates[position]));

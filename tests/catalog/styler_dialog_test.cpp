@@ -401,9 +401,9 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
 
     // The next draw comes from the same catalog; choosing the new one draws from it.
     dialog.show();
-    m_random.values = {0.0};
+    m_random = ScriptedRandom({0.0, 0.5});
     button(StylerNames::OkButton)->click();
-    QCOMPARE(m_state.currentPhrase.text(), stored("Tiger"));  // "Lion" was played
+    QCOMPARE(m_state.currentPhrase.text(), stored("Tiger"));  // "Lion" was played: a repeat, drawn again
     dialog.show();
     list2()->setCurrentRow(0);
     m_random.values = {0.0};

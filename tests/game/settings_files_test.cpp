@@ -94,15 +94,17 @@ private Q_SLOTS:
     void storedValuesBecomeSettings_data()
     {
         QTest::addColumn<qint16>("stored");
-        QTest::addColumn<bool>("flag");          // a flag is on when stored as 1
+        QTest::addColumn<bool>("flag");          // sound, timer, scores: on when stored as anything but 0
+        QTest::addColumn<bool>("twoPlayers");    // two players only when stored as 1
         QTest::addColumn<TimerReset>("reset");   // as a reset mode
+        QTest::addColumn<int>("unknownReset");   // a reset mode the game never writes, kept
         QTest::addColumn<int>("seconds");        // as seconds
-        QTest::newRow("0") << qint16(0) << false << TimerReset::NewPhrase << 120;
-        QTest::newRow("1") << qint16(1) << true << TimerReset::NewPhrase << 1;
-        QTest::newRow("2") << qint16(2) << false << TimerReset::CorrectLetter << 2;
-        QTest::newRow("3") << qint16(3) << false << TimerReset::AnyLetter << 3;
-        QTest::newRow("4") << qint16(4) << false << TimerReset::NewPhrase << 4;
-        QTest::newRow("-1") << qint16(-1) << false << TimerReset::NewPhrase << -1;
+        QTest::newRow("0") << qint16(0) << false << false << TimerReset::NewPhrase << 0 << 120;
+        QTest::newRow("1") << qint16(1) << true << true << TimerReset::NewPhrase << 0 << 1;
+        QTest::newRow("2") << qint16(2) << true << false << TimerReset::CorrectLetter << 0 << 2;
+        QTest::newRow("3") << qint16(3) << true << false << TimerReset::AnyLetter << 0 << 3;
+        QTest::newRow("4") << qint16(4) << true << false << TimerReset::Unknown << 4 << 4;
+        QTest::newRow("-1") << qint16(-1) << true << false << TimerReset::Unknown << -1 << -1;
     }
 
     void storedValuesBecomeSettings()
@@ -114,10 +116,11 @@ private Q_SLOTS:
                    int16Bytes({stored, stored, 0, 0, stored, stored, 0, stored, stored, 0, 0, stored}));
         g.start();
         QCOMPARE(g.settings.soundOn, flag);
-        QCOMPARE(g.settings.twoPlayers, flag);
+        QTEST(g.settings.twoPlayers, "twoPlayers");
         QCOMPARE(g.settings.timerOn, flag);
         QCOMPARE(g.settings.keepScore, flag);
         QTEST(g.settings.timer.reset, "reset");
+        QTEST(g.settings.timer.unknownReset, "unknownReset");
         QTEST(g.settings.timer.seconds, "seconds");
         QCOMPARE(g.state.categoryNumber, int(stored));
     }

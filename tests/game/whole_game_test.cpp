@@ -249,8 +249,10 @@ void WholeGameTest::timeRunsOutOnTheSecondPhrase()
     QVERIFY(game.chooseCatalog(0));
     QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
     QCOMPARE(phraseOnBoard(game), QStringLiteral("Quibbets"));
-    // The phrase played is not drawn again in this run.
+    // The phrase played is drawn again, a repeat, and the next draw gives the other.
+    t.random = ScriptedRandom({0.0, 0.9});
     QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(t.random.seeds, 2);
     QCOMPARE(phraseOnBoard(game), QStringLiteral("Early Bird"));
     QCOMPARE(game.turnBar().value(), 3);
 

@@ -48,7 +48,7 @@ int CommandRunner::importWordList(const CommandLine &line)
 {
     // The import writes a catalog: it opens the folder as the game does, and
     // waits for no game playing in it.
-    FolderStart start(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)));
+    FolderStart start(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)), FolderLock::Holder::Import);
     if (start.open(m_sampleFolders) != FolderStart::Outcome::Ready) {
         tell(start.message());
         return Failure;

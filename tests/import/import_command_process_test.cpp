@@ -2,13 +2,18 @@
 // display: the built game, its output, its exit code and the catalog it leaves.
 
 #include "catalog/catalog_file.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folder.h"
 #include "headless_game.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +35,10 @@ private Q_SLOTS:
     void exportsWhatWasImported();
     void failuresSayWhyAndExitNonZero_data();
     void failuresSayWhyAndExitNonZero();
+    void leavesThePlayersOwnFiles_data();
+    void leavesThePlayersOwnFiles();
+    void racingImportsNeverBothWrite();
+    void aLockThatCannotBeTakenStopsTheImport();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -161,6 +170,112 @@ void ImportCommandProcessTest::failuresSayWhyAndExitNonZero()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
     QVERIFY(!run.out.contains(QStringLiteral("Imported")));
+    QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
+}
+
+void ImportCommandProcessTest::leavesThePlayersOwnFiles_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("a list beside them") << "tiny.txt";
+    QTest::newRow("a list named like a backup") << "spelling.txt.week01";
+}
+
+// The clean-up at the import's start takes only what the game itself left.
+void ImportCommandProcessTest::leavesThePlayersOwnFiles()
+{
+    QFETCH(QString, listName);
+    const QStringList theirs{"KITCHEN.CAT.backup", "notes.txt.backup", "WORLD.CAT.2024v1", "print-lesson.pdf",
+                             "x.CAT.old123", "spelling.txt.week01"};
+    for (const QString &name : theirs) {
+        QFile file(QDir(m_play).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Their own words\n");
+    }
+    const QString list = listName == u"tiny.txt" ? write(listName, "Apple\n") : QDir(m_play).filePath(listName);
+    const HeadlessRun run = runGame(inFolder({"--import", list, "--catalog", "NEXT.CAT"}), m_home->path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    for (const QString &name : theirs)
+        QVERIFY2(QFile::exists(QDir(m_play).filePath(name)), qPrintable(name));
+}
+
+// Two imports into one catalog at once: the second either waits its turn (and
+// then finds the first one's phrases there) or is told an import is running;
+// never do both write over each other. Once with the lock file in order, once
+// with one that cannot be taken.
+void ImportCommandProcessTest::racingImportsNeverBothWrite()
+{
+    QByteArray first;
+    QByteArray second;
+    for (int n = 0; n < 3000; ++n) {
+        first += "First " + QByteArray::number(n) + '\n';
+        second += "Second " + QByteArray::number(n) + '\n';
+    }
+    const QStringList lists{write(QStringLiteral("first.txt"), first), write(QStringLiteral("second.txt"), second)};
+    for (const bool brokenLock : {false, true}) {
+        QFile::remove(QDir(m_play).filePath(QStringLiteral("SHARED.CAT")));
+        if (brokenLock)
+            QVERIFY(QDir(m_play).mkdir(QLatin1String(FolderLock::FileName)));
+        QProcess runs[2];
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (int i = 0; i < 2; ++i) {
+            runs[i].setProcessEnvironment(environment);
+            runs[i].start(QStringLiteral(QUIBBETS_PROGRAM),
+                          inFolder({"--import", lists[i], "--catalog", "SHARED.CAT", "--category",
+                                    QString::number(i + 1)}));
+        }
+        QStringList kept[2];
+        int succeeded = 0;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(runs[i].waitForFinished(30000));
+            const QString err = QString::fromLocal8Bit(runs[i].readAllStandardError());
+            if (runs[i].exitCode() == 0) {
+                ++succeeded;
+                CatalogFile::StoredTexts texts;
+                QVERIFY(CatalogFile::readCategory(GameFolder(m_play), QStringLiteral("SHARED.CAT"), i + 1, 8, texts)
+                            .ok());
+                QCOMPARE(texts.size(), 3000);
+            } else {
+                QCOMPARE(runs[i].exitCode(), 1);
+                QVERIFY2(brokenLock ? err.contains(QLatin1String(FolderLock::FileName))
+                                    : err.startsWith(QStringLiteral("An import is running in the folder")),
+                         qPrintable(err));
+            }
+        }
+        if (brokenLock)
+            QCOMPARE(succeeded, 0);
+        // Each import that said it was done left its phrases in the catalog.
+        if (!brokenLock && succeeded == 2) {
+            for (int category = 1; category <= 2; ++category) {
+                CatalogFile::StoredTexts texts;
+                QVERIFY(CatalogFile::readCategory(GameFolder(m_play), QStringLiteral("SHARED.CAT"), category, 8, texts)
+                            .ok());
+                QCOMPARE(texts.size(), 3000);
+            }
+        }
+    }
+}
+
+void ImportCommandProcessTest::aLockThatCannotBeTakenStopsTheImport()
+{
+    const QString list = write(QStringLiteral("ok.txt"), "Apple\n");
+    {
+        // Another import holds the folder: told as such.
+        FolderLock running{GameFolder(m_play)};
+        QCOMPARE(running.lock(FolderLock::Holder::Import), FolderLock::Outcome::Held);
+        const HeadlessRun run = runGame(inFolder({"--import", list, "--catalog", "NEW.CAT"}), m_home->path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("An import is running in the folder %1.\n").arg(m_play)),
+                 qPrintable(run.err));
+    }
+    // A lock file that is a pipe: refused as such, and never waited on.
+    QCOMPARE(::mkfifo(QFile::encodeName(QDir(m_play).filePath(QLatin1String(FolderLock::FileName))).constData(), 0600),
+             0);
+    const HeadlessRun run = runGame(inFolder({"--import", list, "--catalog", "NEW.CAT"}), m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("not an ordinary file")), qPrintable(run.err));
     QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
 }
 

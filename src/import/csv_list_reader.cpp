@@ -4,6 +4,7 @@
 #include "import/list_decoder.h"
 #include "import/word_list_sink.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ public:
     {
         if (m_state == State::Quoted) {
             m_sink.passOver(m_field.text(), m_recordLine, QStringLiteral("its quotes are not closed"));
+            if (!m_headerDone)
+                m_failed = true;
             return;
         }
         if (m_written)
@@ -61,6 +64,8 @@ private:
         case State::Quoted:
             if (c == u'"')
                 m_state = State::QuoteInQuoted;
+            else if (c == u'\n')
+                unclosedQuote();
             else
                 keep(c);
             return;
@@ -76,6 +81,27 @@ private:
             plain(c);
             return;
         }
+    }
+
+    // A phrase never holds a line break: a quote still open at the end of its
+    // line is a mistake, told with the line it opened on, and the next line
+    // is a row of its own, so that no row after it is lost.
+    void unclosedQuote()
+    {
+        m_sink.passOver(m_field.text().trimmed(), m_line,
+                        QCoreApplication::translate("CsvListReader", "its quote is not closed on its line"));
+        if (!m_headerDone)
+            readHeader();
+        m_names.clear();
+        m_category.clear();
+        m_phrase.clear();
+        m_phraseLength = 0;
+        m_columns = 0;
+        m_field.clear();
+        m_written = false;
+        m_state = State::FieldStart;
+        ++m_line;
+        m_recordLine = m_line;
     }
 
     void plain(QChar c)
@@ -185,6 +211,8 @@ FileResult read(QIODevice &device, WordListSink &sink)
     ListDecoder decoder(device);
     if (!decoder.prepare())
         return deviceResult(false, {}, device);
+    if (decoder.utf16WithoutMark())
+        return FileResult::failure({}, ListDecoder::utf16WithoutMarkProblem(), FileFault::Contents);
     Parser parser(sink);
     QString chunk;
     while (decoder.next(chunk)) {

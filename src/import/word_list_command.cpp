@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_name.h"
+#include "import/text_list_reader.h"
 #include "import/word_list_import.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -147,7 +148,7 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
                 if (csv)
                     out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << '\n';
                 else
-                    out << text << '\n';
+                    out << TextListReader::escaped(text) << '\n';
             }
             return out.status() == QTextStream::Ok;
         });

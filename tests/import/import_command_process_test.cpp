@@ -33,6 +33,7 @@ private Q_SLOTS:
     void importsEachKindOfList_data();
     void importsEachKindOfList();
     void exportsWhatWasImported();
+    void textExportComesBackTheSame();
     void failuresSayWhyAndExitNonZero_data();
     void failuresSayWhyAndExitNonZero();
     void leavesThePlayersOwnFiles_data();
@@ -83,7 +84,8 @@ void ImportCommandProcessTest::importsEachKindOfList_data()
     QTest::newRow("text, CR LF, Latin-1")
         << "food.txt" << QByteArray("Apple pie\r\n# a note\r\nCr\xE8me br\xFBl\xE9\x65\r\nApple pie\r\n")
         << QStringList{"--category", "2", "--title", "Good Food"}
-        << "Line 4, \"Apple pie\": already in category \"food\".\nImported 2 phrases into FOOD.CAT, skipped 1.\n"
+        << "Line 2, \"# a note\": a note, not a phrase.\nLine 4, \"Apple pie\": already in category \"food\".\n"
+           "Imported 2 phrases into FOOD.CAT, skipped 2.\n"
         << QStringList{"Good Food", "Category 1", "food", "Category 3", "Category 4", "Category 5", "Category 6"} << 2
         << QStringList{"Apple pie", "Cr\u00e8me br\u00fbl\u00e9e"};
     QTest::newRow("CSV")
@@ -141,6 +143,25 @@ void ImportCommandProcessTest::exportsWhatWasImported()
     QCOMPARE(csv.out, QStringLiteral("category,phrase\nQuotes,\"Say \"\"cheese\"\"\"\nTrees,Oak\n"));
     const HeadlessRun text = runGame(inFolder({"--export", "MIX.CAT"}), m_home->path());
     QCOMPARE(text.out, QStringLiteral("Say \"cheese\"\nOak\n"));
+}
+
+// Every phrase the editor takes comes back from a text export as it went:
+// one that would read as a note, a backslash, quotes, commas, accents.
+void ImportCommandProcessTest::textExportComesBackTheSame()
+{
+    const QString list = write(QStringLiteral("awkward.txt"),
+                               "\\#1 Hit Song\n\\\\ back slash\nSay \"cheese\"\nSalt, pepper\nCaf\xC3\xA9 cr\xC3\xA8me\n"
+                               "a \\ b\n\\# spaced\n");
+    QCOMPARE(runGame(inFolder({"--import", list, "--catalog", "AWKWARD.CAT"}), m_home->path()).exitCode, 0);
+    const HeadlessRun first = runGame(inFolder({"--export", "AWKWARD.CAT"}), m_home->path());
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.out.count(u'\n'), 7);
+    QVERIFY2(first.out.startsWith(QStringLiteral("\\#1 Hit Song\n")), qPrintable(first.out));
+    const QString again = write(QStringLiteral("again.txt"), first.out.toUtf8());
+    const HeadlessRun imported = runGame(inFolder({"--import", again, "--catalog", "AGAIN.CAT"}), m_home->path());
+    QCOMPARE(imported.out, QStringLiteral("Imported 7 phrases into AGAIN.CAT, skipped 0.\n"));
+    const HeadlessRun second = runGame(inFolder({"--export", "AGAIN.CAT"}), m_home->path());
+    QCOMPARE(second.out, first.out);
 }
 
 void ImportCommandProcessTest::failuresSayWhyAndExitNonZero_data()

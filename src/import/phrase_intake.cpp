@@ -126,6 +126,12 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         return;
     QString reason = refusal(text, length);
     if (!reason.isEmpty()) {
+        if (length > 0 && length <= PhraseRule::Limit && !fitsLatin1(text)) {
+            ++m_beyondOneByte;
+            for (const QString &character : charactersBeyondOneByte(text))
+                if (m_charactersBeyond.size() < 5 && !m_charactersBeyond.contains(character))
+                    m_charactersBeyond.append(character);
+        }
         skip(text, line, reason);
         return;
     }
@@ -137,6 +143,7 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
     const QByteArray bytes = text.toLatin1();
     const QByteArray phraseKey = key(category, bytes);
     if (m_keys.contains(phraseKey)) {
+        ++m_duplicates;
         const QString name = categoryName.isNull() && !m_textName.isEmpty() ? m_textName
                                                                             : m_categories.value(category - 1);
         skip(text, line, QStringLiteral("already in category %1")

@@ -61,6 +61,12 @@ public:
     const QByteArray &records() const { return m_records; }
     int imported() const { return static_cast<int>(m_records.size() / CatalogCodec::RecordLength); }
     qint64 skipped() const { return m_skipped; }
+    // Of those skipped: the phrases already in their category, and those
+    // that hold characters beyond one byte (a list in another script).
+    qint64 duplicates() const { return m_duplicates; }
+    qint64 beyondOneByte() const { return m_beyondOneByte; }
+    // The first characters beyond one byte the list holds, each once.
+    const QStringList &charactersBeyond() const { return m_charactersBeyond; }
     // The first `MostDetails` of what was passed over; the rest are counted.
     const QList<Skipped> &details() const { return m_details; }
 
@@ -86,6 +92,9 @@ private:
     bool m_full = false;
     bool m_stopped = false;
     qint64 m_skipped = 0;
+    qint64 m_duplicates = 0;
+    qint64 m_beyondOneByte = 0;
+    QStringList m_charactersBeyond;
     QList<Skipped> m_details;
     SkipNotice m_notice;
     Progress m_progress;

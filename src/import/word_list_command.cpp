@@ -7,6 +7,7 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -96,10 +97,17 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
         || !categoryNumber(options.category, request.category, err))
         return Usage;
 
-    const WordListImport::Report report = WordListImport::run(
-        folder, request, {}, [&out](const WordListImport::Skipped &skipped) {
+    const WordListImport::Report report = WordListImport::run(folder, request);
+    // What was passed over, line by line; a list in a script no catalog can
+    // keep is told in one line instead.
+    if (!report.otherScript) {
+        for (const WordListImport::Skipped &skipped : report.details)
             out << WordListImport::describe(skipped) << Qt::endl;
-        });
+        const qint64 more = report.skipped - report.details.size();
+        if (more > 0)
+            out << QCoreApplication::translate("WordListCommand", "... and %1 more lines passed over.").arg(more)
+                << Qt::endl;
+    }
     if (!report.result) {
         err << terminalText(fileFailureMessage(report.result, report.action)) << Qt::endl;
         return Failed;

@@ -9,6 +9,7 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -121,12 +122,19 @@ public:
         });
         if (!readWholeList())
             return m_report;
-        // An existing catalog that gains nothing is left as it is.
-        m_report.action = FileAction::Write;
-        if (m_exists && m_intake->imported() == 0) {
-            m_report.result = FileResult::success(m_request.catalog);
+        // A catalog that would gain nothing is left as it is, or not made.
+        // Only phrases it holds already are no failure: a list of which no
+        // line could be read as a phrase is.
+        if (m_intake->imported() == 0) {
+            if (m_intake->duplicates() > 0) {
+                m_report.action = FileAction::Write;
+                m_report.result = FileResult::success(m_request.catalog);
+                return m_report;
+            }
+            m_report.result = nothingTaken();
             return m_report;
         }
+        m_report.action = FileAction::Write;
         write();
         return m_report;
     }
@@ -195,6 +203,28 @@ private:
                         FileAction::Read);
         }
         return true;
+    }
+
+    // Why a list gave no phrase at all.
+    FileResult nothingTaken()
+    {
+        const QString list = QFileInfo(m_request.listPath).fileName();
+        if (m_intake->skipped() > 0 && m_intake->beyondOneByte() == m_intake->skipped()) {
+            m_report.otherScript = true;
+            return FileResult::failure(
+                list,
+                QCoreApplication::translate("WordListImport",
+                                            "Its phrases are written in letters a catalog cannot keep (%1): a "
+                                            "catalog keeps only letters of one byte, as Western European languages "
+                                            "use. Import a list in such a language.")
+                    .arg(m_intake->charactersBeyond().join(QLatin1Char(' '))),
+                FileFault::Contents);
+        }
+        return FileResult::failure(list,
+                                   QCoreApplication::translate("WordListImport",
+                                                               "No line of it could be read as a phrase, so no "
+                                                               "catalog was changed or made."),
+                                   FileFault::Contents);
     }
 
     qint64 keptBytes() const
@@ -329,8 +359,12 @@ WordListImport::Report WordListImport::run(const GameFolder &folder, const Reque
 
 QString WordListImport::summary(const Report &report)
 {
-    return QStringLiteral("Imported %1 phrases into %2, skipped %3.")
-        .arg(report.imported)
+    if (report.imported == 1)
+        return QCoreApplication::translate("WordListImport", "Imported 1 phrase into %1, skipped %2.")
+            .arg(report.catalog)
+            .arg(report.skipped);
+    return QCoreApplication::translate("WordListImport", "Imported %n phrases into %1, skipped %2.", nullptr,
+                                       report.imported)
         .arg(report.catalog)
         .arg(report.skipped);
 }

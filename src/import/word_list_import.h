@@ -43,6 +43,9 @@ public:
         QString title;                       // a new catalog's title
         int imported = 0;
         qint64 skipped = 0;
+        // Every phrase refused was beyond one byte (a list in another script):
+        // the result says so once rather than the details line by line.
+        bool otherScript = false;
         QList<Skipped> details;              // the first PhraseIntake::MostDetails of those skipped
     };
 

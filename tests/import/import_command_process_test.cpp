@@ -34,6 +34,9 @@ private Q_SLOTS:
     void importsEachKindOfList();
     void exportsWhatWasImported();
     void textExportComesBackTheSame();
+    void nothingTakenMakesNoCatalog_data();
+    void nothingTakenMakesNoCatalog();
+    void phrasesAlreadyThereAreNoFailure();
     void failuresSayWhyAndExitNonZero_data();
     void failuresSayWhyAndExitNonZero();
     void leavesThePlayersOwnFiles_data();
@@ -162,6 +165,58 @@ void ImportCommandProcessTest::textExportComesBackTheSame()
     QCOMPARE(imported.out, QStringLiteral("Imported 7 phrases into AGAIN.CAT, skipped 0.\n"));
     const HeadlessRun second = runGame(inFolder({"--export", "AGAIN.CAT"}), m_home->path());
     QCOMPARE(second.out, first.out);
+}
+
+void ImportCommandProcessTest::nothingTakenMakesNoCatalog_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+
+    const QString noLine = QStringLiteral("No line of it could be read as a phrase");
+    QTest::newRow("UTF-16 without its mark") << "words.txt" << QByteArray("A\0p\0p\0l\0e\0\n\0P\0e\0a\0r\0\n\0", 22)
+                                             << "UTF-16 text without a byte-order mark" << QString();
+    QTest::newRow("a CSV of its header only") << "words.csv" << QByteArray("category,phrase\n") << noLine << QString();
+    QTest::newRow("notes only") << "words.txt" << QByteArray("# one\n# two\n") << noLine
+                                << "Line 1, \"# one\": a note, not a phrase.\nLine 2, \"# two\": a note, not a phrase.\n";
+    QTest::newRow("a catalog given as a list")
+        << "OLD.CAT" << QByteArray("\x01\x00" "Title                    \x02\x00" "Category 1               ", 54)
+        << noLine << "*";
+    // One line for the whole list, not one for each of its phrases.
+    QTest::newRow("a list in Cyrillic") << "words.txt"
+                                        << QByteArray("\xD0\xBA\xD0\xBE\xD1\x82\n\xD0\xB4\xD0\xBE\xD0\xBC\n")
+                                        << "Its phrases are written in letters a catalog cannot keep (\u043a \u043e \u0442 \u0434 \u043c)"
+                                        << QString();
+}
+
+// A list that gives no phrase at all makes no catalog, and the command fails.
+void ImportCommandProcessTest::nothingTakenMakesNoCatalog()
+{
+    QFETCH(QString, listName);
+    QFETCH(QByteArray, list);
+    QFETCH(QString, err);
+    const QString path = write(listName, list);
+    const HeadlessRun run = runGame(inFolder({"--import", path, "--catalog", "NEW.CAT"}), m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 2);
+    QFETCH(QString, out);
+    if (out != u"*")
+        QCOMPARE(run.out, out);
+    QVERIFY(!run.out.contains(QStringLiteral("Imported")));
+    QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
+}
+
+void ImportCommandProcessTest::phrasesAlreadyThereAreNoFailure()
+{
+    const QString path = write(QStringLiteral("words.txt"), "Apple\n");
+    const HeadlessRun once = runGame(inFolder({"--import", path, "--catalog", "FOOD.CAT"}), m_home->path());
+    QCOMPARE(once.out, QStringLiteral("Imported 1 phrase into FOOD.CAT, skipped 0.\n"));
+    const HeadlessRun again = runGame(inFolder({"--import", path, "--catalog", "FOOD.CAT"}), m_home->path());
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out, QStringLiteral("Line 1, \"Apple\": already in category \"words\".\n"
+                                       "Imported 0 phrases into FOOD.CAT, skipped 1.\n"));
 }
 
 void ImportCommandProcessTest::failuresSayWhyAndExitNonZero_data()

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <array>
@@ -47,8 +48,16 @@ bool catalogName(const GameFolder &folder, const QString &typed, QString &name, 
             << Qt::endl;
         return false;
     }
-    if (check.verdict == CatalogName::Verdict::Corrected)
-        err << terminalText(CatalogName::correctedMessage(check.fileName)) << Qt::endl;
+    // A name the rule would cut or change is refused rather than changed
+    // behind the player's back: the phrases would land in another catalog.
+    if (check.fileName.compare(bare, Qt::CaseInsensitive) != 0) {
+        err << QCoreApplication::translate("WordListCommand",
+                                           "\"%1\" is not a catalog name: up to eight letters, digits or "
+                                           "underscores, then .CAT (such as %2).")
+                   .arg(typed, check.fileName)
+            << Qt::endl;
+        return false;
+    }
     name = check.fileName;
     return true;
 }
@@ -80,6 +89,49 @@ QString csvField(const QString &text)
     return u'"' + field + u'"';
 }
 
+int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStream &err)
+{
+    if (options.list.isEmpty()) {
+        err << QStringLiteral("--import needs the word list to read.") << Qt::endl;
+        return Usage;
+    }
+    if (options.catalog.isEmpty()) {
+        err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
+        return Usage;
+    }
+    QString name;
+    int category = 1;
+    if (!catalogName(folder, options.catalog, name, err) || !categoryNumber(options.category, category, err))
+        return Usage;
+    const QString title = options.title.trimmed();
+    if (!fitsLatin1(title)) {
+        err << terminalText(refusedTextMessage(QStringLiteral("title"), title, QStringLiteral("a catalog")))
+            << Qt::endl;
+        return Usage;
+    }
+    if (title.size() > CatalogCodec::TextLength) {
+        err << QCoreApplication::translate("WordListCommand",
+                                           "The title \"%1\" is longer than the %2 characters a catalog's title "
+                                           "holds: give a shorter one.")
+                   .arg(title)
+                   .arg(CatalogCodec::TextLength)
+            << Qt::endl;
+        return Usage;
+    }
+    // The list is looked at before anything is made: a list that cannot
+    // be read leaves no new folder behind.
+    QFile list;
+    const FileResult opened = GameFolder::openOutsideForReading(QDir::cleanPath(options.list), FileKind::Catalog, list);
+    if (!opened) {
+        err << terminalText(fileFailureMessage(FileResult::failure(QFileInfo(options.list).fileName(), opened.problem,
+                                                                   opened.fault),
+                                               FileAction::Read))
+            << Qt::endl;
+        return Failed;
+    }
+    return -1;
+}
+
 int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err)
 {
     WordListImport::Request request;
@@ -93,6 +145,9 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
         err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
         return Usage;
     }
+    const int checked = checkImport(folder, options, err);
+    if (checked >= 0)
+        return checked;
     if (!catalogName(folder, options.catalog, request.catalog, err)
         || !categoryNumber(options.category, request.category, err))
         return Usage;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void nothingTakenMakesNoCatalog_data();
     void nothingTakenMakesNoCatalog();
     void phrasesAlreadyThereAreNoFailure();
+    void refusedOptionsTouchNoDisk_data();
+    void refusedOptionsTouchNoDisk();
     void failuresSayWhyAndExitNonZero_data();
     void failuresSayWhyAndExitNonZero();
     void leavesThePlayersOwnFiles_data();
@@ -217,6 +220,51 @@ void ImportCommandProcessTest::phrasesAlreadyThereAreNoFailure()
     QCOMPARE(again.exitCode, 0);
     QCOMPARE(again.out, QStringLiteral("Line 1, \"Apple\": already in category \"words\".\n"
                                        "Imported 0 phrases into FOOD.CAT, skipped 1.\n"));
+}
+
+void ImportCommandProcessTest::refusedOptionsTouchNoDisk_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a catalog in another folder") << QStringList{"--catalog", "../x.CAT"} << 2
+                                                 << "\"../x.CAT\" is not a catalog name";
+    // Never cut to a name that may be another catalog's.
+    QTest::newRow("a name too long") << QStringList{"--catalog", "SPELLING2.CAT", "--title", "Spelling Week 2"} << 2
+                                     << "\"SPELLING2.CAT\" is not a catalog name: up to eight letters, digits or "
+                                        "underscores, then .CAT (such as SPELLING.CAT).";
+    QTest::newRow("another extension") << QStringList{"--catalog", "WORDS.TXT"} << 2
+                                       << "\"WORDS.TXT\" is not a catalog name";
+    QTest::newRow("a title too long") << QStringList{"--catalog", "NEW.CAT", "--title", QString(26, u'T')} << 2
+                                      << "The title \"" + QString(26, u'T') + "\" is longer than the 25 characters";
+    QTest::newRow("a title beyond one byte") << QStringList{"--catalog", "NEW.CAT", "--title", "\u041f\u0440\u0438"}
+                                             << 2 << "The title \"\u041f\u0440\u0438\" holds characters";
+    QTest::newRow("a list that is not there") << QStringList{"--catalog", "NEW.CAT", "--list-gone"} << 1
+                                              << "The game could not read gone.txt.\nThere is no such file";
+}
+
+// An option refused, or a list that cannot be read, leaves the disk as it
+// was: no folder made, no samples copied, no catalog touched.
+void ImportCommandProcessTest::refusedOptionsTouchNoDisk()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, err);
+    QString list = write(QStringLiteral("ok.txt"), "Apple\n");
+    if (options.removeAll(QStringLiteral("--list-gone")) > 0)
+        list = m_home->filePath(QStringLiteral("gone.txt"));
+    const QString newFolder = m_home->filePath(QStringLiteral("newfolder"));
+    const HeadlessRun run =
+        runGame(QStringList{"--import", list} + options + QStringList{"--folder", newFolder}, m_home->path());
+    QTEST(run.exitCode, "exitCode");
+    QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(newFolder));
+
+    // In a folder that holds SPELLING.CAT already, the same refusals leave it as it is.
+    write(QStringLiteral("play/SPELLING.CAT"), QByteArray(27 * 7, 's'));
+    const HeadlessRun inPlay = runGame(QStringList{"--import", list} + options + QStringList{"--folder", m_play},
+                                       m_home->path());
+    QTEST(inPlay.exitCode, "exitCode");
+    QCOMPARE(QDir(m_play).entryList(QDir::Files | QDir::Hidden), QStringList{"SPELLING.CAT"});
 }
 
 void ImportCommandProcessTest::failuresSayWhyAndExitNonZero_data()

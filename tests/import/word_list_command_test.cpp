@@ -100,12 +100,19 @@ void WordListCommandTest::importPrintsSkippedAndSummary()
                                      "Line 3, \"A city name far too long to fit\": longer than 25 characters (31).\n"
                                      "Imported 2 phrases into WORLD.CAT, skipped 2.\n"));
 
-    // A name the folder does not hold is made by the rule of new catalogs.
+    // A name the folder does not hold and the rule of new catalogs would
+    // change is refused, with the name the rule would make: never changed
+    // behind the player's back.
     const Run corrected = runImport({list, QStringLiteral("cities.txt"), {}, QStringLiteral("Towns")});
-    QCOMPARE(corrected.code, 0);
-    QCOMPARE(corrected.err, QStringLiteral("Bad catalog file name\nThis file will be called CITIES.CAT\n"));
-    QVERIFY(corrected.out.endsWith(QStringLiteral("Imported 3 phrases into CITIES.CAT, skipped 1.\n")));
-    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("CITIES.CAT"))));
+    QCOMPARE(corrected.code, 2);
+    QCOMPARE(corrected.err, QStringLiteral("\"cities.txt\" is not a catalog name: up to eight letters, digits or "
+                                           "underscores, then .CAT (such as CITIES.CAT).\n"));
+    QCOMPARE(corrected.out, QString());
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("CITIES.CAT"))));
+    // A name in small letters is the same name.
+    const Run small = runImport({list, QStringLiteral("cities.cat"), {}, QStringLiteral("Towns")});
+    QCOMPARE(small.code, 0);
+    QVERIFY(small.out.endsWith(QStringLiteral("Imported 3 phrases into CITIES.CAT, skipped 1.\n")));
 }
 
 void WordListCommandTest::importRefusals_data()

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -29,13 +30,36 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-// Qt's own options (-platform, -display, -style...) are known only once the
-// QApplication has taken them out; arguments refused before that get a second
-// look then, when there may be a window to show.
-bool mayHaveDisplay()
+// Whether a display answers here, looked at before any QGuiApplication
+// exists: Qt aborts the program when the one it is given cannot be opened.
+// A platform or display named outright (QT_QPA_PLATFORM, -platform,
+// -display) is left to Qt; a
+// local X display or a Wayland one must have its socket; a display on
+// another machine is taken on trust.
+bool mayHaveDisplay(const QStringList &arguments)
 {
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))
+        || arguments.contains(QStringLiteral("--platform")) || arguments.contains(QStringLiteral("-display")))
+        return true;
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        const QString socket = QDir::isAbsolutePath(wayland)
+                                   ? wayland
+                                   : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(wayland);
+        if (QFileInfo::exists(socket))
+            return true;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    const qsizetype colon = display.lastIndexOf(u':');
+    const QString host = colon < 0 ? QString() : display.left(colon);
+    if (colon < 0 || (!host.isEmpty() && host != u"unix"))
+        return true;
+    // ":N" or ":N.S": the socket of display N, or an abstract one beside it
+    // that only a connection would find, so the folder of sockets is asked.
+    const QString number = display.mid(colon + 1).section(u'.', 0, 0);
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
 }
 
 int runCommand(const CommandLine &line, const QString &program)
@@ -50,8 +74,14 @@ int runCommand(const CommandLine &line, const QString &program)
 int main(int argc, char *argv[])
 {
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("quibbets");
-    CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
-    if (!line.needsWindow() && (line.action() != CommandLine::Action::Error || !mayHaveDisplay())) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    CommandLine line = CommandLine::parse(arguments);
+    // Qt's own options (-platform, -display, -style...) are known only once
+    // the QApplication has taken them out; arguments refused before that get
+    // a second look then, when there is a display to show a window on. With
+    // none, the game says it needs a window rather than have Qt abort.
+    const bool display = (line.needsWindow() || line.action() == CommandLine::Action::Error) && mayHaveDisplay(arguments);
+    if (!display) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
         return runCommand(line, program);

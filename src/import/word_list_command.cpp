@@ -121,12 +121,9 @@ int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStr
     // The list is looked at before anything is made: a list that cannot
     // be read leaves no new folder behind.
     QFile list;
-    const FileResult opened = GameFolder::openOutsideForReading(QDir::cleanPath(options.list), FileKind::Catalog, list);
+    const FileResult opened = WordListImport::openList(QDir::cleanPath(options.list), list);
     if (!opened) {
-        err << terminalText(fileFailureMessage(FileResult::failure(QFileInfo(options.list).fileName(), opened.problem,
-                                                                   opened.fault),
-                                               FileAction::Read))
-            << Qt::endl;
+        err << terminalText(fileFailureMessage(opened, FileAction::Read)) << Qt::endl;
         return Failed;
     }
     return -1;

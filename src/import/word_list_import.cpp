@@ -32,19 +32,9 @@ FileResult readList(const QString &path, WordListSink &sink)
 {
     QFile file;
     const QString shown = QFileInfo(path).fileName();
-    // The same checks as every file the player chooses: a regular file,
-    // opened without waiting on a pipe or a device.
-    FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Catalog, file);
+    const FileResult opened = WordListImport::openList(path, file);
     if (!opened)
-        return FileResult::failure(shown, opened.problem, opened.fault);
-    if (file.size() > WordListImport::ListLimit) {
-        return FileResult::failure(shown,
-                                   QStringLiteral("It holds %1 MB, more than the %2 MB a word list may hold. "
-                                                  "Split it into smaller lists.")
-                                       .arg((file.size() + MB - 1) / MB)
-                                       .arg(WordListImport::ListLimit / MB),
-                                   FileFault::TooBig);
-    }
+        return opened;
     FileResult read;
     switch (wordListFormatOf(path)) {
     case WordListFormat::Text:
@@ -85,6 +75,31 @@ std::array<QString, CategoryCount> newNames(const PhraseIntake &intake, const Wo
 }
 
 } // namespace
+
+FileResult WordListImport::openList(const QString &path, QFile &file)
+{
+    const QString shown = QFileInfo(path).fileName();
+    const auto tooBig = [&](qint64 size) {
+        return FileResult::failure(shown,
+                                   QStringLiteral("It holds %1 MB, more than the %2 MB a word list may hold. "
+                                                  "Split it into smaller lists.")
+                                       .arg((size + MB - 1) / MB)
+                                       .arg(ListLimit / MB),
+                                   FileFault::TooBig);
+    };
+    // The same checks as every file the player chooses: a regular file,
+    // opened without waiting on a pipe or a device. A list past even a
+    // catalog's limit is told the list's own.
+    const FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Catalog, file);
+    if (!opened)
+        return opened.fault == FileFault::TooBig ? tooBig(QFileInfo(path).size())
+                                                 : FileResult::failure(shown, opened.problem, opened.fault);
+    if (file.size() > ListLimit) {
+        file.close();
+        return tooBig(file.size());
+    }
+    return FileResult::success(shown);
+}
 
 QString WordListImport::defaultTitle(const QString &listPath, const QString &listTitle)
 {

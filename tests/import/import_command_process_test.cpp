@@ -5,6 +5,7 @@
 #include "platform/folder_lock.h"
 #include "platform/game_folder.h"
 #include "headless_game.h"
+#include "tmpfs_mount.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void phrasesAlreadyThereAreNoFailure();
     void refusedOptionsTouchNoDisk_data();
     void refusedOptionsTouchNoDisk();
+    void aFullDiskIsToldAsSuch();
     void failuresSayWhyAndExitNonZero_data();
     void failuresSayWhyAndExitNonZero();
     void leavesThePlayersOwnFiles_data();
@@ -241,6 +243,10 @@ void ImportCommandProcessTest::refusedOptionsTouchNoDisk_data()
                                              << 2 << "The title \"\u041f\u0440\u0438\" holds characters";
     QTest::newRow("a list that is not there") << QStringList{"--catalog", "NEW.CAT", "--list-gone"} << 1
                                               << "The game could not read gone.txt.\nThere is no such file";
+    // Told the list's own limit, not a catalog's.
+    QTest::newRow("a list of 2 GB") << QStringList{"--catalog", "NEW.CAT", "--list-huge"} << 1
+                                    << "The game could not read huge.txt.\nIt holds 2048 MB, more than the 16 MB a "
+                                       "word list may hold.";
 }
 
 // An option refused, or a list that cannot be read, leaves the disk as it
@@ -252,6 +258,12 @@ void ImportCommandProcessTest::refusedOptionsTouchNoDisk()
     QString list = write(QStringLiteral("ok.txt"), "Apple\n");
     if (options.removeAll(QStringLiteral("--list-gone")) > 0)
         list = m_home->filePath(QStringLiteral("gone.txt"));
+    if (options.removeAll(QStringLiteral("--list-huge")) > 0) {
+        // Sparse: it takes no room on the disk.
+        list = write(QStringLiteral("huge.txt"), "Apple\n");
+        QFile huge(list);
+        QVERIFY(huge.resize(qint64(2048) * 1024 * 1024));
+    }
     const QString newFolder = m_home->filePath(QStringLiteral("newfolder"));
     const HeadlessRun run =
         runGame(QStringList{"--import", list} + options + QStringList{"--folder", newFolder}, m_home->path());
@@ -265,6 +277,23 @@ void ImportCommandProcessTest::refusedOptionsTouchNoDisk()
                                        m_home->path());
     QTEST(inPlay.exitCode, "exitCode");
     QCOMPARE(QDir(m_play).entryList(QDir::Files | QDir::Hidden), QStringList{"SPELLING.CAT"});
+}
+
+void ImportCommandProcessTest::aFullDiskIsToldAsSuch()
+{
+    TmpfsMount disk(m_play, QStringLiteral("256k"));
+    if (!disk.mounted())
+        QSKIP("Mounting a small disk needs root.");
+    QByteArray words;
+    for (int n = 0; n < 20000; ++n)
+        words += "Phrase " + QByteArray::number(n) + '\n';
+    const QString list = write(QStringLiteral("words.txt"), words);
+    fillDisk(QDir(m_play).filePath(QStringLiteral("filler")));
+    const HeadlessRun run = runGame(inFolder({"--import", list, "--catalog", "NEW.CAT"}), m_home->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("No space left on device")), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QStringLiteral("Unknown error")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
 }
 
 void ImportCommandProcessTest::failuresSayWhyAndExitNonZero_data()

@@ -430,8 +430,19 @@ QString WordListImport::peekTitle(const QString &listPath)
                 information = xml.name() == QLatin1String("information");
             if (depth == 2 && (xml.name() == QLatin1String("entries") || xml.name() == QLatin1String("lessons")))
                 return {};
-            if (depth == 3 && information && xml.name() == QLatin1String("title"))
-                return xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+            if (depth == 3 && information && xml.name() == QLatin1String("title")) {
+                // Its text, read without recursion, however deep the title nests.
+                QString title;
+                for (int open = 1; open > 0 && open < 256 && !xml.atEnd();) {
+                    const QXmlStreamReader::TokenType token = xml.readNext();
+                    open += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+                    if (token == QXmlStreamReader::Characters && title.size() < 1024)
+                        title += xml.text();
+                }
+                return title.simplified();
+            }
+            if (depth > 256)
+                return {};
             break;
         case QXmlStreamReader::EndElement:
             --depth;

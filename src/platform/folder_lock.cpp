@@ -132,9 +132,11 @@ FolderLock::Outcome FolderLock::lock(Holder who)
                               + QSysInfo::machineHostName().toUtf8() + '\n';
         if (who == Holder::Import)
             whoLines += QByteArray(ImportMark) + '\n';
-        m_file.resize(0);
+        // Written over the old lines and then cut, so that a copy looking at
+        // the same moment never finds the file empty.
         m_file.seek(0);
         m_file.write(whoLines);
+        m_file.resize(whoLines.size());
         m_held = true;
         return Outcome::Held;
     }
@@ -167,6 +169,11 @@ bool FolderLock::heldByARunningCopy()
 
 void FolderLock::readHolder(QFile &file)
 {
+    // A copy that has just taken the lock writes its lines a moment later:
+    // an empty file is read again for a little while before it counts as
+    // naming no one.
+    for (int attempt = 0; attempt < 20 && file.size() == 0; ++attempt)
+        ::usleep(10 * 1000);
     file.seek(0);
     const QByteArray firstLine = file.readLine(32).trimmed();
     bool number = false;

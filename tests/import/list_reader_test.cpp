@@ -4,6 +4,7 @@
 #include "import/csv_list_reader.h"
 #include "import/kvtml_list_reader.h"
 #include "import/text_list_reader.h"
+#include "peak_memory.h"
 #include "recording_sink.h"
 
 #include <QBuffer>
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void kvtmlWithoutLessons();
     void kvtmlRefusals_data();
     void kvtmlRefusals();
+    void kvtmlUndeclaredEntityRefusesThePhrase();
+    void kvtmlNestingIsBounded_data();
+    void kvtmlNestingIsBounded();
 };
 
 void ListReaderTest::textLines_data()
@@ -308,6 +312,64 @@ void ListReaderTest::kvtmlRefusals()
     QVERIFY2(result.problem.startsWith(problem), qPrintable(result.problem));
     QCOMPARE(result.fault, FileFault::Contents);
     QVERIFY(sink.phrases.isEmpty());
+}
+
+void ListReaderTest::kvtmlUndeclaredEntityRefusesThePhrase()
+{
+    // With a DTD (as every KVTML file has) the XML reader hands an entity it
+    // does not know over unread; the phrase is not taken without it.
+    const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+                             "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\"><entries>\n"
+                             "<entry id=\"0\"><translation id=\"0\"><text>Hello &undeclared; World</text>"
+                             "</translation></entry>\n"
+                             "<entry id=\"1\"><translation id=\"0\"><text>Fine</text></translation></entry>\n"
+                             "</entries></kvtml>";
+    RecordingSink sink;
+    const FileResult result = readBytes(bytes, sink, KvtmlListReader::read);
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QCOMPARE(sink.phrases, QStringList{"-|Fine|4@5"});
+    QCOMPARE(sink.passed, QStringList{"Hello  World@4: it holds \"&undeclared;\", which the list does not declare"});
+}
+
+void ListReaderTest::kvtmlNestingIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray start = "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>";
+    QByteArray deep;
+    deep.reserve(60000 * 7);
+    for (int i = 0; i < 60000; ++i)
+        deep += "<a>";
+    QByteArray deepEnd;
+    for (int i = 0; i < 60000; ++i)
+        deepEnd += "</a>";
+    // 60,000 elements inside a phrase's text, read to find its text.
+    QTest::newRow("nested in a text") << start + deep + "x" + deepEnd + "</text></translation></entry></entries></kvtml>";
+    // The same inside an element the reader passes over.
+    QTest::newRow("nested where it is skipped")
+        << QByteArray("<kvtml version=\"2.0\"><other>") + deep + deepEnd + "</other></kvtml>";
+    // In the title, which the import's dialog looks at first.
+    QTest::newRow("nested in the title") << QByteArray("<kvtml version=\"2.0\"><information><title>") + deep
+                                                + "</title></information></kvtml>";
+    // 15 MB of elements never closed.
+    QByteArray unclosed = "<kvtml version=\"2.0\"><entries>";
+    while (unclosed.size() < 15 * 1024 * 1024)
+        unclosed += "<a>";
+    QTest::newRow("elements never closed") << unclosed;
+}
+
+void ListReaderTest::kvtmlNestingIsBounded()
+{
+    QFETCH(QByteArray, bytes);
+    PeakMemory::reset();
+    const qint64 before = PeakMemory::kilobytes();
+    RecordingSink sink;
+    const FileResult result = readBytes(bytes, sink, KvtmlListReader::read);
+    QCOMPARE(result.fault, FileFault::Contents);
+    QVERIFY2(result.problem.contains(QStringLiteral("nested deeper than 256")), qPrintable(result.problem));
+    QVERIFY(sink.phrases.isEmpty());
+    // Far less than the file's size again beside the file itself.
+    if (before > 0)
+        QVERIFY2(PeakMemory::kilobytes() - before < 64 * 1024, qPrintable(QString::number(PeakMemory::kilobytes() - before)));
 }
 
 QTEST_GUILESS_MAIN(ListReaderTest)

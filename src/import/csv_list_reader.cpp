@@ -95,6 +95,7 @@ private:
         m_names.clear();
         m_category.clear();
         m_phrase.clear();
+        m_number.clear();
         m_phraseLength = 0;
         m_columns = 0;
         m_field.clear();
@@ -127,7 +128,9 @@ private:
 
     bool wanted() const
     {
-        return !m_headerDone ? m_columns < MostColumns : (m_columns == m_categoryColumn || m_columns == m_phraseColumn);
+        return !m_headerDone ? m_columns < MostColumns
+                             : (m_columns == m_categoryColumn || m_columns == m_phraseColumn
+                                || m_columns == m_numberColumn);
     }
 
     void endField()
@@ -140,6 +143,8 @@ private:
         } else if (m_columns == m_phraseColumn) {
             m_phrase = m_field.text();
             m_phraseLength = m_field.length();
+        } else if (m_columns == m_numberColumn) {
+            m_number = m_field.text();
         }
         m_field.clear();
         ++m_columns;
@@ -159,13 +164,33 @@ private:
             // name would mean a list without categories.
             if (m_category.isNull())
                 m_category = QString(qsizetype(0), QChar());
-            m_sink.phrase(m_category, m_phrase, m_phraseLength, m_recordLine);
+            handRow();
         }
         m_names.clear();
         m_category.clear();
         m_phrase.clear();
+        m_number.clear();
         m_phraseLength = 0;
         m_columns = 0;
+    }
+
+    // A row of a list with a "number" column (as --export --format csv
+    // writes one): number 0 holds the catalog's title in its phrase; a
+    // number 1 to 6 with no phrase names that category; with a phrase, the
+    // phrase goes to that category. Other rows go by the category's name.
+    void handRow()
+    {
+        bool isNumber = false;
+        const int number = m_numberColumn >= 0 ? m_number.trimmed().toInt(&isNumber) : -1;
+        if (!isNumber || number < 0 || number > 6) {
+            m_sink.phrase(m_category, m_phrase, m_phraseLength, m_recordLine);
+        } else if (number == 0) {
+            m_sink.title(m_phrase.trimmed());
+        } else if (m_phraseLength == 0) {
+            m_sink.categoryAt(number, m_category);
+        } else {
+            m_sink.phraseAt(number, m_category, m_phrase, m_phraseLength, m_recordLine);
+        }
     }
 
     void readHeader()
@@ -176,6 +201,8 @@ private:
                 m_categoryColumn = i;
             else if (name == QLatin1String("phrase") && m_phraseColumn < 0)
                 m_phraseColumn = i;
+            else if (name == QLatin1String("number") && m_numberColumn < 0)
+                m_numberColumn = i;
         }
         m_headerDone = true;
         m_failed = m_categoryColumn < 0 || m_phraseColumn < 0;
@@ -191,6 +218,8 @@ private:
     bool m_failed = false;
     int m_categoryColumn = -1;
     int m_phraseColumn = -1;
+    int m_numberColumn = -1;
+    QString m_number;
     QString m_category;
     QString m_phrase;
     qsizetype m_phraseLength = 0;

@@ -49,6 +49,8 @@ public:
     void title(const QString &title) override;
     void category(const QString &name) override;
     void phrase(const QString &category, const QString &text, qsizetype length, qint64 line) override;
+    void categoryAt(int number, const QString &name) override;
+    void phraseAt(int number, const QString &category, const QString &text, qsizetype length, qint64 line) override;
     void passOver(const QString &text, qint64 line, const QString &reason) override;
     bool progress(qint64 done, qint64 total) override;
 
@@ -78,6 +80,8 @@ public:
 
 private:
     int categoryFor(const QString &name, QString &reason);
+    // Takes a phrase whose text passed the rules into `category`.
+    void take(int category, const QString &categoryName, const QString &text, qint64 line);
     void skip(const QString &text, qint64 line, const QString &reason);
     static QByteArray key(int category, const QByteArray &bytes);
 
@@ -85,6 +89,7 @@ private:
     const int m_textCategory;
     const QString m_textName;
     QStringList m_categories;
+    bool m_placed = false;  // the list has said where its categories stand
     QString m_title;
     QSet<QByteArray> m_keys;
     QByteArray m_records;

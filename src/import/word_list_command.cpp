@@ -193,8 +193,16 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
     for (size_t k = 0; k < names.size(); ++k)
         names[k] = trimStored(header.names[k]);
     const bool csv = format == QLatin1String("csv");
-    if (result && csv)
-        out << "category,phrase\n";
+    // A CSV export carries the catalog's shape, so that importing it makes
+    // the same catalog again: the title (number 0), then each category's
+    // name in its place (an empty one, or one named twice, too), then the
+    // phrases with their category's number.
+    if (result && csv) {
+        out << "category,phrase,number\n";
+        out << ',' << csvField(trimStored(header.title)) << ",0\n";
+        for (size_t k = 0; k < names.size(); ++k)
+            out << csvField(names[k]) << ",," << (k + 1) << '\n';
+    }
     if (result) {
         result = CatalogFile::scanRecords(file, CatalogCodec::FirstPhraseRecord, [&](const char *records, qint64 count, qint64) {
             for (qint64 i = 0; i < count; ++i) {
@@ -206,7 +214,7 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
                 if (text.isEmpty())
                     continue;
                 if (csv)
-                    out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << '\n';
+                    out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << ',' << category << '\n';
                 else
                     out << TextListReader::escaped(text) << '\n';
             }

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void importsEachKindOfList();
     void exportsWhatWasImported();
     void textExportComesBackTheSame();
+    void sampleCatalogsComeBackTheSame_data();
+    void sampleCatalogsComeBackTheSame();
     void nothingTakenMakesNoCatalog_data();
     void nothingTakenMakesNoCatalog();
     void phrasesAlreadyThereAreNoFailure();
@@ -148,7 +150,8 @@ void ImportCommandProcessTest::exportsWhatWasImported()
     const HeadlessRun csv = runGame(inFolder({"--export", "MIX.CAT", "--format", "csv"}), m_home->path());
     QCOMPARE(csv.err, QString());
     QCOMPARE(csv.exitCode, 0);
-    QCOMPARE(csv.out, QStringLiteral("category,phrase\nQuotes,\"Say \"\"cheese\"\"\"\nTrees,Oak\n"));
+    QCOMPARE(csv.out, QStringLiteral("category,phrase,number\n,mix,0\nQuotes,,1\nTrees,,2\nCategory 3,,3\nCategory 4,,4\n"
+                                     "Category 5,,5\nCategory 6,,6\nQuotes,\"Say \"\"cheese\"\"\",1\nTrees,Oak,2\n"));
     const HeadlessRun text = runGame(inFolder({"--export", "MIX.CAT"}), m_home->path());
     QCOMPARE(text.out, QStringLiteral("Say \"cheese\"\nOak\n"));
 }
@@ -170,6 +173,60 @@ void ImportCommandProcessTest::textExportComesBackTheSame()
     QCOMPARE(imported.out, QStringLiteral("Imported 7 phrases into AGAIN.CAT, skipped 0.\n"));
     const HeadlessRun second = runGame(inFolder({"--export", "AGAIN.CAT"}), m_home->path());
     QCOMPARE(second.out, first.out);
+}
+
+void ImportCommandProcessTest::sampleCatalogsComeBackTheSame_data()
+{
+    QTest::addColumn<QString>("catalog");
+    const QStringList names = QDir(QStringLiteral(QUIBBETS_SAMPLE_CATALOGS)).entryList({QStringLiteral("*.CAT")});
+    if (names.isEmpty())
+        QSKIP("The sample catalogs are not built.");
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each sample catalog, out and in and out again, as text and as CSV: the
+// same bytes each time, and from CSV the same catalog.
+void ImportCommandProcessTest::sampleCatalogsComeBackTheSame()
+{
+    QFETCH(QString, catalog);
+    const QString original = QDir(QStringLiteral(QUIBBETS_SAMPLE_CATALOGS)).filePath(catalog);
+    QVERIFY(QFile::copy(original, QDir(m_play).filePath(catalog)));
+    for (const QString &format : {QStringLiteral("text"), QStringLiteral("csv")}) {
+        const HeadlessRun first = runGame(inFolder({"--export", catalog, "--format", format}), m_home->path());
+        QCOMPARE(first.exitCode, 0);
+        const QString list = write(QStringLiteral("list.") + (format == u"csv" ? "csv" : "txt"), first.out.toUtf8());
+        const QString copy = format == u"csv" ? QStringLiteral("CSVCOPY.CAT") : QStringLiteral("TXTCOPY.CAT");
+        const HeadlessRun in = runGame(inFolder({"--import", list, "--catalog", copy}), m_home->path());
+        QCOMPARE(in.exitCode, 0);
+        const HeadlessRun second = runGame(inFolder({"--export", copy, "--format", format}), m_home->path());
+        if (format == u"csv") {
+            QVERIFY2(in.out.endsWith(QStringLiteral(", skipped 0.\n")), qPrintable(in.out));
+            QCOMPARE(second.out, first.out);
+        } else {
+            // A text list has no categories: it all goes to one, where a
+            // phrase two categories held stands once, and is told.
+            QStringList once;
+            int repeated = 0;
+            for (const QString &line : first.out.split(u'\n', Qt::SkipEmptyParts)) {
+                if (once.contains(line))
+                    ++repeated;
+                else
+                    once.append(line);
+            }
+            QCOMPARE(in.out.count(QStringLiteral(": already in category")), repeated);
+            QCOMPARE(second.out, once.join(u'\n') + u'\n');
+            const QString list2 = write(QStringLiteral("list2.txt"), second.out.toUtf8());
+            QCOMPARE(runGame(inFolder({"--import", list2, "--catalog", "TXTAGAIN.CAT"}), m_home->path()).exitCode, 0);
+            QCOMPARE(runGame(inFolder({"--export", "TXTAGAIN.CAT"}), m_home->path()).out, second.out);
+        }
+        if (format == u"csv") {
+            QFile a(original);
+            QFile b(QDir(m_play).filePath(copy));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QCOMPARE(b.readAll(), a.readAll());
+        }
+    }
 }
 
 void ImportCommandProcessTest::nothingTakenMakesNoCatalog_data()

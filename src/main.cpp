@@ -16,10 +16,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 QStringList argumentsOf(int argc, char *argv[])
@@ -28,6 +35,29 @@ QStringList argumentsOf(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// Whether a server listens on the local socket `path` (a name starting with
+// '@' is an abstract one, as X servers on Linux also offer).
+bool answers(const QByteArray &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (path.startsWith('@'))
+        address.sun_path[0] = '\0';
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()));
+    int result = 0;
+    do
+        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length);
+    while (result != 0 && errno == EINTR);
+    ::close(fd);
+    return result == 0;
 }
 
 // Whether a display answers here, looked at before any QGuiApplication
@@ -46,7 +76,7 @@ bool mayHaveDisplay(const QStringList &arguments)
         const QString socket = QDir::isAbsolutePath(wayland)
                                    ? wayland
                                    : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(wayland);
-        if (QFileInfo::exists(socket))
+        if (answers(QFile::encodeName(socket)))
             return true;
     }
     const QString display = qEnvironmentVariable("DISPLAY");
@@ -56,10 +86,10 @@ bool mayHaveDisplay(const QStringList &arguments)
     const QString host = colon < 0 ? QString() : display.left(colon);
     if (colon < 0 || (!host.isEmpty() && host != u"unix"))
         return true;
-    // ":N" or ":N.S": the socket of display N, or an abstract one beside it
-    // that only a connection would find, so the folder of sockets is asked.
-    const QString number = display.mid(colon + 1).section(u'.', 0, 0);
-    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+    // ":N" or ":N.S": the socket of display N, or the abstract one of the
+    // same name; a socket file left by a server that is gone answers no one.
+    const QByteArray socket = "/tmp/.X11-unix/X" + display.mid(colon + 1).section(u'.', 0, 0).toLatin1();
+    return answers(socket) || answers('@' + socket);
 }
 
 int runCommand(const CommandLine &line, const QString &program)

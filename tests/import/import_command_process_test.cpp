@@ -160,19 +160,26 @@ void ImportCommandProcessTest::exportsWhatWasImported()
 // one that would read as a note, a backslash, quotes, commas, accents.
 void ImportCommandProcessTest::textExportComesBackTheSame()
 {
-    const QString list = write(QStringLiteral("awkward.txt"),
-                               "\\#1 Hit Song\n\\\\ back slash\nSay \"cheese\"\nSalt, pepper\nCaf\xC3\xA9 cr\xC3\xA8me\n"
-                               "a \\ b\n\\# spaced\n");
-    QCOMPARE(runGame(inFolder({"--import", list, "--catalog", "AWKWARD.CAT"}), m_home->path()).exitCode, 0);
+    // Made from a CSV list, which has no notes: a phrase that begins as a
+    // note does ("#1 Hit Song") is a phrase there.
+    const QString csv = write(QStringLiteral("awkward.csv"),
+                              "category,phrase\nOdd,#1 Hit Song\nOdd,\\ back slash\nOdd,\"Say \"\"cheese\"\"\"\n"
+                              "Odd,\"Salt, pepper\"\nOdd,Caf\xC3\xA9 cr\xC3\xA8me\nOdd,a \\ b\nOdd,# spaced\n");
+    QCOMPARE(runGame(inFolder({"--import", csv, "--catalog", "AWKWARD.CAT"}), m_home->path()).exitCode, 0);
     const HeadlessRun first = runGame(inFolder({"--export", "AWKWARD.CAT"}), m_home->path());
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.out.count(u'\n'), 7);
-    QVERIFY2(first.out.startsWith(QStringLiteral("\\#1 Hit Song\n")), qPrintable(first.out));
     const QString again = write(QStringLiteral("again.txt"), first.out.toUtf8());
     const HeadlessRun imported = runGame(inFolder({"--import", again, "--catalog", "AGAIN.CAT"}), m_home->path());
     QCOMPARE(imported.out, QStringLiteral("Imported 7 phrases into AGAIN.CAT, skipped 0.\n"));
     const HeadlessRun second = runGame(inFolder({"--export", "AGAIN.CAT"}), m_home->path());
     QCOMPARE(second.out, first.out);
+    // The phrases themselves, as the catalog holds them.
+    CatalogFile::StoredTexts kept;
+    QVERIFY(CatalogFile::readCategory(GameFolder(m_play), QStringLiteral("AGAIN.CAT"), 1, 8, kept).ok());
+    QCOMPARE(kept.text(0).trimmed(), QStringLiteral("#1 Hit Song"));
+    QCOMPARE(kept.text(1).trimmed(), QStringLiteral("\\ back slash"));
+    QCOMPARE(kept.text(6).trimmed(), QStringLiteral("# spaced"));
 }
 
 void ImportCommandProcessTest::sampleCatalogsComeBackTheSame_data()

@@ -149,6 +149,14 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
         || !categoryNumber(options.category, request.category, err))
         return Usage;
 
+    // The title names a new catalog; one already there keeps its own, and
+    // the player is told so rather than have the option pass unseen.
+    if (!options.title.trimmed().isEmpty() && folder.exists(request.catalog))
+        err << QCoreApplication::translate("WordListCommand",
+                                           "%1 is there already, so it keeps its own title: --title names a new "
+                                           "catalog.")
+                   .arg(request.catalog)
+            << Qt::endl;
     const WordListImport::Report report = WordListImport::run(folder, request);
     // What was passed over, line by line; a list in a script no catalog can
     // keep is told in one line instead.

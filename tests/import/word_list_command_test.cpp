@@ -110,6 +110,11 @@ void WordListCommandTest::importPrintsSkippedAndSummary()
                                            "underscores, then .CAT (such as CITIES.CAT).\n"));
     QCOMPARE(corrected.out, QString());
     QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("CITIES.CAT"))));
+    // A title for a catalog already there is told to have changed nothing.
+    const Run titled = runImport({list, QStringLiteral("WORLD.CAT"), QStringLiteral("1"), QStringLiteral("Towns")});
+    QCOMPARE(titled.code, 0);
+    QCOMPARE(titled.err, QStringLiteral("WORLD.CAT is there already, so it keeps its own title: --title names a new "
+                                        "catalog.\n"));
     // A name in small letters is the same name.
     const Run small = runImport({list, QStringLiteral("cities.cat"), {}, QStringLiteral("Towns")});
     QCOMPARE(small.code, 0);

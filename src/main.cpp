@@ -16,11 +16,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 QStringList argumentsOf(int argc, char *argv[])
@@ -31,13 +39,59 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-// Qt's own options (-platform, -display, -style...) are known only once the
-// QApplication has taken them out; arguments refused before that get a second
-// look then, when there may be a window to show.
-bool mayHaveDisplay()
+// Whether a server listens on the local socket `path` (a name starting with
+// '@' is an abstract one, as X servers on Linux also offer).
+bool answers(const QByteArray &path)
 {
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (path.startsWith('@'))
+        address.sun_path[0] = '\0';
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()));
+    int result = 0;
+    do
+        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length);
+    while (result != 0 && errno == EINTR);
+    ::close(fd);
+    return result == 0;
+}
+
+// Whether a display answers here, looked at before any QGuiApplication
+// exists: Qt aborts the program when the one it is given cannot be opened.
+// A platform or display named outright (QT_QPA_PLATFORM, -platform,
+// -display) is left to Qt; a
+// local X display or a Wayland one must have its socket; a display on
+// another machine is taken on trust.
+bool mayHaveDisplay(const QStringList &arguments)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))
+        || arguments.contains(QStringLiteral("--platform")) || arguments.contains(QStringLiteral("-display")))
+        return true;
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        const QString socket = QDir::isAbsolutePath(wayland)
+                                   ? wayland
+                                   : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(wayland);
+        if (answers(QFile::encodeName(socket)))
+            return true;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    const qsizetype colon = display.lastIndexOf(u':');
+    const QString host = colon < 0 ? QString() : display.left(colon);
+    if (colon < 0 || (!host.isEmpty() && host != u"unix"))
+        return true;
+    // ":N" or ":N.S": the socket of display N, or the abstract one of the
+    // same name; a socket file left by a server that is gone answers no one.
+    const QByteArray socket = "/tmp/.X11-unix/X" + display.mid(colon + 1).section(u'.', 0, 0).toLatin1();
+    return answers(socket) || answers('@' + socket);
 }
 
 int runCommand(const CommandLine &line, const QString &program)
@@ -52,8 +106,14 @@ int runCommand(const CommandLine &line, const QString &program)
 int main(int argc, char *argv[])
 {
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("quibbets");
-    CommandLine line = CommandLine::parse(argumentsOf(argc, argv));
-    if (!line.needsWindow() && (line.action() != CommandLine::Action::Error || !mayHaveDisplay())) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    CommandLine line = CommandLine::parse(arguments);
+    // Qt's own options (-platform, -display, -style...) are known only once
+    // the QApplication has taken them out; arguments refused before that get
+    // a second look then, when there is a display to show a window on. With
+    // none, the game says it needs a window rather than have Qt abort.
+    const bool display = (line.needsWindow() || line.action() == CommandLine::Action::Error) && mayHaveDisplay(arguments);
+    if (!display) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
         return runCommand(line, program);

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/folder_start.h"
 #include "import/word_list_command.h"
+#include "platform/game_folder.h"
 #include "platform/play_folder.h"
 
 #include <QTextStream>
@@ -46,18 +47,26 @@ int CommandRunner::run(const CommandLine &line)
 
 int CommandRunner::importWordList(const CommandLine &line)
 {
+    const QString path = PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false));
+    const WordListCommand::ImportOptions options{
+        line.importFile(), line.catalog(), line.categoryGiven() ? QString::number(line.category()) : QString(),
+        line.title()};
+    // Every option is checked before anything is made: a refused one leaves
+    // no new folder and no copied samples behind.
+    const int refused = WordListCommand::checkImport(GameFolder(path), options, m_err);
+    if (refused >= 0) {
+        m_err.flush();
+        return refused;
+    }
     // The import writes a catalog: it opens the folder as the game does, and
     // waits for no game playing in it.
-    FolderStart start(PlayFolder::choose(PlayFolder::fromEnvironment(line.folder(), false)));
+    FolderStart start(path, FolderLock::Holder::Import);
     if (start.open(m_sampleFolders) != FolderStart::Outcome::Ready) {
         tell(start.message());
         return Failure;
     }
     if (!start.message().isEmpty())
         tell(start.message());
-    const WordListCommand::ImportOptions options{
-        line.importFile(), line.catalog(), line.categoryGiven() ? QString::number(line.category()) : QString(),
-        line.title()};
     const int code = WordListCommand::runImport(start.folder(), options, m_out, m_err);
     m_out.flush();
     m_err.flush();

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-FolderStart::FolderStart(const QString &path)
+FolderStart::FolderStart(const QString &path, FolderLock::Holder holder)
     : m_folder(path),
-      m_lock(m_folder)
+      m_lock(m_folder),
+      m_holder(holder)
 {
 }
 
@@ -22,14 +23,28 @@ FolderStart::Outcome FolderStart::open(const QStringList &sampleFolders)
                              QStringLiteral("Start the game with --folder and a folder you can write to."));
         return Outcome::Unusable;
     }
-    // A folder that cannot be written cannot be locked either: the game still
-    // plays there, and each write it cannot make is told when it happens.
-    if (m_lock.lock() == FolderLock::Outcome::HeldElsewhere) {
+    switch (m_lock.lock(m_holder)) {
+    case FolderLock::Outcome::Held:
+        break;
+    case FolderLock::Outcome::HeldElsewhere:
         m_message = m_lock.busyMessage();
         return Outcome::Busy;
+    case FolderLock::Outcome::Refused:
+        m_message = m_lock.problem();
+        return Outcome::Unusable;
+    case FolderLock::Outcome::NotPossible:
+        // A folder this user cannot write at all: the game still plays there
+        // (nothing of it can be written by this process), and each write it
+        // cannot make is told when it happens. An import has nothing to do.
+        if (m_holder == FolderLock::Holder::Import) {
+            m_message = m_lock.problem();
+            return Outcome::Unusable;
+        }
+        break;
     }
     m_message = PlayFolder::prepare(m_folder.path(), sampleFolders);
-    // What a replacement or a printout killed half way left behind.
-    m_folder.cleanLeftovers();
+    // What a replacement killed half way left behind; only while the folder
+    // is this process's alone.
+    m_folder.cleanLeftovers(m_lock);
     return Outcome::Ready;
 }

@@ -14,12 +14,14 @@ class FolderStart
 public:
     enum class Outcome {
         Ready,    // play on (message() may still hold something to tell)
-        Busy,     // another copy of the game plays in the folder
-        Unusable, // the folder cannot be made or entered
+        Busy,     // another copy of the game, or an import, holds the folder
+        Unusable, // the folder cannot be made or entered, or cannot be locked
     };
 
-    // `path`: the folder PlayFolder::choose gave.
-    explicit FolderStart(const QString &path);
+    // `path`: the folder PlayFolder::choose gave; `holder`: who opens it. An
+    // import needs to write: a folder it cannot write is Unusable for it,
+    // where a game still plays in it and tells each write it cannot make.
+    explicit FolderStart(const QString &path, FolderLock::Holder holder = FolderLock::Holder::Game);
 
     Outcome open(const QStringList &sampleFolders);
     const GameFolder &folder() const { return m_folder; }
@@ -31,5 +33,6 @@ public:
 private:
     GameFolder m_folder;
     FolderLock m_lock;
+    FolderLock::Holder m_holder;
     QString m_message;
 };

@@ -4,6 +4,7 @@
 #include "import/list_decoder.h"
 #include "import/word_list_sink.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ public:
     {
         if (m_state == State::Quoted) {
             m_sink.passOver(m_field.text(), m_recordLine, QStringLiteral("its quotes are not closed"));
+            if (!m_headerDone)
+                m_failed = true;
             return;
         }
         if (m_written)
@@ -61,6 +64,8 @@ private:
         case State::Quoted:
             if (c == u'"')
                 m_state = State::QuoteInQuoted;
+            else if (c == u'\n')
+                unclosedQuote();
             else
                 keep(c);
             return;
@@ -76,6 +81,28 @@ private:
             plain(c);
             return;
         }
+    }
+
+    // A phrase never holds a line break: a quote still open at the end of its
+    // line is a mistake, told with the line it opened on, and the next line
+    // is a row of its own, so that no row after it is lost.
+    void unclosedQuote()
+    {
+        m_sink.passOver(m_field.text().trimmed(), m_line,
+                        QCoreApplication::translate("CsvListReader", "its quote is not closed on its line"));
+        if (!m_headerDone)
+            readHeader();
+        m_names.clear();
+        m_category.clear();
+        m_phrase.clear();
+        m_number.clear();
+        m_phraseLength = 0;
+        m_columns = 0;
+        m_field.clear();
+        m_written = false;
+        m_state = State::FieldStart;
+        ++m_line;
+        m_recordLine = m_line;
     }
 
     void plain(QChar c)
@@ -101,7 +128,9 @@ private:
 
     bool wanted() const
     {
-        return !m_headerDone ? m_columns < MostColumns : (m_columns == m_categoryColumn || m_columns == m_phraseColumn);
+        return !m_headerDone ? m_columns < MostColumns
+                             : (m_columns == m_categoryColumn || m_columns == m_phraseColumn
+                                || m_columns == m_numberColumn);
     }
 
     void endField()
@@ -114,6 +143,8 @@ private:
         } else if (m_columns == m_phraseColumn) {
             m_phrase = m_field.text();
             m_phraseLength = m_field.length();
+        } else if (m_columns == m_numberColumn) {
+            m_number = m_field.text();
         }
         m_field.clear();
         ++m_columns;
@@ -133,13 +164,33 @@ private:
             // name would mean a list without categories.
             if (m_category.isNull())
                 m_category = QString(qsizetype(0), QChar());
-            m_sink.phrase(m_category, m_phrase, m_phraseLength, m_recordLine);
+            handRow();
         }
         m_names.clear();
         m_category.clear();
         m_phrase.clear();
+        m_number.clear();
         m_phraseLength = 0;
         m_columns = 0;
+    }
+
+    // A row of a list with a "number" column (as --export --format csv
+    // writes one): number 0 holds the catalog's title in its phrase; a
+    // number 1 to 6 with no phrase names that category; with a phrase, the
+    // phrase goes to that category. Other rows go by the category's name.
+    void handRow()
+    {
+        bool isNumber = false;
+        const int number = m_numberColumn >= 0 ? m_number.trimmed().toInt(&isNumber) : -1;
+        if (!isNumber || number < 0 || number > 6) {
+            m_sink.phrase(m_category, m_phrase, m_phraseLength, m_recordLine);
+        } else if (number == 0) {
+            m_sink.title(m_phrase.trimmed());
+        } else if (m_phraseLength == 0) {
+            m_sink.categoryAt(number, m_category);
+        } else {
+            m_sink.phraseAt(number, m_category, m_phrase, m_phraseLength, m_recordLine);
+        }
     }
 
     void readHeader()
@@ -150,6 +201,8 @@ private:
                 m_categoryColumn = i;
             else if (name == QLatin1String("phrase") && m_phraseColumn < 0)
                 m_phraseColumn = i;
+            else if (name == QLatin1String("number") && m_numberColumn < 0)
+                m_numberColumn = i;
         }
         m_headerDone = true;
         m_failed = m_categoryColumn < 0 || m_phraseColumn < 0;
@@ -165,6 +218,8 @@ private:
     bool m_failed = false;
     int m_categoryColumn = -1;
     int m_phraseColumn = -1;
+    int m_numberColumn = -1;
+    QString m_number;
     QString m_category;
     QString m_phrase;
     qsizetype m_phraseLength = 0;
@@ -185,6 +240,8 @@ FileResult read(QIODevice &device, WordListSink &sink)
     ListDecoder decoder(device);
     if (!decoder.prepare())
         return deviceResult(false, {}, device);
+    if (decoder.utf16WithoutMark())
+        return FileResult::failure({}, ListDecoder::utf16WithoutMarkProblem(), FileFault::Contents);
     Parser parser(sink);
     QString chunk;
     while (decoder.next(chunk)) {

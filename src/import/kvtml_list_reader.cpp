@@ -2,6 +2,7 @@
 
 #include "import/word_list_sink.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct Entry
     qsizetype length = 0;
     qint64 line = 0;
     bool inLesson = false;
+    QString refusal;  // why the text cannot be taken as it stands; empty when it can
 };
 
 struct Lesson
@@ -29,6 +31,9 @@ struct Lesson
 };
 
 constexpr int MostDepth = 32;
+// No KVTML file nests its elements anywhere near this deep; past it the file
+// is refused, which bounds the XML reader's own memory of open elements.
+constexpr int MostNesting = 256;
 
 QString cut(const QString &text)
 {
@@ -60,7 +65,7 @@ private:
     bool readDocument()
     {
         while (!m_xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            const QXmlStreamReader::TokenType token = next();
             if (token == QXmlStreamReader::DTD) {
                 if (!m_xml.entityDeclarations().isEmpty())
                     return fail(QStringLiteral("It declares entities of its own, which the game does not read."));
@@ -87,6 +92,90 @@ private:
         return true;
     }
 
+    // The next token, the depth of open elements kept; past MostNesting the
+    // reading ends with an error.
+    QXmlStreamReader::TokenType next()
+    {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::StartElement && ++m_depth > MostNesting) {
+            m_xml.raiseError(QStringLiteral("elements nested deeper than %1").arg(MostNesting));
+            return QXmlStreamReader::Invalid;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --m_depth;
+        return token;
+    }
+
+    // As QXmlStreamReader::readNextStartElement, through next().
+    bool nextStartElement()
+    {
+        for (;;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+
+    // Skips the rest of the element just started, through next().
+    void skip()
+    {
+        for (int open = 1; open > 0;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++open;
+                break;
+            case QXmlStreamReader::EndElement:
+                --open;
+                break;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                return;
+            default:
+                break;
+            }
+        }
+    }
+
+    // The text of the element just started, that of the elements inside it
+    // included, read without recursion. An entity the list never declares
+    // (the XML reader hands it over unread) is named in `unread`.
+    QString elementText(QString *unread = nullptr)
+    {
+        QString text;
+        for (int open = 1; open > 0;) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                ++open;
+                break;
+            case QXmlStreamReader::EndElement:
+                --open;
+                break;
+            case QXmlStreamReader::Characters:
+                if (text.size() <= 4 * WordListSink::KeptCharacters)
+                    text += m_xml.text();
+                m_textLength += m_xml.text().size();
+                break;
+            case QXmlStreamReader::EntityReference:
+                if (unread && unread->isEmpty())
+                    *unread = m_xml.name().toString();
+                break;
+            case QXmlStreamReader::Invalid:
+            case QXmlStreamReader::EndDocument:
+                return text;
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+
     bool stepOn()
     {
         if (++m_steps % 1024 == 0 && !m_sink.progress(m_device.pos(), m_device.size()))
@@ -96,7 +185,7 @@ private:
 
     void readRoot()
     {
-        while (m_xml.readNextStartElement() && stepOn()) {
+        while (nextStartElement() && stepOn()) {
             const QStringView name = m_xml.name();
             if (name == QLatin1String("information"))
                 readInformation();
@@ -105,25 +194,25 @@ private:
             else if (name == QLatin1String("lessons"))
                 readLessons();
             else
-                m_xml.skipCurrentElement();
+                skip();
         }
     }
 
     void readInformation()
     {
-        while (m_xml.readNextStartElement()) {
+        while (nextStartElement()) {
             if (m_xml.name() == QLatin1String("title"))
-                m_title = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                m_title = elementText().simplified();
             else
-                m_xml.skipCurrentElement();
+                skip();
         }
     }
 
     void readEntries()
     {
-        while (m_xml.readNextStartElement() && stepOn()) {
+        while (nextStartElement() && stepOn()) {
             if (m_xml.name() != QLatin1String("entry")) {
-                m_xml.skipCurrentElement();
+                skip();
                 continue;
             }
             Entry entry;
@@ -139,35 +228,44 @@ private:
 
     void readEntry(Entry &entry)
     {
-        while (m_xml.readNextStartElement()) {
+        while (nextStartElement()) {
             if (m_xml.name() == QLatin1String("translation")
                 && m_xml.attributes().value(QLatin1String("id")) == QLatin1String("0")) {
                 readTranslation(entry);
             } else {
-                m_xml.skipCurrentElement();
+                skip();
             }
         }
     }
 
     void readTranslation(Entry &entry)
     {
-        while (m_xml.readNextStartElement()) {
+        while (nextStartElement()) {
             if (m_xml.name() == QLatin1String("text")) {
                 entry.line = m_xml.lineNumber();
-                const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                entry.text = cut(text);
-                entry.length = text.size();
+                QString unread;
+                m_textLength = 0;
+                const QString text = elementText(&unread);
+                const QString trimmed = text.trimmed();
+                entry.text = cut(trimmed);
+                // The whole length, less the outer blanks of the part kept.
+                entry.length = m_textLength - (text.size() - trimmed.size());
+                entry.refusal = unread.isEmpty()
+                                    ? QString()
+                                    : QCoreApplication::translate("KvtmlListReader",
+                                                                  "it holds \"&%1;\", which the list does not declare")
+                                          .arg(unread);
             } else {
-                m_xml.skipCurrentElement();
+                skip();
             }
         }
     }
 
     void readLessons()
     {
-        while (m_xml.readNextStartElement() && stepOn()) {
+        while (nextStartElement() && stepOn()) {
             if (m_xml.name() != QLatin1String("container")) {
-                m_xml.skipCurrentElement();
+                skip();
                 continue;
             }
             Lesson lesson;
@@ -181,17 +279,17 @@ private:
     // with it the reader's own stack).
     void readContainer(Lesson &lesson, int depth)
     {
-        while (m_xml.readNextStartElement()) {
+        while (nextStartElement()) {
             const QStringView name = m_xml.name();
             if (name == QLatin1String("name") && depth == 0 && lesson.name.isNull()) {
-                lesson.name = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                lesson.name = elementText().simplified();
             } else if (name == QLatin1String("entry")) {
                 lesson.entryIds.append(m_xml.attributes().value(QLatin1String("id")).toString());
-                m_xml.skipCurrentElement();
+                skip();
             } else if (name == QLatin1String("container") && depth < MostDepth) {
                 readContainer(lesson, depth + 1);
             } else {
-                m_xml.skipCurrentElement();
+                skip();
             }
         }
     }
@@ -202,8 +300,12 @@ private:
         if (!m_title.isEmpty())
             m_sink.title(m_title);
         if (m_lessons.empty()) {
-            for (const Entry &entry : m_entries)
-                m_sink.phrase(QString(), entry.text, entry.length, entry.line);
+            for (const Entry &entry : m_entries) {
+                if (entry.refusal.isEmpty())
+                    m_sink.phrase(QString(), entry.text, entry.length, entry.line);
+                else
+                    m_sink.passOver(entry.text, entry.line, entry.refusal);
+            }
             return;
         }
         for (const Lesson &lesson : m_lessons) {
@@ -215,7 +317,10 @@ private:
                     continue;
                 Entry &entry = m_entries[static_cast<size_t>(*found)];
                 entry.inLesson = true;
-                m_sink.phrase(name, entry.text, entry.length, entry.line);
+                if (entry.refusal.isEmpty())
+                    m_sink.phrase(name, entry.text, entry.length, entry.line);
+                else
+                    m_sink.passOver(entry.text, entry.line, entry.refusal);
             }
         }
         for (const Entry &entry : m_entries) {
@@ -233,6 +338,8 @@ private:
     QHash<QString, qsizetype> m_byId;
     std::vector<Lesson> m_lessons;
     qint64 m_steps = 0;
+    int m_depth = 0;
+    qsizetype m_textLength = 0;
     bool m_stopped = false;
 };
 

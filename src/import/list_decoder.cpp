@@ -1,5 +1,6 @@
 #include "import/list_decoder.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace {
@@ -58,7 +59,44 @@ private:
     char32_t m_least = 0;
 };
 
+bool validUtf8(const char *data, qint64 length)
+{
+    Utf8Check check;
+    return check.feed(data, length) && check.valid();
+}
+
+// One line's bytes as characters: UTF-8 when they are, Latin-1 otherwise.
+QString decodeLine(const char *data, qint64 length)
+{
+    return validUtf8(data, length) ? QString::fromUtf8(data, length) : QString::fromLatin1(data, length);
+}
+
+// Text of UTF-16 without its mark: among the first bytes, nearly every
+// other one is nought (the high half of a Latin letter), the rest are not.
+bool looksLikeUtf16(const QByteArray &start)
+{
+    const qsizetype pairs = start.size() / 2;
+    if (pairs < 2)
+        return false;
+    qsizetype evenNoughts = 0;
+    qsizetype oddNoughts = 0;
+    for (qsizetype i = 0; i + 1 < start.size(); i += 2) {
+        evenNoughts += start[i] == '\0';
+        oddNoughts += start[i + 1] == '\0';
+    }
+    const auto most = [pairs](qsizetype count) { return count * 4 >= pairs * 3; };
+    const auto few = [pairs](qsizetype count) { return count * 4 < pairs; };
+    return (most(evenNoughts) && few(oddNoughts)) || (most(oddNoughts) && few(evenNoughts));
+}
+
 } // namespace
+
+QString ListDecoder::utf16WithoutMarkProblem()
+{
+    return QCoreApplication::translate("ListDecoder",
+                                       "It looks like UTF-16 text without a byte-order mark, which the game cannot "
+                                       "read. Save it as UTF-8 and import it again.");
+}
 
 ListDecoder::ListDecoder(QIODevice &device)
     : m_device(device)
@@ -71,10 +109,11 @@ bool ListDecoder::prepare()
     m_done = 0;
     const QByteArray start = m_device.peek(2);
     if (start == "\xFF\xFE" || start == "\xFE\xFF") {
-        m_latin1 = false;
+        m_byLine = false;
         m_decoder = QStringDecoder(start == "\xFF\xFE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         return true;
     }
+    m_utf16WithoutMark = looksLikeUtf16(m_device.peek(256));
     Utf8Check check;
     QByteArray buffer(ChunkBytes, Qt::Uninitialized);
     for (;;) {
@@ -86,7 +125,8 @@ bool ListDecoder::prepare()
         if (got == 0 || !check.feed(buffer.constData(), got))
             break;
     }
-    m_latin1 = !check.valid();
+    m_byLine = !check.valid();
+    m_partLine.clear();
     m_decoder = QStringDecoder(QStringDecoder::Utf8);
     if (!m_device.seek(0)) {
         m_failed = true;
@@ -103,11 +143,37 @@ bool ListDecoder::next(QString &chunk)
         m_failed = true;
         return false;
     }
-    if (got == 0)
-        return false;
+    if (got == 0) {
+        if (!m_byLine || m_partLine.isEmpty())
+            return false;
+        // The last line, without its line end.
+        chunk = decodeLine(m_partLine.constData(), m_partLine.size());
+        m_partLine.clear();
+        return true;
+    }
     bytes.truncate(got);
     m_done += got;
-    // The decoders drop a byte-order mark at the start of the file themselves.
-    chunk = m_latin1 ? QString::fromLatin1(bytes) : m_decoder(bytes);
+    if (!m_byLine) {
+        // The decoders drop a byte-order mark at the start of the file themselves.
+        chunk = m_decoder(bytes);
+        return true;
+    }
+    // Whole lines are decoded, each as what it is; the part of a line still
+    // going on waits for the rest of it (a line is no longer than the list).
+    chunk.clear();
+    qsizetype start = 0;
+    if (m_done == got && bytes.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    for (qsizetype end = bytes.indexOf('\n', start); end >= 0; end = bytes.indexOf('\n', start)) {
+        if (m_partLine.isEmpty()) {
+            chunk += decodeLine(bytes.constData() + start, end + 1 - start);
+        } else {
+            m_partLine.append(bytes.constData() + start, end + 1 - start);
+            chunk += decodeLine(m_partLine.constData(), m_partLine.size());
+            m_partLine.clear();
+        }
+        start = end + 1;
+    }
+    m_partLine.append(bytes.constData() + start, bytes.size() - start);
     return true;
 }

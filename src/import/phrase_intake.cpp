@@ -126,6 +126,12 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         return;
     QString reason = refusal(text, length);
     if (!reason.isEmpty()) {
+        if (length > 0 && length <= PhraseRule::Limit && !fitsLatin1(text)) {
+            ++m_beyondOneByte;
+            for (const QString &character : charactersBeyondOneByte(text))
+                if (m_charactersBeyond.size() < 5 && !m_charactersBeyond.contains(character))
+                    m_charactersBeyond.append(character);
+        }
         skip(text, line, reason);
         return;
     }
@@ -134,9 +140,55 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         skip(text, line, reason);
         return;
     }
+    take(category, categoryName, text, line);
+}
+
+void PhraseIntake::categoryAt(int number, const QString &name)
+{
+    if (!CatalogCodec::validCategory(number))
+        return;
+    const QString stored = storedName(name);
+    if (m_existing || !fitsLatin1(stored))
+        return;
+    // A new catalog takes the names where the list puts them, an empty one
+    // or one named twice included; the places not named keep "Category N".
+    if (!m_placed) {
+        m_placed = true;
+        QStringList names;
+        for (int k = 1; k <= CategoryCount; ++k)
+            names.append(QStringLiteral("Category %1").arg(k));
+        m_categories = names;
+    }
+    m_categories[number - 1] = stored;
+}
+
+void PhraseIntake::phraseAt(int number, const QString &categoryName, const QString &text, qsizetype length,
+                            qint64 line)
+{
+    // Placed by number where the catalog's category there has that name (a
+    // new catalog's placed ones always have); by name otherwise.
+    const bool placed = CatalogCodec::validCategory(number) && (m_existing || m_placed)
+                        && m_categories.value(number - 1) == storedName(categoryName);
+    if (!placed) {
+        phrase(categoryName, text, length, line);
+        return;
+    }
+    if (m_full)
+        return;
+    const QString reason = refusal(text, length);
+    if (!reason.isEmpty()) {
+        phrase(categoryName, text, length, line);  // refused there, and counted alike
+        return;
+    }
+    take(number, categoryName, text, line);
+}
+
+void PhraseIntake::take(int category, const QString &categoryName, const QString &text, qint64 line)
+{
     const QByteArray bytes = text.toLatin1();
     const QByteArray phraseKey = key(category, bytes);
     if (m_keys.contains(phraseKey)) {
+        ++m_duplicates;
         const QString name = categoryName.isNull() && !m_textName.isEmpty() ? m_textName
                                                                             : m_categories.value(category - 1);
         skip(text, line, QStringLiteral("already in category %1")

@@ -49,6 +49,8 @@ public:
     void title(const QString &title) override;
     void category(const QString &name) override;
     void phrase(const QString &category, const QString &text, qsizetype length, qint64 line) override;
+    void categoryAt(int number, const QString &name) override;
+    void phraseAt(int number, const QString &category, const QString &text, qsizetype length, qint64 line) override;
     void passOver(const QString &text, qint64 line, const QString &reason) override;
     bool progress(qint64 done, qint64 total) override;
 
@@ -61,6 +63,12 @@ public:
     const QByteArray &records() const { return m_records; }
     int imported() const { return static_cast<int>(m_records.size() / CatalogCodec::RecordLength); }
     qint64 skipped() const { return m_skipped; }
+    // Of those skipped: the phrases already in their category, and those
+    // that hold characters beyond one byte (a list in another script).
+    qint64 duplicates() const { return m_duplicates; }
+    qint64 beyondOneByte() const { return m_beyondOneByte; }
+    // The first characters beyond one byte the list holds, each once.
+    const QStringList &charactersBeyond() const { return m_charactersBeyond; }
     // The first `MostDetails` of what was passed over; the rest are counted.
     const QList<Skipped> &details() const { return m_details; }
 
@@ -72,6 +80,8 @@ public:
 
 private:
     int categoryFor(const QString &name, QString &reason);
+    // Takes a phrase whose text passed the rules into `category`.
+    void take(int category, const QString &categoryName, const QString &text, qint64 line);
     void skip(const QString &text, qint64 line, const QString &reason);
     static QByteArray key(int category, const QByteArray &bytes);
 
@@ -79,6 +89,7 @@ private:
     const int m_textCategory;
     const QString m_textName;
     QStringList m_categories;
+    bool m_placed = false;  // the list has said where its categories stand
     QString m_title;
     QSet<QByteArray> m_keys;
     QByteArray m_records;
@@ -86,6 +97,9 @@ private:
     bool m_full = false;
     bool m_stopped = false;
     qint64 m_skipped = 0;
+    qint64 m_duplicates = 0;
+    qint64 m_beyondOneByte = 0;
+    QStringList m_charactersBeyond;
     QList<Skipped> m_details;
     SkipNotice m_notice;
     Progress m_progress;

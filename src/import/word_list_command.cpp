@@ -2,12 +2,15 @@
 
 #include "catalog/catalog_file.h"
 #include "catalog/catalog_name.h"
+#include "import/text_list_reader.h"
 #include "import/word_list_import.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <array>
@@ -45,8 +48,16 @@ bool catalogName(const GameFolder &folder, const QString &typed, QString &name, 
             << Qt::endl;
         return false;
     }
-    if (check.verdict == CatalogName::Verdict::Corrected)
-        err << terminalText(CatalogName::correctedMessage(check.fileName)) << Qt::endl;
+    // A name the rule would cut or change is refused rather than changed
+    // behind the player's back: the phrases would land in another catalog.
+    if (check.fileName.compare(bare, Qt::CaseInsensitive) != 0) {
+        err << QCoreApplication::translate("WordListCommand",
+                                           "\"%1\" is not a catalog name: up to eight letters, digits or "
+                                           "underscores, then .CAT (such as %2).")
+                   .arg(typed, check.fileName)
+            << Qt::endl;
+        return false;
+    }
     name = check.fileName;
     return true;
 }
@@ -78,6 +89,46 @@ QString csvField(const QString &text)
     return u'"' + field + u'"';
 }
 
+int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStream &err)
+{
+    if (options.list.isEmpty()) {
+        err << QStringLiteral("--import needs the word list to read.") << Qt::endl;
+        return Usage;
+    }
+    if (options.catalog.isEmpty()) {
+        err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
+        return Usage;
+    }
+    QString name;
+    int category = 1;
+    if (!catalogName(folder, options.catalog, name, err) || !categoryNumber(options.category, category, err))
+        return Usage;
+    const QString title = options.title.trimmed();
+    if (!fitsLatin1(title)) {
+        err << terminalText(refusedTextMessage(QStringLiteral("title"), title, QStringLiteral("a catalog")))
+            << Qt::endl;
+        return Usage;
+    }
+    if (title.size() > CatalogCodec::TextLength) {
+        err << QCoreApplication::translate("WordListCommand",
+                                           "The title \"%1\" is longer than the %2 characters a catalog's title "
+                                           "holds: give a shorter one.")
+                   .arg(title)
+                   .arg(CatalogCodec::TextLength)
+            << Qt::endl;
+        return Usage;
+    }
+    // The list is looked at before anything is made: a list that cannot
+    // be read leaves no new folder behind.
+    QFile list;
+    const FileResult opened = WordListImport::openList(QDir::cleanPath(options.list), list);
+    if (!opened) {
+        err << terminalText(fileFailureMessage(opened, FileAction::Read)) << Qt::endl;
+        return Failed;
+    }
+    return -1;
+}
+
 int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err)
 {
     WordListImport::Request request;
@@ -91,14 +142,32 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
         err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
         return Usage;
     }
+    const int checked = checkImport(folder, options, err);
+    if (checked >= 0)
+        return checked;
     if (!catalogName(folder, options.catalog, request.catalog, err)
         || !categoryNumber(options.category, request.category, err))
         return Usage;
 
-    const WordListImport::Report report = WordListImport::run(
-        folder, request, {}, [&out](const WordListImport::Skipped &skipped) {
+    // The title names a new catalog; one already there keeps its own, and
+    // the player is told so rather than have the option pass unseen.
+    if (!options.title.trimmed().isEmpty() && folder.exists(request.catalog))
+        err << QCoreApplication::translate("WordListCommand",
+                                           "%1 is there already, so it keeps its own title: --title names a new "
+                                           "catalog.")
+                   .arg(request.catalog)
+            << Qt::endl;
+    const WordListImport::Report report = WordListImport::run(folder, request);
+    // What was passed over, line by line; a list in a script no catalog can
+    // keep is told in one line instead.
+    if (!report.otherScript) {
+        for (const WordListImport::Skipped &skipped : report.details)
             out << WordListImport::describe(skipped) << Qt::endl;
-        });
+        const qint64 more = report.skipped - report.details.size();
+        if (more > 0)
+            out << QCoreApplication::translate("WordListCommand", "... and %1 more lines passed over.").arg(more)
+                << Qt::endl;
+    }
     if (!report.result) {
         err << terminalText(fileFailureMessage(report.result, report.action)) << Qt::endl;
         return Failed;
@@ -132,8 +201,16 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
     for (size_t k = 0; k < names.size(); ++k)
         names[k] = trimStored(header.names[k]);
     const bool csv = format == QLatin1String("csv");
-    if (result && csv)
-        out << "category,phrase\n";
+    // A CSV export carries the catalog's shape, so that importing it makes
+    // the same catalog again: the title (number 0), then each category's
+    // name in its place (an empty one, or one named twice, too), then the
+    // phrases with their category's number.
+    if (result && csv) {
+        out << "category,phrase,number\n";
+        out << ',' << csvField(trimStored(header.title)) << ",0\n";
+        for (size_t k = 0; k < names.size(); ++k)
+            out << csvField(names[k]) << ",," << (k + 1) << '\n';
+    }
     if (result) {
         result = CatalogFile::scanRecords(file, CatalogCodec::FirstPhraseRecord, [&](const char *records, qint64 count, qint64) {
             for (qint64 i = 0; i < count; ++i) {
@@ -145,9 +222,9 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
                 if (text.isEmpty())
                     continue;
                 if (csv)
-                    out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << '\n';
+                    out << csvField(names[size_t(category - 1)]) << ',' << csvField(text) << ',' << category << '\n';
                 else
-                    out << text << '\n';
+                    out << TextListReader::escaped(text) << '\n';
             }
             return out.status() == QTextStream::Ok;
         });

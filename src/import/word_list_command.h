@@ -26,6 +26,12 @@ struct ExportOptions
     QString category;  // --category N: only that category (all when not given)
 };
 
+// Checks an import's options before anything is made or written: the
+// catalog's name, the category, the title, and that the list can be read.
+// Returns the exit code when they are refused (2 options, 1 the list), -1
+// when the import may go ahead.
+int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStream &err);
+
 // Prints a line for each phrase passed over, then
 // "Imported N phrases into NAME.CAT, skipped K.".
 int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err);

@@ -9,6 +9,7 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -31,19 +32,9 @@ FileResult readList(const QString &path, WordListSink &sink)
 {
     QFile file;
     const QString shown = QFileInfo(path).fileName();
-    // The same checks as every file the player chooses: a regular file,
-    // opened without waiting on a pipe or a device.
-    FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Catalog, file);
+    const FileResult opened = WordListImport::openList(path, file);
     if (!opened)
-        return FileResult::failure(shown, opened.problem, opened.fault);
-    if (file.size() > WordListImport::ListLimit) {
-        return FileResult::failure(shown,
-                                   QStringLiteral("It holds %1 MB, more than the %2 MB a word list may hold. "
-                                                  "Split it into smaller lists.")
-                                       .arg((file.size() + MB - 1) / MB)
-                                       .arg(WordListImport::ListLimit / MB),
-                                   FileFault::TooBig);
-    }
+        return opened;
     FileResult read;
     switch (wordListFormatOf(path)) {
     case WordListFormat::Text:
@@ -85,6 +76,31 @@ std::array<QString, CategoryCount> newNames(const PhraseIntake &intake, const Wo
 
 } // namespace
 
+FileResult WordListImport::openList(const QString &path, QFile &file)
+{
+    const QString shown = QFileInfo(path).fileName();
+    const auto tooBig = [&](qint64 size) {
+        return FileResult::failure(shown,
+                                   QStringLiteral("It holds %1 MB, more than the %2 MB a word list may hold. "
+                                                  "Split it into smaller lists.")
+                                       .arg((size + MB - 1) / MB)
+                                       .arg(ListLimit / MB),
+                                   FileFault::TooBig);
+    };
+    // The same checks as every file the player chooses: a regular file,
+    // opened without waiting on a pipe or a device. A list past even a
+    // catalog's limit is told the list's own.
+    const FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Catalog, file);
+    if (!opened)
+        return opened.fault == FileFault::TooBig ? tooBig(QFileInfo(path).size())
+                                                 : FileResult::failure(shown, opened.problem, opened.fault);
+    if (file.size() > ListLimit) {
+        file.close();
+        return tooBig(file.size());
+    }
+    return FileResult::success(shown);
+}
+
 QString WordListImport::defaultTitle(const QString &listPath, const QString &listTitle)
 {
     const QString own = listTitle.trimmed().left(CatalogCodec::TextLength);
@@ -121,12 +137,19 @@ public:
         });
         if (!readWholeList())
             return m_report;
-        // An existing catalog that gains nothing is left as it is.
-        m_report.action = FileAction::Write;
-        if (m_exists && m_intake->imported() == 0) {
-            m_report.result = FileResult::success(m_request.catalog);
+        // A catalog that would gain nothing is left as it is, or not made.
+        // Only phrases it holds already are no failure: a list of which no
+        // line could be read as a phrase is.
+        if (m_intake->imported() == 0) {
+            if (m_intake->duplicates() > 0) {
+                m_report.action = FileAction::Write;
+                m_report.result = FileResult::success(m_request.catalog);
+                return m_report;
+            }
+            m_report.result = nothingTaken();
             return m_report;
         }
+        m_report.action = FileAction::Write;
         write();
         return m_report;
     }
@@ -195,6 +218,28 @@ private:
                         FileAction::Read);
         }
         return true;
+    }
+
+    // Why a list gave no phrase at all.
+    FileResult nothingTaken()
+    {
+        const QString list = QFileInfo(m_request.listPath).fileName();
+        if (m_intake->skipped() > 0 && m_intake->beyondOneByte() == m_intake->skipped()) {
+            m_report.otherScript = true;
+            return FileResult::failure(
+                list,
+                QCoreApplication::translate("WordListImport",
+                                            "Its phrases are written in letters a catalog cannot keep (%1): a "
+                                            "catalog keeps only letters of one byte, as Western European languages "
+                                            "use. Import a list in such a language.")
+                    .arg(m_intake->charactersBeyond().join(QLatin1Char(' '))),
+                FileFault::Contents);
+        }
+        return FileResult::failure(list,
+                                   QCoreApplication::translate("WordListImport",
+                                                               "No line of it could be read as a phrase, so no "
+                                                               "catalog was changed or made."),
+                                   FileFault::Contents);
     }
 
     qint64 keptBytes() const
@@ -329,8 +374,12 @@ WordListImport::Report WordListImport::run(const GameFolder &folder, const Reque
 
 QString WordListImport::summary(const Report &report)
 {
-    return QStringLiteral("Imported %1 phrases into %2, skipped %3.")
-        .arg(report.imported)
+    if (report.imported == 1)
+        return QCoreApplication::translate("WordListImport", "Imported 1 phrase into %1, skipped %2.")
+            .arg(report.catalog)
+            .arg(report.skipped);
+    return QCoreApplication::translate("WordListImport", "Imported %n phrases into %1, skipped %2.", nullptr,
+                                       report.imported)
         .arg(report.catalog)
         .arg(report.skipped);
 }
@@ -381,8 +430,19 @@ QString WordListImport::peekTitle(const QString &listPath)
                 information = xml.name() == QLatin1String("information");
             if (depth == 2 && (xml.name() == QLatin1String("entries") || xml.name() == QLatin1String("lessons")))
                 return {};
-            if (depth == 3 && information && xml.name() == QLatin1String("title"))
-                return xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+            if (depth == 3 && information && xml.name() == QLatin1String("title")) {
+                // Its text, read without recursion, however deep the title nests.
+                QString title;
+                for (int open = 1; open > 0 && open < 256 && !xml.atEnd();) {
+                    const QXmlStreamReader::TokenType token = xml.readNext();
+                    open += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+                    if (token == QXmlStreamReader::Characters && title.size() < 1024)
+                        title += xml.text();
+                }
+                return title.simplified();
+            }
+            if (depth > 256)
+                return {};
             break;
         case QXmlStreamReader::EndElement:
             --depth;

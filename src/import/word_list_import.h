@@ -9,6 +9,7 @@
 #include <functional>
 
 class GameFolder;
+class QFile;
 
 // Brings a word list (plain text, CSV or KVTML, see wordListFormatOf) into
 // a catalog of the play folder: an existing one gains the phrases it lacks,
@@ -43,6 +44,9 @@ public:
         QString title;                       // a new catalog's title
         int imported = 0;
         qint64 skipped = 0;
+        // Every phrase refused was beyond one byte (a list in another script):
+        // the result says so once rather than the details line by line.
+        bool otherScript = false;
         QList<Skipped> details;              // the first PhraseIntake::MostDetails of those skipped
     };
 
@@ -65,6 +69,10 @@ public:
     // A KVTML list's own title, read from its start; empty for other lists
     // and for a file that cannot be read.
     static QString peekTitle(const QString &listPath);
+
+    // Opens a list for reading, as the import does: a regular file, never
+    // waited on, no larger than ListLimit (told with that limit).
+    static FileResult openList(const QString &path, QFile &file);
 
     // The largest list the game reads.
     static constexpr qint64 ListLimit = qint64(16) * 1024 * 1024;

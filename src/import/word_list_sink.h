@@ -19,6 +19,19 @@ public:
     // its whole `length`. `category` is null for a list without categories.
     // `line` is the file's line (from 1).
     virtual void phrase(const QString &category, const QString &text, qsizetype length, qint64 line) = 0;
+    // A list that says where each category stands (a CSV export of a
+    // catalog): category `number` (1 to 6) is called `name`, empty or not.
+    virtual void categoryAt(int number, const QString &name)
+    {
+        Q_UNUSED(number);
+        category(name);
+    }
+    // A phrase for category `number` (1 to 6) of such a list, named `category`.
+    virtual void phraseAt(int number, const QString &category, const QString &text, qsizetype length, qint64 line)
+    {
+        Q_UNUSED(number);
+        phrase(category, text, length, line);
+    }
     // Something the reader itself passes over, and why.
     virtual void passOver(const QString &text, qint64 line, const QString &reason) = 0;
     // How far the reader has come, in bytes of the file; false stops it.

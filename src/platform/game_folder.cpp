@@ -1,10 +1,12 @@
 #include "platform/game_folder.h"
 
+#include "platform/folder_lock.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +19,11 @@
 namespace {
 
 constexpr qint64 MB = 1024 * 1024;
-const char *const LeftoverKinds[] = {"cat", "dat", "cfg", "txt", "pdf"};
+// How much of the replaced file's name its temporary file carries: enough to
+// tell whose it is, and short enough (four bytes a character at most) that
+// the whole name stays under the system's 255 bytes.
+constexpr qsizetype TemporaryNameChars = 48;
+constexpr int TemporaryTailChars = 6;  // "XXXXXX"
 
 QString shownPath(const QString &path)
 {
@@ -224,26 +230,38 @@ bool matchesWildcard(QStringView name, QStringView pattern)
 
 bool sixLettersOrDigits(QStringView text)
 {
-    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
+    return text.size() == TemporaryTailChars && std::all_of(text.begin(), text.end(), [](QChar c) {
                return c.unicode() < 128 && (c.isLetter() || c.isDigit());
            });
 }
 
-// What a replacement or a printout killed half way leaves: QSaveFile's
-// temporary beside a file of one of the game's kinds ("NAME.EXT.XXXXXX"),
-// and the printer's temporary PDF ("print-XXXXXX.pdf").
+// The part of `name` a temporary file beside it carries.
+QString temporaryStem(const QString &name)
+{
+    QString stem = name.left(TemporaryNameChars);
+    if (!stem.isEmpty() && stem.back().isHighSurrogate())
+        stem.chop(1);
+    return stem;
+}
+
+// A temporary file of a replacement, as GameFolder::replace names it: the
+// prefix, the stem, '-' and six letters or digits.
 bool isLeftover(QStringView name)
 {
-    if (name.size() == 16 && name.startsWith(QLatin1String("print-"), Qt::CaseInsensitive)
-        && name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && sixLettersOrDigits(name.mid(6, 6)))
-        return true;
-    if (name.size() < 12 || name[name.size() - 7] != QLatin1Char('.') || !sixLettersOrDigits(name.right(6)))
-        return false;
-    const QStringView kind = name.mid(name.size() - 11, 4);
-    return kind[0] == QLatin1Char('.')
-           && std::any_of(std::begin(LeftoverKinds), std::end(LeftoverKinds), [&](const char *ext) {
-                  return kind.mid(1).compare(QLatin1String(ext), Qt::CaseInsensitive) == 0;
-              });
+    const QLatin1String prefix(GameFolder::TemporaryPrefix);
+    return name.size() >= prefix.size() + 1 + TemporaryTailChars && name.startsWith(prefix)
+           && name[name.size() - TemporaryTailChars - 1] == QLatin1Char('-')
+           && sixLettersOrDigits(name.right(TemporaryTailChars));
+}
+
+// Writes a descriptor's last bytes to the disk, retried when a signal cuts in.
+int syncToDisk(int fd)
+{
+    int result = 0;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result;
 }
 
 } // namespace
@@ -336,37 +354,85 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
         if (!S_ISREG(existing.st_mode))
             return notRegular(name);
         mode = existing.st_mode & 07777;
+        // A file this user may not write is not replaced behind its back,
+        // its owner included (root too): a read-only file stays as it is.
+        const bool own = existing.st_uid == ::geteuid();
+        if (own ? !(existing.st_mode & S_IWUSR) : ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+            return systemFailure(name, EACCES);
     }
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(name, file.errorString());
-    if (!writeAll(file)) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("The new contents could not be written.");
-        file.cancelWriting();
-        return FileResult::failure(name, reason);
+    // The temporary file lies beside the file it replaces (the target of a
+    // link inside the folder included), so the rename never crosses a disk.
+    // It is made and taken away through the folder's own descriptor: should
+    // the folder move meanwhile, the rename by the old path fails, and the
+    // temporary file still goes.
+    const QFileInfo where(target);
+    int folderFd = -1;
+    do
+        folderFd = ::open(QFile::encodeName(where.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (folderFd < 0 && errno == EINTR);
+    if (folderFd < 0)
+        return systemFailure(name, errno);
+    const QByteArray stem = QFile::encodeName(QLatin1String(TemporaryPrefix) + temporaryStem(where.fileName())
+                                              + QLatin1Char('-'));
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        temporary = stem;
+        for (int i = 0; i < TemporaryTailChars; ++i)
+            temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+        do
+            fd = ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    // commit() would flush too, but it does not see a failure of that last
-    // flush (Qt 6.4): bytes still buffered when the disk is full would be lost
-    // and the cut-short file renamed over the original. So flush here first.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(name, reason);
-    }
-    // The temporary file is made 0600; the file it becomes keeps the mode of
-    // the one it replaces, or gets an ordinary new file's.
-    if (::fchmod(file.handle(), mode) != 0) {
+    if (fd < 0) {
         const int error = errno;
-        file.cancelWriting();
+        ::close(folderFd);
         return systemFailure(name, error);
     }
-    // commit() checks every write made before and renames; on any failure it
-    // removes the temporary file and leaves the original alone.
-    if (!file.commit())
-        return FileResult::failure(name, file.errorString());
+    // Every way out but the rename takes the temporary file away again; the
+    // original is never touched before the rename.
+    const auto giveUp = [&](const FileResult &why) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlinkat(folderFd, temporary.constData(), 0);
+        ::close(folderFd);
+        return why;
+    };
+
+    {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return giveUp(FileResult::failure(name, file.errorString()));
+        const bool written = writeAll(file);
+        // A write refused on the way leaves its error on the file even when
+        // the writer went on; the last buffered bytes fail at the flush.
+        const bool flushed = written && file.flush() && file.error() == QFileDevice::NoError;
+        if (!flushed) {
+            const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QStringLiteral("The new contents could not be written.");
+            return giveUp(FileResult::failure(name, reason));
+        }
+    }
+    // The data reaches the disk before the name moves to it, so a crash just
+    // after leaves the old file or the whole new one, never an empty one.
+    if (syncToDisk(fd) != 0)
+        return giveUp(systemFailure(name, errno));
+    // The temporary file is made 0600; the file it becomes keeps the mode of
+    // the one it replaces, or gets an ordinary new file's.
+    if (::fchmod(fd, mode) != 0)
+        return giveUp(systemFailure(name, errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return giveUp(systemFailure(name, errno));
+    if (::renameat(folderFd, temporary.constData(), AT_FDCWD, QFile::encodeName(target).constData()) != 0)
+        return giveUp(systemFailure(name, errno));
+    ::close(folderFd);
     return FileResult::success(name);
 }
 
@@ -417,14 +483,18 @@ QStringList GameFolder::list(const QStringList &patterns) const
     return names;
 }
 
-QStringList GameFolder::cleanLeftovers() const
+QStringList GameFolder::cleanLeftovers(const FolderLock &lock) const
 {
     QStringList removed;
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || !lock.isHeld() || QDir::cleanPath(lock.folderPath()) != m_path)
         return removed;
     const QStringList names = QDir(m_path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         if (!isLeftover(name))
+            continue;
+        // Only a regular file itself goes: never a link, whatever its name.
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(filePath(name)).constData(), &entry) != 0 || !S_ISREG(entry.st_mode))
             continue;
         const FileResult result = remove(name);
         if (passOver(result, QuietFailure::Leftovers))

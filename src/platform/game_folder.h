@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class FolderLock;
 class QFile;
 class QIODevice;
 
@@ -23,9 +24,11 @@ enum class FileKind { Settings, Catalog, Players, Scores, ListDat, Export, Pictu
 //   whose target is inside it is written through.
 // - A file larger than its kind's limit is refused with a message (see
 //   sizeLimit for the figures).
-// - A whole-file replacement goes through QSaveFile, flushed and checked, and
-//   the new file keeps the original's mode, or gets the mode an ordinary new
-//   file gets (0666 less the umask).
+// - A whole-file replacement is written whole into a temporary file of the
+//   game's own naming beside it (see TemporaryPrefix), flushed, synced and
+//   checked, then renamed over the original in one step; the new file keeps
+//   the original's mode, or gets the mode an ordinary new file gets (0666
+//   less the umask).
 // The process's working folder is never used.
 class GameFolder
 {
@@ -67,10 +70,16 @@ public:
     // in case-blind name order.
     QStringList list(const QStringList &patterns) const;
 
-    // Removes what a replacement or a printout killed half way left behind:
-    // "NAME.EXT.XXXXXX" beside a file of one of the game's kinds, and
-    // "print-XXXXXX.pdf". Returns the names removed.
-    QStringList cleanLeftovers() const;
+    // How every temporary file of a replacement begins: hidden, and a name
+    // no player would give a file of their own. The whole name is the prefix,
+    // up to 48 characters of the file replaced, '-' and six letters or digits.
+    static constexpr char TemporaryPrefix[] = ".quibbets-save-";
+    // Removes what a replacement killed half way left behind: regular files
+    // named as the game names its temporary files, and nothing else, whatever
+    // its name. Only while `lock` holds this folder for this process (no other
+    // game can be writing one then); otherwise removes nothing. Returns the
+    // names removed.
+    QStringList cleanLeftovers(const FolderLock &lock) const;
 
     // A file outside the folder that the player chose (a sound, a picture):
     // the same checks for reading, by full path.

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 class TestCommandProcess : public QObject
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void runsWithoutADisplay_data();
     void runsWithoutADisplay();
     void anImportWaitsForTheGameInItsFolder();
+    void aDisplayThatIsNotThereIsNoAbort_data();
+    void aDisplayThatIsNotThereIsNoAbort();
 
 private:
     static HeadlessRun run(const QStringList &arguments, const QString &home)
@@ -38,6 +42,7 @@ void TestCommandProcess::runsWithoutADisplay_data()
                              << QStringLiteral("Quibbets " QUIBBETS_VERSION "\n") << QString();
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fullscreen")} << 2 << QString()
                                     << "quibbets: Unknown option 'fullscreen'.\nTry 'quibbets --help' for the options.\n";
+    QTest::newRow("the game itself") << QStringList{} << 1 << QString() << "quibbets: the game needs a window.\n";
     QTest::newRow("import without its catalog")
         << QStringList{QStringLiteral("--import"), QStringLiteral("words.txt")} << 2 << QString()
         << "quibbets: --import needs --catalog NAME.CAT: the catalog to fill.\n";
@@ -75,6 +80,41 @@ void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
              qPrintable(result.err));
     QCOMPARE(QDir(home.filePath(QStringLiteral("play"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QLatin1String(FolderLock::FileName)});
+}
+
+void TestCommandProcess::aDisplayThatIsNotThereIsNoAbort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("the game") << QStringList{} << 1 << "quibbets: the game needs a window.\n";
+    QTest::newRow("an unknown option") << QStringList{QStringLiteral("--bogus")} << 2
+                                       << "quibbets: Unknown option 'bogus'.\n";
+    QTest::newRow("an import") << QStringList{QStringLiteral("--import"), QStringLiteral("x.txt")} << 2
+                               << "quibbets: --import needs --catalog";
+}
+
+// DISPLAY names a display no server answers on: Qt would abort (exit 134)
+// with its platform plug-in text; the game tells its own.
+void TestCommandProcess::aDisplayThatIsNotThereIsNoAbort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    TempCwd home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUIBBETS_PLAY_DIR", "XDG_DATA_HOME"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(QStringLiteral(QUIBBETS_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QTEST(process.exitCode(), "exitCode");
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(said.startsWith(err), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestCommandProcess)

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void cleansLeftoversOfItsOwnFolder();
     void leavesAFolderInUseAlone();
     void refusesAFolderItCannotMake();
+    void leavesThePlayersOwnFiles_data();
+    void leavesThePlayersOwnFiles();
+    void writesNothingWhenTheLockCannotBeTaken();
 };
 
 namespace {
@@ -29,7 +32,7 @@ QStringList samples(const TempCwd &dir)
 }
 
 // What a replacement killed half way leaves beside the score file.
-const QString Leftover = QStringLiteral("HighScor.Dat.a1B2c3");
+const QString Leftover = QStringLiteral(".quibbets-save-HighScor.Dat-a1B2c3");
 } // namespace
 
 void TestFolderStart::makesSeedsAndHoldsANewFolder()
@@ -81,6 +84,41 @@ void TestFolderStart::refusesAFolderItCannotMake()
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Unusable);
     QVERIFY2(start.message().contains(QStringLiteral("--folder")), qPrintable(start.message()));
     QVERIFY2(start.message().contains(dir.filePath(QStringLiteral("plain/quibbets"))), qPrintable(start.message()));
+}
+
+void TestFolderStart::leavesThePlayersOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"KITCHEN.CAT.backup", "notes.txt.backup", "WORLD.CAT.2024v1", "print-lesson.pdf",
+                             "x.CAT.old123", "spelling.txt.week01"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestFolderStart::leavesThePlayersOwnFiles()
+{
+    QFETCH(QString, name);
+    TempCwd dir;
+    QDir().mkpath(QStringLiteral("play"));
+    writeBytes(QStringLiteral("play/") + name, "the player's own");
+    for (int start = 0; start < 2; ++start) {
+        FolderStart opened(dir.filePath(QStringLiteral("play")));
+        QCOMPARE(opened.open(samples(dir)), FolderStart::Outcome::Ready);
+    }
+    QCOMPARE(readBytes(QStringLiteral("play/") + name), QByteArray("the player's own"));
+}
+
+void TestFolderStart::writesNothingWhenTheLockCannotBeTaken()
+{
+    for (const FolderLock::Holder holder : {FolderLock::Holder::Game, FolderLock::Holder::Import}) {
+        TempCwd dir;
+        QDir().mkpath(QStringLiteral("play/") + QLatin1String(FolderLock::FileName));
+        writeBytes(QStringLiteral("play/") + Leftover, "half a file");
+        FolderStart start(dir.filePath(QStringLiteral("play")), holder);
+        QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Unusable);
+        QVERIFY2(start.message().contains(QLatin1String(FolderLock::FileName)), qPrintable(start.message()));
+        QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
+        QVERIFY(QFile::exists(QStringLiteral("play/") + Leftover));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFolderStart)

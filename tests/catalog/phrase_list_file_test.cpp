@@ -1,5 +1,6 @@
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_list_file.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folder.h"
 
 #include "peak_memory.h"
@@ -370,7 +371,11 @@ void PhraseListFileTest::killedHalfWayLeavesTheFileWhole()
     // Whatever the killed replacement left beside the file (a named
     // temporary file, where the system cannot make an unnamed one) goes when
     // the game next starts, and nothing else does.
-    here().cleanLeftovers();
+    {
+        FolderLock lock(here());
+        QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
+        here().cleanLeftovers(lock);
+    }
     QCOMPARE(filesHere(), QStringList{file});
     QCOMPARE(readBytes(file), original);
 }

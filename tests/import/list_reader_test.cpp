@@ -4,6 +4,7 @@
 #include "import/csv_list_reader.h"
 #include "import/kvtml_list_reader.h"
 #include "import/text_list_reader.h"
+#include "peak_memory.h"
 #include "recording_sink.h"
 
 #include <QBuffer>
@@ -43,6 +44,8 @@ class ListReaderTest : public QObject
 private Q_SLOTS:
     void textLines_data();
     void textLines();
+    void textDecodesEachLineAsWhatItIs();
+    void utf16WithoutItsMarkIsRefused();
     void textKeepsLongLinesBounded();
     void textStopsWhenToldTo();
     void csvRows_data();
@@ -54,32 +57,49 @@ private Q_SLOTS:
     void kvtmlWithoutLessons();
     void kvtmlRefusals_data();
     void kvtmlRefusals();
+    void kvtmlUndeclaredEntityRefusesThePhrase();
+    void kvtmlNestingIsBounded_data();
+    void kvtmlNestingIsBounded();
 };
 
 void ListReaderTest::textLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("passed");
 
+    // A note is no phrase, yet it is told and counted like every line passed over.
     QTest::newRow("LF, blanks and notes") << QByteArray("Apple\n\n# a note\n  Pear tree  \n   # indented note\nPlum")
-                                          << QStringList{"-|Apple|5@1", "-|Pear tree|9@4", "-|Plum|4@6"};
-    QTest::newRow("CR LF") << QByteArray("One\r\nTwo two\r\n\r\n") << QStringList{"-|One|3@1", "-|Two two|7@2"};
+                                          << QStringList{"-|Apple|5@1", "-|Pear tree|9@4", "-|Plum|4@6"}
+                                          << QStringList{"# a note@3: a note, not a phrase",
+                                                         "# indented note@5: a note, not a phrase"};
+    // What --export writes for a phrase that would read as a note.
+    QTest::newRow("phrases written with a backslash before them")
+        << QByteArray("\\#1 Hit Song\n\\\\back\n\\plain\n#note\n")
+        << QStringList{"-|#1 Hit Song|11@1", "-|\\back|5@2", "-|\\plain|6@3"}
+        << QStringList{"#note@4: a note, not a phrase"};
+    QTest::newRow("CR LF") << QByteArray("One\r\nTwo two\r\n\r\n") << QStringList{"-|One|3@1", "-|Two two|7@2"}
+                           << QStringList{};
     QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBFSch\xC3\xB6n\nNa\xC3\xAFve\n")
-                                                  << QStringList{"-|Sch\u00f6n|5@1", "-|Na\u00efve|5@2"};
+                                                  << QStringList{"-|Sch\u00f6n|5@1", "-|Na\u00efve|5@2"} << QStringList{};
     QTest::newRow("UTF-16 little-endian with its mark")
-        << QByteArray("\xFF\xFE" "C\0a\0f\0\xE9\0\r\0\n\0" "\x03\x26\n\0", 16) << QStringList{"-|Caf\u00e9|4@1", "-|\u2603|1@2"};
+        << QByteArray("\xFF\xFE" "C\0a\0f\0\xE9\0\r\0\n\0" "\x03\x26\n\0", 16) << QStringList{"-|Caf\u00e9|4@1", "-|\u2603|1@2"}
+        << QStringList{};
     QTest::newRow("UTF-16 big-endian with its mark") << QByteArray("\xFE\xFF\0O\0k\0\n", 8)
-                                                     << QStringList{"-|Ok|2@1"};
-    QTest::newRow("UTF-8 beyond one byte") << QByteArray("\xE2\x98\x83 snow\n") << QStringList{"-|\u2603 snow|6@1"};
-    // One byte that cannot be UTF-8 makes the whole file Latin-1, the lines
-    // before it too.
-    QTest::newRow("Latin-1") << QByteArray("\xC3\xA9t\xC3\xA9\nCaf\xE9\n")
-                             << QStringList{"-|\u00c3\u00a9t\u00c3\u00a9|5@1", "-|Caf\u00e9|4@2"};
+                                                     << QStringList{"-|Ok|2@1"} << QStringList{};
+    QTest::newRow("UTF-8 beyond one byte") << QByteArray("\xE2\x98\x83 snow\n") << QStringList{"-|\u2603 snow|6@1"}
+                                             << QStringList{};
+    // Each line is read as what it is: a list put together from UTF-8 and
+    // Latin-1 lines keeps both right.
+    QTest::newRow("UTF-8 and Latin-1 lines") << QByteArray("\xC3\xA9t\xC3\xA9\nCaf\xE9\nCaf\xC3\xA9\r\nna\xC3\xAFve")
+                                             << QStringList{"-|\u00e9t\u00e9|3@1", "-|Caf\u00e9|4@2", "-|Caf\u00e9|4@3",
+                                                            "-|na\u00efve|5@4"}
+                                             << QStringList{};
     QTest::newRow("UTF-8 cut off at the end is Latin-1") << QByteArray("Ok\n\xC3")
-                                                          << QStringList{"-|Ok|2@1", "-|\u00c3|1@2"};
-    QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF") << QStringList{"-|\u00c0\u00af|2@1"};
-    QTest::newRow("a carriage return inside a line stays") << QByteArray("a\rb\n") << QStringList{"-|a\rb|3@1"};
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
+                                                          << QStringList{"-|Ok|2@1", "-|\u00c3|1@2"} << QStringList{};
+    QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF") << QStringList{"-|\u00c0\u00af|2@1"} << QStringList{};
+    QTest::newRow("a carriage return inside a line stays") << QByteArray("a\rb\n") << QStringList{"-|a\rb|3@1"} << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{};
 }
 
 void ListReaderTest::textLines()
@@ -89,7 +109,47 @@ void ListReaderTest::textLines()
     RecordingSink sink;
     QVERIFY(readBytes(bytes, sink, TextListReader::read).ok());
     QCOMPARE(sink.phrases, expected);
-    QVERIFY(sink.passed.isEmpty());
+    QTEST(sink.passed, "passed");
+}
+
+void ListReaderTest::textDecodesEachLineAsWhatItIs()
+{
+    // A Latin-1 line longer than the reader's chunks, then UTF-8 lines: each
+    // decoded on its own, also where a chunk ends inside a line.
+    QByteArray bytes = "Caf\xC3\xA9\n" + QByteArray(70000, 'a') + "\xE9\n";
+    // This one goes on past the end of the second chunk.
+    bytes += "\xC3\xA9" + QByteArray(2 * 65536 - bytes.size(), 'b') + "\n";
+    bytes += "na\xC3\xAFve\n";
+    for (const char *reader : {"text", "csv"}) {
+        RecordingSink sink;
+        const bool csv = reader == QByteArrayView("csv");
+        QVERIFY(csv ? readBytes("category,phrase\n" + bytes, sink, CsvListReader::read).ok()
+                    : readBytes(bytes, sink, TextListReader::read).ok());
+        QCOMPARE(sink.phrases.size(), 4);
+        const QString prefix = csv ? QString() : QStringLiteral("-|");
+        const int first = csv ? 2 : 1;
+        QCOMPARE(sink.phrases.at(0), prefix + QStringLiteral("Caf\u00e9") + (csv ? "||0@" : "|4@") + QString::number(first));
+        QVERIFY(sink.phrases.at(1).contains(QStringLiteral("|70001@%1").arg(first + 1)) || csv);
+        QVERIFY2(sink.phrases.at(2).startsWith(prefix + QStringLiteral("\u00e9bbb")), qPrintable(sink.phrases.at(2).left(20)));
+        QVERIFY(!sink.phrases.at(2).contains(u'\u00c3'));
+        QCOMPARE(sink.phrases.at(3), prefix + QStringLiteral("na\u00efve") + (csv ? "||0@" : "|5@") + QString::number(first + 3));
+    }
+}
+
+void ListReaderTest::utf16WithoutItsMarkIsRefused()
+{
+    // What a list saved as UTF-16 without its mark looks like, either way round.
+    const QByteArray little("A\0p\0p\0l\0e\0\n\0P\0e\0a\0r\0\n\0", 22);
+    const QByteArray big = QByteArray(1, '\0') + little.chopped(1);
+    for (const QByteArray &bytes : {little, big}) {
+        RecordingSink sink;
+        FileResult result = readBytes(bytes, sink, TextListReader::read);
+        QCOMPARE(result.fault, FileFault::Contents);
+        QVERIFY2(result.problem.contains(QStringLiteral("UTF-16")), qPrintable(result.problem));
+        result = readBytes(bytes, sink, CsvListReader::read);
+        QVERIFY2(result.problem.contains(QStringLiteral("UTF-16")), qPrintable(result.problem));
+        QVERIFY(sink.phrases.isEmpty());
+    }
 }
 
 void ListReaderTest::textKeepsLongLinesBounded()
@@ -143,8 +203,13 @@ void ListReaderTest::csvRows_data()
         << QByteArray("category,phrase\n\"A, B\",\"say \"\"no\"\"\"\nC,\"x\"y\n")
         << QStringList{"A, B|say \"no\"|8@2", "C|xy|2@3"} << QStringList{};
     QTest::newRow("quotes left open at the end")
-        << QByteArray("category,phrase\nA,ok\nA,\"never closed\n") << QStringList{"A|ok|2@2"}
+        << QByteArray("category,phrase\nA,ok\nA,\"never closed") << QStringList{"A|ok|2@2"}
         << QStringList{"never closed@3: its quotes are not closed"};
+    // A stray quote is told with its line, and the rows after it are read.
+    QTest::newRow("a quote left open on its line")
+        << QByteArray("category,phrase\nFruit,Apple\nFruit,\"Big Apple\nFruit,Pear\r\nFruit,\"Plum\"\n")
+        << QStringList{"Fruit|Apple|5@2", "Fruit|Pear|4@4", "Fruit|Plum|4@5"}
+        << QStringList{"Big Apple@3: its quote is not closed on its line"};
     QTest::newRow("no line break at the end") << QByteArray("category,phrase\r\nA,last") << QStringList{"A|last|4@2"}
                                               << QStringList{};
     QTest::newRow("Latin-1") << QByteArray("category,phrase\nCaf\xE9s,Cr\xE8me\n") << QStringList{"Caf\u00e9s|Cr\u00e8me|5@2"}
@@ -165,11 +230,13 @@ void ListReaderTest::csvRows()
 void ListReaderTest::csvQuotingFixture()
 {
     // Written as a spreadsheet writes it: CR LF, an empty quoted field, a
-    // line break inside quotes (the row's line is where it starts).
+    // line break inside quotes. A phrase holds no line break: the quote still
+    // open at its line's end is told, and the next line read as a row.
     RecordingSink sink;
     QVERIFY(readBytes(fixtureBytes("quoted.csv"), sink, CsvListReader::read).ok());
     QCOMPARE(sink.phrases, (QStringList{"Fruit|Apple|5@2", "Fruit|Pear, ripe|10@3", "Sayings|He said \"hi\"|12@4",
-                                        "Fruit|Two\r\nlines|10@6"}));
+                                        "lines\"||0@7"}));
+    QCOMPARE(sink.passed, QStringList{"Two@6: its quote is not closed on its line"});
 }
 
 void ListReaderTest::csvWithoutItsColumnsIsRefused_data()
@@ -245,6 +312,64 @@ void ListReaderTest::kvtmlRefusals()
     QVERIFY2(result.problem.startsWith(problem), qPrintable(result.problem));
     QCOMPARE(result.fault, FileFault::Contents);
     QVERIFY(sink.phrases.isEmpty());
+}
+
+void ListReaderTest::kvtmlUndeclaredEntityRefusesThePhrase()
+{
+    // With a DTD (as every KVTML file has) the XML reader hands an entity it
+    // does not know over unread; the phrase is not taken without it.
+    const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+                             "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\"><entries>\n"
+                             "<entry id=\"0\"><translation id=\"0\"><text>Hello &undeclared; World</text>"
+                             "</translation></entry>\n"
+                             "<entry id=\"1\"><translation id=\"0\"><text>Fine</text></translation></entry>\n"
+                             "</entries></kvtml>";
+    RecordingSink sink;
+    const FileResult result = readBytes(bytes, sink, KvtmlListReader::read);
+    QVERIFY2(result.ok(), qPrintable(result.problem));
+    QCOMPARE(sink.phrases, QStringList{"-|Fine|4@5"});
+    QCOMPARE(sink.passed, QStringList{"Hello  World@4: it holds \"&undeclared;\", which the list does not declare"});
+}
+
+void ListReaderTest::kvtmlNestingIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray start = "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>";
+    QByteArray deep;
+    deep.reserve(60000 * 7);
+    for (int i = 0; i < 60000; ++i)
+        deep += "<a>";
+    QByteArray deepEnd;
+    for (int i = 0; i < 60000; ++i)
+        deepEnd += "</a>";
+    // 60,000 elements inside a phrase's text, read to find its text.
+    QTest::newRow("nested in a text") << start + deep + "x" + deepEnd + "</text></translation></entry></entries></kvtml>";
+    // The same inside an element the reader passes over.
+    QTest::newRow("nested where it is skipped")
+        << QByteArray("<kvtml version=\"2.0\"><other>") + deep + deepEnd + "</other></kvtml>";
+    // In the title, which the import's dialog looks at first.
+    QTest::newRow("nested in the title") << QByteArray("<kvtml version=\"2.0\"><information><title>") + deep
+                                                + "</title></information></kvtml>";
+    // 15 MB of elements never closed.
+    QByteArray unclosed = "<kvtml version=\"2.0\"><entries>";
+    while (unclosed.size() < 15 * 1024 * 1024)
+        unclosed += "<a>";
+    QTest::newRow("elements never closed") << unclosed;
+}
+
+void ListReaderTest::kvtmlNestingIsBounded()
+{
+    QFETCH(QByteArray, bytes);
+    PeakMemory::reset();
+    const qint64 before = PeakMemory::kilobytes();
+    RecordingSink sink;
+    const FileResult result = readBytes(bytes, sink, KvtmlListReader::read);
+    QCOMPARE(result.fault, FileFault::Contents);
+    QVERIFY2(result.problem.contains(QStringLiteral("nested deeper than 256")), qPrintable(result.problem));
+    QVERIFY(sink.phrases.isEmpty());
+    // Far less than the file's size again beside the file itself.
+    if (before > 0)
+        QVERIFY2(PeakMemory::kilobytes() - before < 64 * 1024, qPrintable(QString::number(PeakMemory::kilobytes() - before)));
 }
 
 QTEST_GUILESS_MAIN(ListReaderTest)

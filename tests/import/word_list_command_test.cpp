@@ -39,6 +39,7 @@ private Q_SLOTS:
     void csvFieldQuoting_data();
     void csvFieldQuoting();
     void csvRoundTrip();
+    void csvRoundTripKeepsTheCatalogsShape();
 
 private:
     Run runImport(const WordListCommand::ImportOptions &options);
@@ -100,12 +101,24 @@ void WordListCommandTest::importPrintsSkippedAndSummary()
                                      "Line 3, \"A city name far too long to fit\": longer than 25 characters (31).\n"
                                      "Imported 2 phrases into WORLD.CAT, skipped 2.\n"));
 
-    // A name the folder does not hold is made by the rule of new catalogs.
+    // A name the folder does not hold and the rule of new catalogs would
+    // change is refused, with the name the rule would make: never changed
+    // behind the player's back.
     const Run corrected = runImport({list, QStringLiteral("cities.txt"), {}, QStringLiteral("Towns")});
-    QCOMPARE(corrected.code, 0);
-    QCOMPARE(corrected.err, QStringLiteral("Bad catalog file name\nThis file will be called CITIES.CAT\n"));
-    QVERIFY(corrected.out.endsWith(QStringLiteral("Imported 3 phrases into CITIES.CAT, skipped 1.\n")));
-    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("CITIES.CAT"))));
+    QCOMPARE(corrected.code, 2);
+    QCOMPARE(corrected.err, QStringLiteral("\"cities.txt\" is not a catalog name: up to eight letters, digits or "
+                                           "underscores, then .CAT (such as CITIES.CAT).\n"));
+    QCOMPARE(corrected.out, QString());
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("CITIES.CAT"))));
+    // A title for a catalog already there is told to have changed nothing.
+    const Run titled = runImport({list, QStringLiteral("WORLD.CAT"), QStringLiteral("1"), QStringLiteral("Towns")});
+    QCOMPARE(titled.code, 0);
+    QCOMPARE(titled.err, QStringLiteral("WORLD.CAT is there already, so it keeps its own title: --title names a new "
+                                        "catalog.\n"));
+    // A name in small letters is the same name.
+    const Run small = runImport({list, QStringLiteral("cities.cat"), {}, QStringLiteral("Towns")});
+    QCOMPARE(small.code, 0);
+    QVERIFY(small.out.endsWith(QStringLiteral("Imported 3 phrases into CITIES.CAT, skipped 1.\n")));
 }
 
 void WordListCommandTest::importRefusals_data()
@@ -155,10 +168,13 @@ void WordListCommandTest::exportFormats_data()
 
     QTest::newRow("text, the default") << "" << "" << "Paris\nHello, \"you\"\nNile\nCaf\u00e9 town\n";
     QTest::newRow("text, one category") << "TEXT" << "1" << "Paris\nCaf\u00e9 town\n";
+    // The title and the six categories in their places, then the phrases.
+    const QString shape = QStringLiteral("category,phrase,number\n,The World,0\nCities,,1\n\"Rivers, Lakes\",,2\n"
+                                         "\"Say \"\"hi\"\"\",,3\nFour,,4\nFive,,5\nSix,,6\n");
     QTest::newRow("csv") << "csv" << ""
-                         << "category,phrase\nCities,Paris\n\"Say \"\"hi\"\"\",\"Hello, \"\"you\"\"\"\n"
-                            "\"Rivers, Lakes\",Nile\nCities,Caf\u00e9 town\n";
-    QTest::newRow("csv, an empty category") << "csv" << "5" << "category,phrase\n";
+                         << shape + "Cities,Paris,1\n\"Say \"\"hi\"\"\",\"Hello, \"\"you\"\"\",3\n"
+                                    "\"Rivers, Lakes\",Nile,2\nCities,Caf\u00e9 town,1\n";
+    QTest::newRow("csv, an empty category") << "csv" << "5" << shape;
 }
 
 void WordListCommandTest::exportFormats()
@@ -213,6 +229,32 @@ void WordListCommandTest::csvFieldQuoting()
     QFETCH(QString, text);
     QFETCH(QString, field);
     QCOMPARE(WordListCommand::csvField(text), field);
+}
+
+void WordListCommandTest::csvRoundTripKeepsTheCatalogsShape()
+{
+    // Empty categories between others, two categories of one name, a blank
+    // name, phrases that would read as notes, quotes, commas and accents:
+    // out as CSV and back in, the same catalog byte for byte.
+    const QString original = m_folder.filePath(QStringLiteral("ODD.CAT"));
+    makeCatalog(original, QStringLiteral("Odd, \"ones\" #1"),
+                {QStringLiteral("Same"), QString(), QStringLiteral("Same"), QStringLiteral("Caf\u00e9s"),
+                 QStringLiteral("Category 5"), QStringLiteral("Last")},
+                {{1, QStringLiteral("#1 Hit Song")}, {3, QStringLiteral("Say \"cheese\", please")},
+                 {4, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e")}, {6, QStringLiteral("\\ back")},
+                 {1, QStringLiteral("a,b")}});
+    const Run first = runExport({QStringLiteral("ODD.CAT"), QStringLiteral("csv"), {}});
+    QCOMPARE(first.code, 0);
+    const QString list = writeList(QStringLiteral("odd.csv"), first.out.toUtf8());
+    const Run in = runImport({list, QStringLiteral("ODDCOPY.CAT"), {}, {}});
+    QCOMPARE(in.err, QString());
+    QCOMPARE(in.out, QStringLiteral("Imported 5 phrases into ODDCOPY.CAT, skipped 0.\n"));
+    QFile a(original);
+    QFile b(m_folder.filePath(QStringLiteral("ODDCOPY.CAT")));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+    const Run second = runExport({QStringLiteral("ODDCOPY.CAT"), QStringLiteral("csv"), {}});
+    QCOMPARE(second.out, first.out);
 }
 
 void WordListCommandTest::csvRoundTrip()

@@ -1,5 +1,7 @@
 #include "platform/game_folder.h"
 
+#include "platform/folder_lock.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -258,31 +260,82 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"NEW.CAT"});
     }
 
+    // The clean-up takes the game's own temporary files and nothing else:
+    // not a file of the player's named like the temporary file of another
+    // program, or of an older game.
+    void cleansOnlyTheGamesOwnLeftovers_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"KITCHEN.CAT.backup", "notes.txt.backup", "WORLD.CAT.2024v1", "print-lesson.pdf",
+                                 "x.CAT.old123", "spelling.txt.week01", "FOOD.CAT.aBcDeF", "HighScor.Dat.QwErTy",
+                                 "Quibbet.CFG.GhIjKl", "print-AbCdEf.pdf", "quibbets-save-FOOD.CAT-abcdef",
+                                 ".quibbets-save-FOOD.CAT-abcdefg", ".quibbets-save-FOOD.CAT.abcdef",
+                                 ".quibbets-seeding", ".quibbets.lock.abcdef"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void cleansOnlyTheGamesOwnLeftovers()
+    {
+        QFETCH(QString, name);
+        put(at(name), "the player's own");
+        FolderLock lock(folder());
+        QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
+        QCOMPARE(folder().cleanLeftovers(lock), QStringList());
+        QCOMPARE(contents(at(name)), QByteArray("the player's own"));
+    }
+
     void cleansLeftovers()
     {
         put(at("FOOD.CAT"), "food");
-        put(at("FOOD.CAT.aBcDeF"), "half");
-        put(at("NEW.CAT.Zyx123"), "half of a new one");
-        put(at("HighScor.Dat.QwErTy"), "half");
-        put(at("print-AbCdEf.pdf"), "%PDF");
-        put(at("notes.backup"), "the player's own");
-        put(at("FOOD.CAT.toolong1"), "not ours");
-        put(at("WORLD-3.pdf"), "%PDF");
-        QVERIFY(QDir(m_dir.path()).mkdir("X.CAT.abcdef"));
-        QVERIFY(QFile::link(m_elsewhere.filePath("kept"), at("Y.CAT.abcdef")));
+        // What replacements killed half way leave.
+        put(at(".quibbets-save-FOOD.CAT-aBcDeF"), "half");
+        put(at(".quibbets-save-HighScor.Dat-Zyx123"), "half");
+        QVERIFY(QDir(m_dir.path()).mkdir(".quibbets-save-X.CAT-abcdef"));
+        QVERIFY(QFile::link(m_elsewhere.filePath("kept"), at(".quibbets-save-Y.CAT-abcdef")));
         put(m_elsewhere.filePath("kept"), "kept");
-        // Where the file system has no unnamed temporary files, QSaveFile's
-        // temporary is the file's name and six letters.
-        put(at("Quibbet.CFG.GhIjKl"), "half");
 
-        QStringList removed = folder().cleanLeftovers();
+        // Without the folder's lock nothing goes: a game holding it may be
+        // writing that very file.
+        FolderLock lock(folder());
+        QCOMPARE(folder().cleanLeftovers(lock), QStringList());
+        QVERIFY(QFile::exists(at(".quibbets-save-FOOD.CAT-aBcDeF")));
+        QTemporaryDir other;
+        FolderLock otherLock{GameFolder(other.path())};
+        QCOMPARE(otherLock.lock(), FolderLock::Outcome::Held);
+        QCOMPARE(folder().cleanLeftovers(otherLock), QStringList());
+
+        QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
+        QStringList removed = folder().cleanLeftovers(lock);
         removed.sort();
-        QCOMPARE(removed, (QStringList{"FOOD.CAT.aBcDeF", "HighScor.Dat.QwErTy", "NEW.CAT.Zyx123",
-                                       "Quibbet.CFG.GhIjKl", "print-AbCdEf.pdf"}));
+        QCOMPARE(removed, (QStringList{".quibbets-save-FOOD.CAT-aBcDeF", ".quibbets-save-HighScor.Dat-Zyx123"}));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
-                 (QStringList{"FOOD.CAT", "FOOD.CAT.toolong1", "WORLD-3.pdf", "X.CAT.abcdef", "Y.CAT.abcdef",
-                              "notes.backup"}));
+                 (QStringList{"FOOD.CAT"}));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                 (QStringList{".quibbets-save-X.CAT-abcdef", ".quibbets-save-Y.CAT-abcdef", ".quibbets.lock", "FOOD.CAT"}));
         QCOMPARE(contents(m_elsewhere.filePath("kept")), QByteArray("kept"));
+    }
+
+    // A replacement's temporary file is the game's own name, beside the file,
+    // gone once the replacement is done or given up.
+    void replacementWritesThroughItsOwnTemporaryFile()
+    {
+        const QString longName = QString(200, QLatin1Char('L')) + QStringLiteral(".CAT");
+        for (const QString &name : {QStringLiteral("FOOD.CAT"), longName}) {
+            QStringList seen;
+            QVERIFY(folder()
+                        .replace(name, FileKind::Catalog,
+                                 [&](QIODevice &out) {
+                                     seen = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+                                     return out.write("new") == 3;
+                                 })
+                        .ok());
+            QCOMPARE(seen.size(), 1);
+            QVERIFY2(seen.constFirst().startsWith(QStringLiteral(".quibbets-save-") + name.left(48) + QLatin1Char('-')),
+                     qPrintable(seen.constFirst()));
+            QCOMPARE(contents(at(name)), QByteArray("new"));
+            QVERIFY(folder().remove(name).ok());
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void listsRegularFilesCaseBlind()

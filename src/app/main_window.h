@@ -47,17 +47,13 @@ public:
     // The load has run: from now on choosing a mode may ask for names.
     bool loaded() const { return m_loaded; }
 
-    // Rounds.
+    // Rounds: intents passed to the game.
     void layOutPhrase();
     void nextPhrase();
     void guessLetter(int i);
     void saveSetup();
 
-    // Turn timer.
-    void resetTurnBar();
-    void refillTurnBar();
-    void startTurnTimer();
-    void stopTurnTimer();
+    // The turn timer's one-second tick, which runs while the game says so.
     void turnTick();
     bool turnTimerRunning() const { return m_turnTimer.isActive(); }
 
@@ -89,23 +85,13 @@ private:
     // Tab goes through the toolbar, left to right, then the letters.
     void chainFocus();
 
-    void onSoundBox(bool checked);
-    void onTimerBox(bool checked);
-    void onKeepScoreBox(bool checked);
-    void onOnePlayerOption(bool checked);
-    void onTwoPlayersOption(bool checked);
-    // A menu entry turns its setting over, and its mark and check box with it.
-    void switchFromMenu(bool on, QAction *mark, QCheckBox *box);
-    void onSoundMenu();
-    void onTimerMenu();
-    void onKeepScoreMenu();
-    void onTwoPlayersMenu();
-    void keepScoreChangedElsewhere();
-
-    void applyTimer(const RoundStep &step);
-    void showPlayerCap();
+    // The boxes, options and menu marks show the settings.
+    void showSettings();
+    void chooseMode(bool twoPlayers);
+    void showNewPhrase();
     void showTurn();
-    bool nextFromResult();
+    // A result dialog's button: the next phrase, as the game says.
+    void nextFromResult();
     // Tells the player once that a file let the game down; play goes on.
     void tellFailure(const FileResult &result, FileAction action);
     void exitByMenu();
@@ -124,8 +110,7 @@ private:
     bool m_ending = false;
 
     PictureStrip m_builtInPictures;  // drawn into the game
-    PictureStrip m_roundPictures;    // what each new phrase redraws the quibbets from
-    PictureStrip m_chosenPictures;   // the player's stored picture file, shown at start-up
+    PictureStrip m_roundPictures;    // the pictures of the game's round strip, as read
 
     QWidget *m_central = nullptr;
     ToolBar *m_toolBar = nullptr;

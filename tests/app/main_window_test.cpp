@@ -166,10 +166,15 @@ private Q_SLOTS:
         const QImage cell = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
         QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
-        // A new phrase still redraws the quibbets from the built-in strip.
+        // Every new phrase redraws the quibbets from the stored strip too, and
+        // Save Setup keeps it.
         f.state.currentPhrase.store(QStringLiteral("NEW PHRASE"));
         f.window->layOutPhrase();
-        QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage(), builtInStrip().cell(3).toImage());
+        const QImage later = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
+        QCOMPARE(later.size(), QSize(10, 10));
+        QCOMPARE(later.pixelColor(5, 5), QColor(Qt::red));
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
+        QCOMPARE(readBytes(SoundFile::Name).mid(500), QByteArray("mine.bmp") + QByteArray(92, ' '));
     }
 
     void brokenPictureStripKeepsTheBuiltIn()

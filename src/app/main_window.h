@@ -18,13 +18,13 @@ class HelpLauncher;
 class Prompts;
 class QAction;
 class QCheckBox;
-class QProgressBar;
 class QRadioButton;
 class SpeechAnnouncer;
 class RandomSource;
 class SoundPlayer;
 class StatusLine;
 class ToolBar;
+class TurnBar;
 class StylerDialog;
 class NewWordDialog;
 class YippeeDialog;
@@ -121,7 +121,7 @@ private:
     QCheckBox *m_timerBox = nullptr;
     QCheckBox *m_keepScoreBox = nullptr;
     BoardView *m_board = nullptr;
-    QProgressBar *m_turnBar = nullptr;
+    TurnBar *m_turnBar = nullptr;
     SpeechAnnouncer *m_speech = nullptr;
 
     std::unique_ptr<StylerDialog> m_styler;

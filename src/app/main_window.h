@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/round_flow.h"
+#include "platform/file_result.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
 #include "app/main_menus.h"
@@ -20,8 +20,6 @@ class QAction;
 class QCheckBox;
 class QRadioButton;
 class SpeechAnnouncer;
-class RandomSource;
-class SoundPlayer;
 class StatusLine;
 class ToolBar;
 class TurnBar;
@@ -32,7 +30,8 @@ class SorryDialog;
 
 
 // The game's main window: toolbar, quibbets, turn-time bar, phrase board,
-// letter buttons, status line and menus, and the rounds played on them.
+// letter buttons, status line and menus. A view of the game: it shows what
+// the game signals and passes the player's intents to it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -397,6 +397,21 @@ private Q_SLOTS:
         QVERIFY(f.prompts.shown.isEmpty());
     }
 
+    // Save Setup writes the game's settings: the check boxes and options
+    // only show them and are never read back.
+    void saveSetupWritesTheGamesSettingsNotTheBoxes()
+    {
+        GameFixture f;
+        f.start();
+        // Set behind the window's back: the boxes still show them off.
+        f.settings.soundOn = true;
+        f.settings.timerOn = true;
+        f.settings.twoPlayers = true;
+        QVERIFY(!f.find<QCheckBox>(MainWindowNames::SoundBox)->isChecked());
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
+    }
+
     void saveSetupFailureIsTold()
     {
         GameFixture f;

@@ -252,6 +252,23 @@ private Q_SLOTS:
         QVERIFY2(spoken.last().endsWith(QStringLiteral("New phrase: 2 words, 7 letters")), qPrintable(spoken.last()));
     }
 
+    // A phrase dealt as a dialog closes is told once the window is active
+    // again: a screen reader passes over a notification of a window that is
+    // not active.
+    void aSentenceWaitsForTheWindowToComeBack()
+    {
+        SpokenRound round;
+        spoken.clear();
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::activeWindow());
+        round.f.window->layOutPhrase();
+        QTest::qWait(200);
+        QVERIFY(spoken.isEmpty());
+        round.f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(round.f.window.get()));
+        QTRY_COMPARE(spoken, QStringList{QStringLiteral("New phrase: 2 words, 7 letters")});
+    }
+
     void switchesByKeySayWhereTheyStand()
     {
         SpokenRound round;

@@ -3,14 +3,15 @@
 # prints, step by step, what Orca spoke. A manual check, not part of the test
 # suite: it takes about two minutes and needs Orca and its company.
 #
-#   scripts/screen_reader_check.sh [BUILD_DIR]      (default: build)
+#   scripts/screen_reader_check.sh [BUILD_DIR] [one-player]   (default: build, two players)
 #
 # Everything runs in a throw-away world: a private D-Bus session, a virtual X
 # display with a window manager, the accessibility bus, speech-dispatcher
 # speaking through espeak-ng into libao's null device (without a sound card
 # speech-dispatcher would hang on its audio output), and Orca writing what it
 # speaks to its debug log. The game plays in a temporary folder in two-player
-# mode, so the script types the phrases itself and every run is the same.
+# mode, so the script types the phrases itself and every run is the same;
+# with "one-player" it plays from the sample catalogs through Select Style.
 # Set KEEP=1 to keep the temporary folder (Orca's whole log is in it).
 set -uo pipefail
 
@@ -27,7 +28,7 @@ if [ -z "${QUIBBETS_SR_INNER:-}" ]; then
     exit 77
   fi
   work=$(mktemp -d /tmp/quibbets-sr.XXXXXX)
-  QUIBBETS_SR_INNER=1 dbus-run-session -- "$0" "$build" "$work"
+  QUIBBETS_SR_INNER=1 dbus-run-session -- "$0" "$build" "$work" "${2:-two-player}"
   status=$?
   if [ -n "${KEEP:-}" ]; then echo "Kept: $work"; else rm -rf "$work"; fi
   exit $status
@@ -35,6 +36,7 @@ fi
 
 build=$1
 work=$2
+mode=${3:-two-player}
 pids=()
 finish() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
@@ -57,9 +59,10 @@ CONF
 
 # The play folder: two players, no score kept, the timer off with 12 seconds
 # to a bar. "Quibbet.CFG" is six records of two 16-bit little-endian numbers.
-python3 - "$work/play/Quibbet.CFG" <<'PY'
+python3 - "$work/play/Quibbet.CFG" "$mode" <<'PY'
 import struct, sys
-records = [(0, 1), (0, 0), (12, 1), (0, 0), (0, 0), (0, 0)]  # sound off, two players; 12 s; timer off; no scores
+players = 0 if sys.argv[2] == "one-player" else 1
+records = [(0, players), (0, 0), (12, 1), (0, 0), (0, 0), (0, 0)]  # sound off, the mode; 12 s; timer off; no scores
 open(sys.argv[1], "wb").write(b"".join(struct.pack("<hh", *r) for r in records))
 PY
 
@@ -114,6 +117,17 @@ xdotool mousemove 1000 1000
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 sleep 2
 
+if [ "$mode" = one-player ]; then
+  step "F2: Select Style" 4 F2
+  step "Enter (Ok): a phrase from the first catalog" 4 Return
+  step "F3 reads the board" 4 F3
+  step "E" 3 e
+  step "F2 again: Select Style" 4 F2
+  step "Escape: Cancel, the same phrase again" 4 Escape
+  step "F2: Select Style once more" 4 F2
+  step "Enter (Ok): the next phrase" 4 Return
+  step "F4: the quibbets left" 3 F4
+else
 step "Tab: into the toolbar" 2 Tab
 step "Tab again" 2 Tab
 step "Shift+Tab back" 2 shift+Tab
@@ -161,6 +175,7 @@ step "(waiting for the timer)" 14
 step "Enter (New Game): the next phrase" 3 Return
 step "Escape cancels the typing" 3 Escape
 step "Q after the dialogs: the keyboard is back" 3 q
+fi
 
 sleep 2
 # Orca's log, cut at the marks: each step shows what was spoken after it.

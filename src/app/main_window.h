@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/round_flow.h"
+#include "platform/file_result.h"
 #include "platform/picture_strip.h"
 #include "platform/services.h"
 #include "app/main_menus.h"
@@ -18,13 +18,11 @@ class HelpLauncher;
 class Prompts;
 class QAction;
 class QCheckBox;
-class QProgressBar;
 class QRadioButton;
 class SpeechAnnouncer;
-class RandomSource;
-class SoundPlayer;
 class StatusLine;
 class ToolBar;
+class TurnBar;
 class StylerDialog;
 class NewWordDialog;
 class YippeeDialog;
@@ -32,7 +30,8 @@ class SorryDialog;
 
 
 // The game's main window: toolbar, quibbets, turn-time bar, phrase board,
-// letter buttons, status line and menus, and the rounds played on them.
+// letter buttons, status line and menus. A view of the game: it shows what
+// the game signals and passes the player's intents to it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -47,17 +46,13 @@ public:
     // The load has run: from now on choosing a mode may ask for names.
     bool loaded() const { return m_loaded; }
 
-    // Rounds.
+    // Rounds: intents passed to the game.
     void layOutPhrase();
     void nextPhrase();
     void guessLetter(int i);
     void saveSetup();
 
-    // Turn timer.
-    void resetTurnBar();
-    void refillTurnBar();
-    void startTurnTimer();
-    void stopTurnTimer();
+    // The turn timer's one-second tick, which runs while the game says so.
     void turnTick();
     bool turnTimerRunning() const { return m_turnTimer.isActive(); }
 
@@ -89,23 +84,13 @@ private:
     // Tab goes through the toolbar, left to right, then the letters.
     void chainFocus();
 
-    void onSoundBox(bool checked);
-    void onTimerBox(bool checked);
-    void onKeepScoreBox(bool checked);
-    void onOnePlayerOption(bool checked);
-    void onTwoPlayersOption(bool checked);
-    // A menu entry turns its setting over, and its mark and check box with it.
-    void switchFromMenu(bool on, QAction *mark, QCheckBox *box);
-    void onSoundMenu();
-    void onTimerMenu();
-    void onKeepScoreMenu();
-    void onTwoPlayersMenu();
-    void keepScoreChangedElsewhere();
-
-    void applyTimer(const RoundStep &step);
-    void showPlayerCap();
+    // The boxes, options and menu marks show the settings.
+    void showSettings();
+    void chooseMode(bool twoPlayers);
+    void showNewPhrase();
     void showTurn();
-    bool nextFromResult();
+    // A result dialog's button: the next phrase, as the game says.
+    void nextFromResult();
     // Tells the player once that a file let the game down; play goes on.
     void tellFailure(const FileResult &result, FileAction action);
     void exitByMenu();
@@ -124,8 +109,7 @@ private:
     bool m_ending = false;
 
     PictureStrip m_builtInPictures;  // drawn into the game
-    PictureStrip m_roundPictures;    // what each new phrase redraws the quibbets from
-    PictureStrip m_chosenPictures;   // the player's stored picture file, shown at start-up
+    PictureStrip m_roundPictures;    // the pictures of the game's round strip, as read
 
     QWidget *m_central = nullptr;
     ToolBar *m_toolBar = nullptr;
@@ -136,7 +120,7 @@ private:
     QCheckBox *m_timerBox = nullptr;
     QCheckBox *m_keepScoreBox = nullptr;
     BoardView *m_board = nullptr;
-    QProgressBar *m_turnBar = nullptr;
+    TurnBar *m_turnBar = nullptr;
     SpeechAnnouncer *m_speech = nullptr;
 
     std::unique_ptr<StylerDialog> m_styler;

@@ -23,35 +23,34 @@
 StylerDialog &MainWindow::styler()
 {
     if (!m_styler)
-        m_styler = std::make_unique<StylerDialog>(m_game.state(), m_game.styleDraw(), m_services.prompts, m_services.random,
-                                                  [this] { layOutPhrase(); }, this);
+        m_styler = std::make_unique<StylerDialog>(m_game, m_services.prompts, this);
     return *m_styler;
 }
 
 NewWordDialog &MainWindow::newWord()
 {
     if (!m_newWord)
-        m_newWord = std::make_unique<NewWordDialog>(m_game.state(), m_services.prompts, [this] { layOutPhrase(); }, this, this);
+        m_newWord = std::make_unique<NewWordDialog>(m_game, m_services.prompts, this, this);
     return *m_newWord;
 }
 
 YippeeDialog &MainWindow::yippee()
 {
     if (!m_yippee)
-        m_yippee = std::make_unique<YippeeDialog>([this] { return nextFromResult(); }, this);
+        m_yippee = std::make_unique<YippeeDialog>([this] { nextFromResult(); }, this);
     return *m_yippee;
 }
 
 SorryDialog &MainWindow::sorry()
 {
     if (!m_sorry)
-        m_sorry = std::make_unique<SorryDialog>(m_game, m_services.prompts, [this] { return nextFromResult(); }, this);
+        m_sorry = std::make_unique<SorryDialog>(m_game, m_services.prompts, [this] { nextFromResult(); }, this);
     return *m_sorry;
 }
 
 void MainWindow::showPlayers()
 {
-    PlayersDialog dialog(m_game, m_services, [this] { keepScoreChangedElsewhere(); }, this, this);
+    PlayersDialog dialog(m_game, m_services, [this] { showSettings(); }, this, this);
     m_services.runModal(dialog);
 }
 
@@ -92,8 +91,10 @@ void MainWindow::showPictureSetup()
     // put into them is the one later rounds use.
     for (const int k : dialog.choice().quibbetsToChange())
         m_board->setQuibbetPicture(k, dialog.preview(k));
-    if (dialog.choice().stripChosen())
+    if (dialog.choice().stripChosen()) {
         m_roundPictures = dialog.chosenStrip();
+        m_game.setRoundPictures(dialog.choice().shownFile());
+    }
     m_game.setPictureFile(dialog.choice().pictureFile());
 }
 
@@ -102,7 +103,7 @@ void MainWindow::showWordLists()
     // The category chosen in the editor is remembered for the next start; when
     // it cannot be, the editor tells the player once and goes on.
     PhraseEditorDialog editor(
-        m_game.state(), m_game.folder(), m_services,
+        m_game.editorState(), m_game.folder(), m_services,
         [this](int categoryNumber) { return m_game.storeCategory(categoryNumber); }, this);
     m_services.runModal(editor);
 }

@@ -7,12 +7,14 @@ list(APPEND QUIBBETS_UI_SOURCES
   src/app/main_key_filter.cpp
   src/app/main_menus.cpp
   src/app/main_window.cpp
+  src/app/main_window_commands.cpp
   src/app/main_window_dialogs.cpp
   src/app/speech_announcer.cpp
   src/app/splash_window.cpp
   src/app/status_line.cpp
   src/app/tool_bar.cpp
   src/app/tool_picture.cpp
+  src/app/turn_bar.cpp
 )
 # The command line, parsed before any window exists.
 list(APPEND QUIBBETS_CORE_SOURCES

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -60,6 +61,23 @@ void SpeechAnnouncer::sendPending()
 {
     if (m_pending.isEmpty())
         return;
+    // Between a dialog closing and the window coming back no window of the
+    // game is active: wait for it (two seconds at most), then give the
+    // screen reader a moment to present the window first.
+    constexpr int WaitStep = 50;    // ms
+    constexpr int MostWaits = 40;
+    constexpr int AfterActivation = 250;  // ms
+    if (m_waits < MostWaits && window()->isVisible() && !QApplication::activeWindow()) {
+        ++m_waits;
+        QTimer::singleShot(WaitStep, this, &SpeechAnnouncer::sendPending);
+        return;
+    }
+    if (m_waits > 0 && m_waits < MostWaits) {
+        m_waits = MostWaits;  // waited enough: the next try sends
+        QTimer::singleShot(AfterActivation, this, &SpeechAnnouncer::sendPending);
+        return;
+    }
+    m_waits = 0;
     QString joined;
     for (const QString &sentence : std::as_const(m_pending)) {
         if (!joined.isEmpty())

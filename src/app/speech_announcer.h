@@ -11,6 +11,11 @@
 // Sentences sent in one turn of the event loop go out together, because the
 // screen reader reads the name when it gets round to the event, by which time
 // a second sentence would have replaced the first.
+//
+// A sentence that comes as a dialog closes (a phrase dealt by Select Style's
+// Ok or the entry's OK) waits until the game's window is active again: the
+// screen reader passes over a notification shown while no window of the game
+// is active, and would present the window's activation over it.
 class SpeechAnnouncer : public QWidget
 {
     Q_OBJECT
@@ -26,5 +31,6 @@ private:
     void sendPending();
 
     QStringList m_pending;
+    int m_waits = 0;  // tries since the sentences were held for the window
     QString m_spoken;
 };

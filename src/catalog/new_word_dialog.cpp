@@ -2,7 +2,7 @@
 
 #include "catalog/new_word_dialog_names.h"
 #include "catalog/phrase_rule.h"
-#include "state/game_state.h"
+#include "game/game.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
@@ -51,10 +51,8 @@ QPushButton *makeButton(const QString &caption, const QString &objectName, QWidg
 
 } // namespace
 
-NewWordDialog::NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
-                             QWidget *mainWindow, QWidget *parent)
-    : QDialog(parent, NoTitleBar),
-      m_state(state), m_prompts(prompts), m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow)
+NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent, NoTitleBar), m_game(game), m_prompts(prompts), m_mainWindow(mainWindow)
 {
     refuseDesktopClose(*this);
     using namespace NewWordNames;
@@ -145,20 +143,16 @@ int NewWordDialog::checkedOption() const
 
 void NewWordDialog::confirm()
 {
-    const QString typed = m_phraseBox->text();
-    const int option = checkedOption();
-    const TwoPlayerEntry::Check check = TwoPlayerEntry::check(typed, option, m_otherCategoryBox->text());
-    if (check.verdict != TwoPlayerEntry::Verdict::Accepted) {
-        m_prompts.message(this, check.message);
+    // The game checks the phrase and, once accepted, lays it out.
+    const Game::Entry entry = m_game.enterPhrase(m_phraseBox->text(), checkedOption(), m_otherCategoryBox->text());
+    if (entry.check.verdict != TwoPlayerEntry::Verdict::Accepted) {
+        m_prompts.message(this, entry.check.message);
         return;
     }
-    const FileResult kept = TwoPlayerEntry::accept(m_state, typed, option, m_otherCategoryBox->text());
-    if (m_layOutPhrase)
-        m_layOutPhrase();
     m_phraseBox->setFocus();
     hide();
-    if (!kept.ok())
-        m_prompts.message(m_mainWindow, fileFailureMessage(kept, FileAction::Write));
+    if (!entry.kept.ok())
+        m_prompts.message(m_mainWindow, fileFailureMessage(entry.kept, FileAction::Write));
 }
 
 void NewWordDialog::cancel()

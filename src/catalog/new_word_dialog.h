@@ -5,13 +5,12 @@
 #include "catalog/two_player_entry.h"
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
+class Game;
 class Prompts;
-struct GameState;
 
 // The two-player entry: one player types a phrase and picks its category for
 // the other to guess. Made once and afterwards only hidden, so it keeps the
@@ -21,9 +20,8 @@ class NewWordDialog : public QDialog
     Q_OBJECT
 
 public:
-    // layOutPhrase lays the accepted phrase out on the board.
-    NewWordDialog(GameState &state, Prompts &prompts, std::function<void()> layOutPhrase,
-                  QWidget *mainWindow, QWidget *parent = nullptr);
+    // "&OK" hands the phrase to the game, which lays it out.
+    NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
 
     // Empties the phrase and the typed category, as the result dialogs do
     // before a new phrase is asked for.
@@ -42,9 +40,8 @@ private:
     void phraseKey();
     int checkedOption() const;
 
-    GameState &m_state;
+    Game &m_game;
     Prompts &m_prompts;
-    std::function<void()> m_layOutPhrase;
     QWidget *m_mainWindow;
     QLineEdit *m_phraseBox = nullptr;
     QLineEdit *m_otherCategoryBox = nullptr;

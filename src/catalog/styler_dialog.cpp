@@ -1,14 +1,13 @@
 #include "catalog/styler_dialog.h"
 
 #include "catalog/styler_dialog_names.h"
-#include "state/game_state.h"
+#include "game/game.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
 #include "platform/file_result.h"
 #include "platform/list_choice.h"
 #include "platform/prompts.h"
-#include "platform/random_source.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -19,12 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-StylerDialog::StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
-                           std::function<void()> layOutPhrase, QWidget *mainWindow)
-    : QDialog(mainWindow, TitleBarOnly),
-      m_state(state), m_prompts(prompts), m_random(random),
-      m_layOutPhrase(std::move(layOutPhrase)), m_mainWindow(mainWindow),
-      m_draw(draw)
+StylerDialog::StylerDialog(Game &game, Prompts &prompts, QWidget *mainWindow)
+    : QDialog(mainWindow, TitleBarOnly), m_game(game), m_prompts(prompts), m_mainWindow(mainWindow)
 {
     refuseDesktopClose(*this);
     const BusyPointer busy;
@@ -32,21 +27,23 @@ StylerDialog::StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, 
     adjustSize();
     centreForm(this, m_mainWindow, CentreOn::MainWindow);
 
-    m_categoryOptions[0]->setChecked(true);
-
-    m_draw.listCatalogs();
-    for (int row = 0; row < m_draw.catalogCount(); ++row)
-        m_catalogList->addItem(m_draw.catalogShown(row));
-
-    if (m_state.catalogIndex >= 0 && m_state.catalogIndex < m_catalogList->count())
-        m_catalogList->setCurrentRow(m_state.catalogIndex);
-
-    if (m_state.categoryOption >= 1 && m_state.categoryOption <= CatalogFile::CategoryCount)
-        m_categoryOptions[m_state.categoryOption - 1]->setChecked(true);
-
+    const Game::StyleChoice choice = m_game.openStyleChoice();
+    for (int row = 0; row < m_game.catalogCount(); ++row)
+        m_catalogList->addItem(m_game.catalogShown(row));
+    if (choice.catalogRow >= 0)
+        m_catalogList->setCurrentRow(choice.catalogRow);
+    m_categoryOptions[choice.option - 1]->setChecked(true);
     // An unreadable catalog leaves the captions empty; the pick says why.
-    if (m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::Trimmed))
+    if (m_game.readChosenCaptions())
         showCaptions();
+
+    // The game keeps what the dialog shows, for the draws of the result dialogs.
+    connect(m_catalogList, &QListWidget::currentRowChanged, this, [this](int row) { m_game.showCatalogRow(row); });
+    for (int k = 0; k < CatalogFile::CategoryCount; ++k)
+        connect(m_categoryOptions[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                m_game.chooseCategory(k + 1);
+        });
 }
 
 void StylerDialog::buildControls()
@@ -108,75 +105,49 @@ void StylerDialog::buildControls()
     // which matters when the phrase list editor has pointed CatalogPath elsewhere.
     // Enter in the list deals the phrase, as from anywhere in the dialog.
     new ListChoice(m_catalogList, [this](int row) { catalogSelected(row); }, ListChoice::Enter::PassesOn);
-    connect(m_okButton, &QPushButton::clicked, this, [this] {
-        pickPhrase();
-        if (m_layOutPhrase)
-            m_layOutPhrase();
-    });
+    connect(m_okButton, &QPushButton::clicked, this, &StylerDialog::pickPhrase);
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void StylerDialog::listCatalogsAgain()
 {
-    const QString chosen = m_draw.catalogPath(m_catalogList->currentRow());
-    const QString lastDrawn = m_draw.catalogPath(m_state.catalogIndex);
     // Only the rows move: the catalog chosen and its captions stay as they are.
     const QSignalBlocker quiet(m_catalogList);
     m_catalogList->clear();
-    m_draw.listCatalogs();
-    for (int row = 0; row < m_draw.catalogCount(); ++row) {
-        m_catalogList->addItem(m_draw.catalogShown(row));
-        if (!chosen.isEmpty() && m_draw.catalogPath(row) == chosen)
-            m_catalogList->setCurrentRow(row);
-        if (!lastDrawn.isEmpty() && m_draw.catalogPath(row) == lastDrawn)
-            m_state.catalogIndex = row;
-    }
+    const int chosen = m_game.listCatalogsAgain();
+    for (int row = 0; row < m_game.catalogCount(); ++row)
+        m_catalogList->addItem(m_game.catalogShown(row));
+    if (chosen >= 0)
+        m_catalogList->setCurrentRow(chosen);
 }
 
 void StylerDialog::catalogSelected(int row)
 {
-    if (row < 0 || row >= m_draw.catalogCount())
-        return;
-    m_state.catalogPath = m_draw.catalogPath(row);
     // A catalog that cannot be read keeps the captions shown; the pick says why.
-    if (m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::AsStored))
+    if (m_game.chooseCatalog(row))
         showCaptions();
 }
 
 void StylerDialog::showCaptions()
 {
     for (int k = 0; k < CatalogFile::CategoryCount; ++k)
-        m_categoryOptions[k]->setText(m_draw.caption(k + 1));
-}
-
-int StylerDialog::checkedOption() const
-{
-    for (int k = 0; k < CatalogFile::CategoryCount; ++k) {
-        if (m_categoryOptions[k]->isChecked())
-            return k + 1;
-    }
-    return 0;
+        m_categoryOptions[k]->setText(m_game.categoryCaption(k + 1));
 }
 
 bool StylerDialog::pickPhrase()
 {
-    StyleDraw::Pick pick;
+    Game::Draw draw;
     {
         const BusyPointer busy;
-        pick = m_draw.pick(m_state, m_random, checkedOption(), m_catalogList->currentRow());
+        draw = m_game.drawFromChoice();
     }
-    QWidget *over = isVisible() ? static_cast<QWidget *>(this) : m_mainWindow;
-    switch (pick.outcome) {
-    case StyleDraw::Outcome::Drawn:
+    if (draw.outcome == Game::DrawOutcome::Drawn) {
         hide();
         return true;
-    case StyleDraw::Outcome::Empty:
-        m_prompts.message(over, twoLines(QStringLiteral("There are no entries in this list"),
-                                         QStringLiteral("Please try another category")));
-        return false;
-    case StyleDraw::Outcome::Unreadable:
-        m_prompts.message(over, fileFailureMessage(pick.result, FileAction::Read));
-        return false;
     }
+    QWidget *over = isVisible() ? static_cast<QWidget *>(this) : m_mainWindow;
+    m_prompts.message(over, Game::drawMessage(draw));
+    // The phrase on the board, if any, starts again.
+    m_game.layOutPhrase();
     return false;
 }

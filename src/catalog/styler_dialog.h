@@ -1,37 +1,34 @@
 #pragma once
 
 #include "catalog/catalog_file.h"
-#include "catalog/style_draw.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class Game;
 class Prompts;
-class RandomSource;
-struct GameState;
 
 // "Select Style": the player chooses a catalog and one of its six categories,
 // and "&Ok" draws a phrase from it. Created once per run and afterwards only
-// hidden, so the choice stays as it was between openings; the result dialogs
-// draw from it through pickPhrase() without showing it.
+// hidden, so the choice stays as it was between openings; the game keeps
+// the choice it shows, and the result dialogs draw from it without showing it.
 class StylerDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // A view over the game's draw, whose catalogs it lists once, when it is made.
-    StylerDialog(GameState &state, StyleDraw &draw, Prompts &prompts, RandomSource &random,
-                 std::function<void()> layOutPhrase, QWidget *mainWindow);
+    StylerDialog(Game &game, Prompts &prompts, QWidget *mainWindow);
 
-    // Draws a phrase of the checked category from the catalog at CatalogPath
-    // and hides the dialog; on an empty category it only says so.
+    // "&Ok": draws a phrase of the checked category from the catalog at
+    // CatalogPath and hides the dialog; on an empty category it only says
+    // so, and the phrase on the board is laid out again.
     // True when a phrase was drawn; false (after saying so) when the category holds none.
     bool pickPhrase();
 
@@ -44,12 +41,9 @@ private:
     void buildControls();
     void catalogSelected(int row);
     void showCaptions();
-    int checkedOption() const;
 
-    GameState &m_state;
+    Game &m_game;
     Prompts &m_prompts;
-    RandomSource &m_random;
-    std::function<void()> m_layOutPhrase;
     QWidget *m_mainWindow;
 
     QGroupBox *m_catalogFrame = nullptr;
@@ -58,7 +52,4 @@ private:
     std::array<QRadioButton *, CatalogFile::CategoryCount> m_categoryOptions{};
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-
-    // The catalogs, read once per run, and the captions of the catalog chosen.
-    StyleDraw &m_draw;
 };

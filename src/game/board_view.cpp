@@ -1,6 +1,7 @@
 #include "game/board_view.h"
 
 #include "game/board_view_names.h"
+#include "game/game.h"
 #include "game/spoken_text.h"
 #include "platform/panel3d.h"
 #include "platform/picture_strip.h"
@@ -36,7 +37,7 @@ QPoint BoardView::origin()
     return {0, px(TopTwips)};
 }
 
-BoardView::BoardView(const GameState &state, QWidget *clientArea) : QWidget(clientArea), m_state(state)
+BoardView::BoardView(const Game &game, QWidget *clientArea) : QWidget(clientArea), m_game(game)
 {
     setObjectName(QLatin1String(BoardViewNames::Board));
     setGeometry(QRect(origin(), QPoint(px(WidthTwips) - 1, px(BottomTwips) - 1)));
@@ -135,7 +136,7 @@ QPixmap BoardView::shownPicture(int k) const
 void BoardView::refresh()
 {
     for (int k = 0; k < QuibbetCount; ++k) {
-        const bool popped = k < m_state.missCount;
+        const bool popped = k < m_game.state().missCount;
         m_quibbets[k]->setPixmap(popped ? QPixmap() : m_cells[k]);
         m_quibbets[k]->setAccessibleName(QStringLiteral("Quibbet %1: %2").arg(k + 1).arg(popped ? "popped" : "standing"));
     }
@@ -144,7 +145,7 @@ void BoardView::refresh()
     for (int k = 0; k < BoardSize; ++k) {
         // Positions count the phrase's characters; the gaps between words
         // are no positions, so a screen reader walks the letters only.
-        const BoardPanel &panel = m_state.panels[k];
+        const BoardPanel &panel = m_game.state().panels[k];
         if (panel.visible)
             ++position;
         m_panels[k]->setCaption(panel.caption);
@@ -154,11 +155,11 @@ void BoardView::refresh()
     }
     m_hint->setVisible(!anyShown);
     for (int i = 1; i <= LetterCount; ++i) {
-        if (m_state.deadLetter(i))
+        if (m_game.state().deadLetter(i))
             m_letters[i]->setDeadLook();
         else
             m_letters[i]->setLiveLook();
-        nameAs(m_letters[i], SpokenText::letterButton(i, SpokenText::letterUse(m_state, i)));
+        nameAs(m_letters[i], SpokenText::letterButton(i, SpokenText::letterUse(m_game.state(), i)));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Game;
 class PictureStrip;
 class Panel3D;
 class QLabel;
@@ -21,7 +22,7 @@ class BoardView : public QWidget
 
 public:
     // Placed on the main window's client area, whose twip layout it keeps.
-    BoardView(const GameState &state, QWidget *clientArea);
+    BoardView(const Game &game, QWidget *clientArea);
 
     // The pictures the quibbets are drawn from from now on.
     void setPictures(const PictureStrip &strip);
@@ -48,7 +49,7 @@ private:
     // The view's own top-left corner, in the client area's pixels.
     static QPoint origin();
 
-    const GameState &m_state;
+    const Game &m_game;
     std::array<QPixmap, QuibbetCount> m_cells{};
     std::array<QLabel *, QuibbetCount> m_quibbets{};
     QLabel *m_hint = nullptr;  // shown while no phrase is on the board

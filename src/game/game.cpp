@@ -5,10 +5,12 @@
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
+#include "platform/prompts.h"
 #include "platform/random_source.h"
 #include "players/players_file.h"
 #include "players/score_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -52,7 +54,16 @@ void Game::load()
     m_startupPicture.clear();
     if (passOver(m_folder.openForWriting(SoundFile::Name, FileKind::Settings, sound), QuietFailure::StartupSettings))
         m_startupPicture = SettingsFiles::readSoundFile(sound, m_state.settings.sounds);
+    // The stored strip is the one every round takes its pictures from, and
+    // the one the next Save Setup keeps: a strip the player saved stays
+    // until they choose another.
+    m_roundPictures = m_startupPicture;
+    m_state.settings.pictureFile = m_startupPicture;
     PhraseBoard::deadenLetters(m_state);
+    setTicking(false);
+    if (settings().timerOn)
+        resetTurnBar();
+    Q_EMIT settingsChanged();
 }
 
 FileResult Game::saveSetup()
@@ -73,9 +84,29 @@ FileResult Game::saveSetup()
 
 // ---- Switches and choices ----
 
+void Game::setSoundOn(bool on)
+{
+    m_state.settings.soundOn = on;
+    Q_EMIT settingsChanged();
+}
+
+void Game::setTimerOn(bool on)
+{
+    m_state.settings.timerOn = on;
+    resetTurnBar();
+    Q_EMIT settingsChanged();
+}
+
+void Game::setKeepScore(bool on)
+{
+    m_state.settings.keepScore = on;
+    Q_EMIT settingsChanged();
+}
+
 bool Game::setTwoPlayers(bool on)
 {
     m_state.settings.twoPlayers = on;
+    Q_EMIT settingsChanged();
     const QString &name = on ? m_state.playerTwoName : m_state.playerOneName;
     return settings().keepScore && trimBlanks(name).isEmpty();
 }
@@ -153,20 +184,85 @@ FileResult Game::recordWin(const QString &name, int standing)
 
 // ---- Rounds ----
 
+Game::StyleChoice Game::openStyleChoice()
+{
+    m_draw.listCatalogs();
+    m_choice = {};
+    if (m_state.catalogIndex >= 0 && m_state.catalogIndex < m_draw.catalogCount())
+        m_choice.catalogRow = m_state.catalogIndex;
+    if (m_state.categoryOption >= 1 && m_state.categoryOption <= CatalogFile::CategoryCount)
+        m_choice.option = m_state.categoryOption;
+    m_choiceOpened = true;
+    return m_choice;
+}
+
+FileResult Game::readChosenCaptions()
+{
+    return m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::Trimmed);
+}
+
+void Game::prepareChoice()
+{
+    // As the dialog does when it is made: the row shown is chosen, then the
+    // captions are read. An unreadable catalog leaves them empty; the draw
+    // says why.
+    const StyleChoice choice = openStyleChoice();
+    if (choice.catalogRow >= 0)
+        (void)chooseCatalog(choice.catalogRow);
+    (void)readChosenCaptions();
+}
+
+int Game::listCatalogsAgain()
+{
+    const QString chosen = m_draw.catalogPath(m_choice.catalogRow);
+    const QString lastDrawn = m_draw.catalogPath(m_state.catalogIndex);
+    m_draw.listCatalogs();
+    m_choice.catalogRow = -1;
+    for (int row = 0; row < m_draw.catalogCount(); ++row) {
+        if (!chosen.isEmpty() && m_draw.catalogPath(row) == chosen)
+            m_choice.catalogRow = row;
+        if (!lastDrawn.isEmpty() && m_draw.catalogPath(row) == lastDrawn)
+            m_state.catalogIndex = row;
+    }
+    return m_choice.catalogRow;
+}
+
 FileResult Game::chooseCatalog(int row)
 {
     if (row < 0 || row >= m_draw.catalogCount())
         return FileResult::failure({}, QStringLiteral("There is no such catalog."), FileFault::Missing);
+    m_choice.catalogRow = row;
     m_state.catalogPath = m_draw.catalogPath(row);
     return m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::AsStored);
 }
 
-StyleDraw::Pick Game::drawPhrase(int option, int catalogRow)
+Game::Draw Game::drawPhrase(int option, int catalogRow)
 {
-    const StyleDraw::Pick pick = m_draw.pick(m_state, m_random, option, catalogRow);
-    if (pick.outcome == StyleDraw::Outcome::Drawn)
+    const Draw draw = m_draw.pick(m_state, m_random, option, catalogRow);
+    if (draw.outcome == DrawOutcome::Drawn)
         layOutPhrase();
-    return pick;
+    return draw;
+}
+
+Game::Draw Game::drawFromChoice()
+{
+    if (!m_choiceOpened)
+        prepareChoice();
+    return drawPhrase(m_choice.option, m_choice.catalogRow);
+}
+
+QString Game::drawMessage(const Draw &draw)
+{
+    switch (draw.outcome) {
+    case DrawOutcome::Drawn:
+        return {};
+    case DrawOutcome::Empty:
+        return twoLines(QCoreApplication::translate("Game", "There are no entries in this list"),
+                        QCoreApplication::translate("Game", "Please try another category"));
+    case DrawOutcome::Unreadable:
+        return fileFailureMessage(draw.result, FileAction::Read);
+    }
+    return {};
 }
 
 Game::Entry Game::enterPhrase(const QString &typed, int option, const QString &typedOther)
@@ -185,14 +281,117 @@ bool Game::layOutPhrase()
     // A phrase that was never set would make a round that cannot be won.
     if (m_state.currentPhrase.holdsNothing())
         return false;
+    setTicking(false);
     resetTurnBar();
     PhraseBoard::layOutPhrase(m_state);
+    Q_EMIT phraseLaidOut();
     return true;
 }
 
 void Game::clearBoard()
 {
     PhraseBoard::clearBoard(m_state);
+    Q_EMIT boardChanged();
+}
+
+// ---- Guessing and the tick ----
+
+RoundStep Game::guess(int letter)
+{
+    RoundStep step = m_flow.guess(letter);
+    if (step.event == RoundEvent::Refused)
+        return step;
+    if (step.event == RoundEvent::Won || step.event == RoundEvent::Lost)
+        m_lostByMisses = step.event == RoundEvent::Lost;
+    applyTimer(step);
+    if (step.barRefilled)
+        Q_EMIT turnBarChanged();
+    Q_EMIT boardChanged();
+    return step;
+}
+
+RoundStep Game::tick()
+{
+    RoundStep step = m_flow.tick();
+    if (step.event == RoundEvent::LostOnTime)
+        m_lostByMisses = false;
+    applyTimer(step);
+    Q_EMIT turnBarChanged();
+    return step;
+}
+
+std::optional<int> Game::secondsLeft() const
+{
+    // The tick runs from the first guess on, timer on or off; the seconds
+    // count only while the timer is on.
+    if (settings().timerOn && m_ticking)
+        return turnBar().value();
+    return std::nullopt;
+}
+
+void Game::applyTimer(const RoundStep &step)
+{
+    if (step.timer == TimerChange::Runs)
+        setTicking(true);
+    else if (step.timer == TimerChange::Stops)
+        setTicking(false);
+}
+
+void Game::setTicking(bool on)
+{
+    if (m_ticking == on)
+        return;
+    m_ticking = on;
+    Q_EMIT tickingChanged(on);
+}
+
+void Game::resetTurnBar()
+{
+    m_flow.bar().resetTurnBar(settings().timer.seconds);
+    Q_EMIT turnBarChanged();
+}
+
+// ---- After a round ----
+
+Game::FollowUp Game::nextFromResult(const std::function<void(const QString &)> &tell)
+{
+    if (settings().twoPlayers)
+        return FollowUp::AskForPhrase;
+    // The dialog is not shown: the draw takes the catalog and category it
+    // shows. An empty category lays out the previous phrase again, when
+    // there is one.
+    if (!m_choiceOpened)
+        prepareChoice();
+    const Draw draw = m_draw.pick(m_state, m_random, m_choice.option, m_choice.catalogRow);
+    if (draw.outcome != DrawOutcome::Drawn && tell)
+        tell(drawMessage(draw));
+    return layOutPhrase() ? FollowUp::Drawn : nothingToPlay();
+}
+
+Game::FollowUp Game::afterEntry()
+{
+    // A cancelled entry leaves the finished round's phrase on the board.
+    return m_state.currentPhrase.holdsNothing() ? nothingToPlay() : FollowUp::Drawn;
+}
+
+Game::FollowUp Game::nothingToPlay()
+{
+    // No phrase to play: the result dialog closes all the same and the board
+    // is cleared, so the player can choose another catalog or category
+    // instead of being held by a dialog that can draw nothing.
+    setTicking(false);
+    clearBoard();
+    return FollowUp::NothingToPlay;
+}
+
+bool Game::resultSeen()
+{
+    if (!m_lostByMisses)
+        return false;
+    m_lostByMisses = false;
+    // A won round passed the turn itself; a round lost on time keeps it.
+    m_flow.endTurn();
+    return true;
 }
 
 QString Game::turnCaption() const

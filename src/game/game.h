@@ -8,8 +8,11 @@
 #include "state/game_state.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class GameFolder;
@@ -25,14 +28,21 @@ struct TopScore;
 // Every file goes through the play folder. A write that fails comes back as
 // a FileResult for the window to tell the player (fileFailureMessage); the
 // game goes on either way.
-class Game
+//
+// Views learn what changed in two ways. What they mirror (the board, the
+// turn-time bar, the switches, a phrase laid out) is signalled, because a
+// change may come from any dialog and more than one view shows it; what
+// happened in one step (a guess, a tick, a draw, what follows a result) is
+// returned to the view that asked, which alone has to answer it.
+class Game : public QObject
 {
+    Q_OBJECT
+
 public:
     Game(GameFolder &folder, SoundPlayer &sound, RandomSource &random);
 
-    GameFolder &folder() { return m_folder; }
-    RandomSource &random() { return m_random; }
-    GameState &state() { return m_state; }
+    // Read-only: views show the game and change it through the intents below.
+    const GameFolder &folder() const { return m_folder; }
     const GameState &state() const { return m_state; }
     const Settings &settings() const { return m_state.settings; }
 
@@ -43,16 +53,20 @@ public:
     // out. A file that cannot be read leaves the defaults, without a word.
     void load();
     // The picture strip "Sound.CFG" names, for the window to show at
-    // start-up; empty when it names none.
+    // start-up; empty when it names none. It is the strip of every round
+    // and the picture file Save Setup keeps until the player chooses another.
     QString startupPicture() const { return m_startupPicture; }
-    // Records 1, 4 and 5 of "Quibbet.CFG" and the picture strip of "Sound.CFG".
+    // Records 1, 4 and 5 of "Quibbet.CFG" and the picture strip of
+    // "Sound.CFG", all from the settings as they stand.
     FileResult saveSetup();
 
     // ---- Switches and choices ----
 
-    void setSoundOn(bool on) { m_state.settings.soundOn = on; }
-    void setTimerOn(bool on) { m_state.settings.timerOn = on; }
-    void setKeepScore(bool on) { m_state.settings.keepScore = on; }
+    void setSoundOn(bool on);
+    // Switching the timer either way gives a full bar; the tick goes on or
+    // stays stopped as it was.
+    void setTimerOn(bool on);
+    void setKeepScore(bool on);
     // True when the players' names should be asked for now: scores are kept
     // and the player of the mode just chosen has no name.
     bool setTwoPlayers(bool on);
@@ -66,6 +80,10 @@ public:
     // The timer dialog's OK: applies the settings and stores them in record 3;
     // they apply for this game even when they cannot be stored.
     FileResult setTimerSettings(const TimerSettings &timer);
+
+    // The phrase list editor still sets the catalog choice in the state
+    // itself; this door closes once it sends its choice as intents.
+    GameState &editorState() { return m_state; }
 
     // The phrase list editor's category choice, kept in record 6.
     FileResult storeCategory(int categoryNumber);
@@ -97,15 +115,49 @@ public:
 
     // ---- Rounds ----
 
-    // Select Style's catalogs and captions.
-    StyleDraw &styleDraw() { return m_draw; }
+    // Select Style's catalogs and choice. The catalogs of the folder are
+    // read when the dialog is made (and again after an import); the choice
+    // is the catalog row and category option the dialog shows, which the
+    // result dialogs draw from without showing it.
+    using DrawOutcome = StyleDraw::Outcome;
+    using Draw = StyleDraw::Pick;
+    struct StyleChoice
+    {
+        int catalogRow = -1;  // -1: none
+        int option = 1;       // 1 to 6
+    };
+    // Lists the catalogs and answers the choice to show: the row of the last
+    // draw and its category, the first category when none was drawn yet.
+    StyleChoice openStyleChoice();
+    // Once the dialog shows its choice: the captions become those of
+    // CatalogPath, trimmed of blanks. On a failure they stay as they were
+    // (the draw says why).
+    FileResult readChosenCaptions();
+    void listCatalogs() { m_draw.listCatalogs(); }
+    int catalogCount() const { return m_draw.catalogCount(); }
+    QString catalogShown(int row) const { return m_draw.catalogShown(row); }
+    // The caption of category option k, from 1 to 6, of the catalog chosen.
+    QString categoryCaption(int option) const { return m_draw.caption(option); }
+    // Lists the catalogs again, after a catalog was made outside the game's
+    // own dialogs (a word list imported into a new one). Answers where the
+    // catalog shown as chosen now sorts (-1 when gone); the catalog of the
+    // last draw keeps its row too.
+    int listCatalogsAgain();
+    // The category option the dialog shows, as the player checks it.
+    void chooseCategory(int option) { m_choice.option = option; }
+    // The catalog row the dialog shows, as the player moves to it.
+    void showCatalogRow(int row) { m_choice.catalogRow = row; }
     // Chooses catalog `row` of the list: it becomes CatalogPath and its
     // title and category names are the captions of the draw.
     FileResult chooseCatalog(int row);
     // Draws a phrase of category `option` (1 to 6) from CatalogPath,
     // avoiding phrases already played in this run, and lays it out. An empty
     // or unreadable category leaves the board as it was.
-    StyleDraw::Pick drawPhrase(int option, int catalogRow);
+    Draw drawPhrase(int option, int catalogRow);
+    // The same from the choice Select Style shows (its "&Ok").
+    Draw drawFromChoice();
+    // What the player is told of a draw that gave no phrase; empty for a drawn one.
+    static QString drawMessage(const Draw &draw);
     // The two-player entry's OK: an accepted phrase is laid out; `kept` is
     // the result of keeping its copy in "List.Dat".
     struct Entry
@@ -114,32 +166,90 @@ public:
         FileResult kept;
     };
     Entry enterPhrase(const QString &typed, int option, const QString &typedOther);
-    // Lays CurrentPhrase out as a new round, with a full turn-time bar.
-    // A phrase never set is not laid out.
+    // Lays CurrentPhrase out as a new round, with a full turn-time bar and
+    // the tick stopped. A phrase never set is not laid out.
     bool layOutPhrase();
+    // The Next Phrase dialog has closed: the phrase it left is laid out
+    // afresh, so a Cancel starts the same phrase again with every letter
+    // live. False when there is no phrase to lay out.
+    bool afterPhraseDialog() { return layOutPhrase(); }
     // Takes the phrase off the board.
     void clearBoard();
 
-    RoundStep guess(int letter) { return m_flow.guess(letter); }
-    RoundStep tick() { return m_flow.tick(); }
-    // After a lost round's result: the other player's turn when two play.
-    void endTurn() { m_flow.endTurn(); }
+    // The picture strip each new phrase redraws the quibbets from: the
+    // stored strip from the start, until the player puts another in; empty
+    // for the built-in one.
+    QString roundPictures() const { return m_roundPictures; }
+    // Choose Pictures' OK put a strip into the previews: later rounds take
+    // it (empty for the built-in strip).
+    void setRoundPictures(const QString &file) { m_roundPictures = file; }
+
+    RoundStep guess(int letter);
+    RoundStep tick();
+    // Whether the one-second tick runs: from the first letter of a round
+    // until it is won or lost or the next phrase is laid out.
+    bool ticking() const { return m_ticking; }
+    // The seconds left, while they count: the timer is on and the tick runs.
+    std::optional<int> secondsLeft() const;
+
+    // What follows a round's result: the result dialog's button asks for the
+    // next phrase in the same mode, and the dialog then closes, whatever
+    // comes of it.
+    enum class FollowUp {
+        AskForPhrase,   // two players: the entry, emptied, comes up; then afterEntry()
+        Drawn,          // a phrase is on the board (after an empty category, the last one again)
+        NothingToPlay,  // no phrase at all: the board is cleared; Select Style should come up
+    };
+    // One player: draws from the choice Select Style shows, without showing
+    // it; a draw that gives no phrase is told through `tell` before the
+    // phrase on the board is laid out again.
+    FollowUp nextFromResult(const std::function<void(const QString &)> &tell);
+    // The entry opened by a result has closed (by OK or Cancel).
+    FollowUp afterEntry();
+    // The result dialog has gone. After a round lost by misses the other
+    // player has the next round when two play; true when the turn is to be
+    // shown again (after such a loss).
+    bool resultSeen();
+
     const QString &currentPlayerName() const { return m_state.currentPlayerName(); }
     // The name the status line shows after a round.
     QString turnCaption() const;
 
     // The turn-time bar.
     const TurnTimer &turnBar() const { return m_flow.bar(); }
-    void resetTurnBar() { m_flow.bar().resetTurnBar(settings().timer.seconds); }
-    void refillTurnBar() { m_flow.bar().refillTurnBar(settings().timer.seconds); }
+
+Q_SIGNALS:
+    // A new round is on the board.
+    void phraseLaidOut();
+    // The board changed otherwise (cleared, a guess).
+    void boardChanged();
+    // A switch or the mode changed.
+    void settingsChanged();
+    // The turn-time bar's maximum or value changed.
+    void turnBarChanged();
+    // The one-second tick starts or stops.
+    void tickingChanged(bool ticking);
 
 private:
+    friend class GameProbe;  // tests set up a round directly
+
     FileResult recordWin(const QString &name, int standing);
+    void setTicking(bool on);
+    FollowUp nothingToPlay();
+    // The choice Select Style would show, for a draw before it was ever made.
+    void prepareChoice();
+    void applyTimer(const RoundStep &step);
+    void resetTurnBar();
 
     GameFolder &m_folder;
     RandomSource &m_random;
     GameState m_state;
     RoundFlow m_flow;
     StyleDraw m_draw;
+    StyleChoice m_choice;
+    bool m_choiceOpened = false;  // Select Style has shown its choice
+    bool m_ticking = false;
+    bool m_lostByMisses = false;  // the round whose result is up
     QString m_startupPicture;
+    QString m_roundPictures;
 };

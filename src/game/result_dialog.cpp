@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
-ResultDialog::ResultDialog(std::function<bool()> next, QWidget *parent)
+ResultDialog::ResultDialog(std::function<void()> next, QWidget *parent)
     : QDialog(parent, NoTitleBar), m_next(std::move(next))
 {
     refuseDesktopClose(*this);
@@ -34,6 +34,6 @@ QVBoxLayout *ResultDialog::borderedLayout(QMargins margins)
 
 void ResultDialog::goOn()
 {
-    if (m_next())
-        hide();
+    m_next();
+    hide();
 }

@@ -7,14 +7,15 @@
 class QVBoxLayout;
 
 // What a round's result dialog shares: no title bar, no way out but its
-// next-phrase button, placed once when it is first made. `next` lays out the
-// next phrase and tells whether there is one; only then does the dialog hide.
+// next-phrase button, placed once when it is first made. `next` asks the game
+// for the next phrase; the dialog then hides, whatever came of it, so no
+// result dialog holds the player.
 class ResultDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    ResultDialog(std::function<bool()> next, QWidget *parent);
+    ResultDialog(std::function<void()> next, QWidget *parent);
 
     void reject() override;  // Escape does not close it
 
@@ -28,5 +29,5 @@ protected:
     void goOn();
 
 private:
-    std::function<bool()> m_next;
+    std::function<void()> m_next;
 };

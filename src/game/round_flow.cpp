@@ -68,8 +68,11 @@ RoundStep RoundFlow::guess(int letter)
 RoundStep RoundFlow::tick()
 {
     RoundStep step;
-    if (!m_bar.tick(m_state))
+    if (!m_bar.tick(m_state)) {
+        // Ticks while the timer is off change nothing, so they warn of nothing.
+        step.timeWarning = m_state.settings.timerOn && m_bar.value() == TimeWarningSeconds;
         return step;
+    }
     // Lost on time: no sound, and the same player keeps the turn.
     step.event = RoundEvent::LostOnTime;
     step.timer = TimerChange::Stops;

@@ -35,6 +35,8 @@ struct RoundStep {
     bool barRefilled = false;
     int poppedQuibbet = -1;   // 0 to 5: the quibbet a miss popped
     bool turnPassed = false;  // the other player has the next round
+    // A tick that brought the bar down to the warning: told once, as it passes.
+    bool timeWarning = false;
     // A win that could not be stored in the score table: the player is told
     // once, and the round counts for this match all the same.
     FileResult scoreResult;
@@ -51,6 +53,9 @@ public:
     using WinRecorder = std::function<FileResult(const QString &name, int standing)>;
 
     RoundFlow(GameState &state, SoundPlayer &sound, WinRecorder recordWin);
+
+    // The seconds left at which a tick warns that time runs short.
+    static constexpr int TimeWarningSeconds = 10;
 
     // Letter i, 1 = A ... 26 = Z.
     RoundStep guess(int letter);

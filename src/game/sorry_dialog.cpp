@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow)
+SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<void()> next, QWidget *mainWindow)
     : ResultDialog(std::move(next), mainWindow), m_game(game), m_prompts(prompts)
 {
     setObjectName(QLatin1String(SorryDialogNames::Dialog));

@@ -11,7 +11,7 @@ class SorryDialog : public ResultDialog
     Q_OBJECT
 
 public:
-    SorryDialog(const Game &game, Prompts &prompts, std::function<bool()> next, QWidget *mainWindow);
+    SorryDialog(const Game &game, Prompts &prompts, std::function<void()> next, QWidget *mainWindow);
 
 private:
     void showPhrase();

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-YippeeDialog::YippeeDialog(std::function<bool()> next, QWidget *mainWindow)
+YippeeDialog::YippeeDialog(std::function<void()> next, QWidget *mainWindow)
     : ResultDialog(std::move(next), mainWindow)
 {
     setObjectName(QLatin1String(YippeeDialogNames::Dialog));

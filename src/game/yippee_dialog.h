@@ -8,5 +8,5 @@ class YippeeDialog : public ResultDialog
     Q_OBJECT
 
 public:
-    YippeeDialog(std::function<bool()> next, QWidget *mainWindow);
+    YippeeDialog(std::function<void()> next, QWidget *mainWindow);
 };

@@ -140,7 +140,7 @@ void AccessibilityTest::dialogFieldsTakeTheirFramesText()
     tree = walk(&timer);
     QVERIFY(control(tree, QStringLiteral("Length of time allowed"), QAccessible::Slider));
 
-    NewWordDialog entry(game.state, game.prompts, {}, game.window.get());
+    NewWordDialog entry(game.game, game.prompts, game.window.get());
     tree = walk(&entry);
     QVERIFY(control(tree, QStringLiteral("Word / Phrase"), QAccessible::EditableText));
     QVERIFY(control(tree, QStringLiteral("Category"), QAccessible::EditableText));

@@ -166,10 +166,15 @@ private Q_SLOTS:
         const QImage cell = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
         QCOMPARE(cell.pixelColor(5, 5), QColor(Qt::red));
-        // A new phrase still redraws the quibbets from the built-in strip.
+        // Every new phrase redraws the quibbets from the stored strip too, and
+        // Save Setup keeps it.
         f.state.currentPhrase.store(QStringLiteral("NEW PHRASE"));
         f.window->layOutPhrase();
-        QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage(), builtInStrip().cell(3).toImage());
+        const QImage later = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
+        QCOMPARE(later.size(), QSize(10, 10));
+        QCOMPARE(later.pixelColor(5, 5), QColor(Qt::red));
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
+        QCOMPARE(readBytes(SoundFile::Name).mid(500), QByteArray("mine.bmp") + QByteArray(92, ' '));
     }
 
     void brokenPictureStripKeepsTheBuiltIn()
@@ -390,6 +395,21 @@ private Q_SLOTS:
         QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(readBytes(SoundFile::Name).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
+    }
+
+    // Save Setup writes the game's settings: the check boxes and options
+    // only show them and are never read back.
+    void saveSetupWritesTheGamesSettingsNotTheBoxes()
+    {
+        GameFixture f;
+        f.start();
+        // Set behind the window's back: the boxes still show them off.
+        f.settings.soundOn = true;
+        f.settings.timerOn = true;
+        f.settings.twoPlayers = true;
+        QVERIFY(!f.find<QCheckBox>(MainWindowNames::SoundBox)->isChecked());
+        action(f, MainWindowNames::SaveSetupEntry)->trigger();
+        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
     }
 
     void saveSetupFailureIsTold()

@@ -2,6 +2,10 @@
 #include "game_fixture.h"
 
 #include "app/main_window_names.h"
+#include "catalog/new_word_dialog_names.h"
+#include "catalog/styler_dialog_names.h"
+#include "catalog_maker.h"
+#include "platform/fixed_text.h"
 #include "game/sorry_dialog_names.h"
 #include "game/yippee_dialog_names.h"
 
@@ -9,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -195,6 +201,72 @@ private Q_SLOTS:
         QCOMPARE(round.f.modals.last(), QLatin1String(SorryDialogNames::Dialog));
         QCOMPARE(spoken.last(), QStringLiteral("Time's up!"));
         QCOMPARE(spoken.size(), 3);
+    }
+
+    // However a phrase reaches the board, the player hears its shape: the
+    // road is the same for every dialog that deals one.
+    void everyDrawTellsTheNewPhrase_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Select Style's Ok") << "styler";
+        QTest::newRow("a result dialog's Ok") << "result";
+        QTest::newRow("the two-player entry's OK") << "entry";
+    }
+
+    void everyDrawTellsTheNewPhrase()
+    {
+        QFETCH(QString, road);
+        GameFixture f;
+        makeCatalog(QStringLiteral("sea.cat"), QStringLiteral("Sea"), {{QStringLiteral("Sea Salt")}, {}, {}, {}, {}, {}});
+        f.start();
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.onModal = [](QDialog &dialog) {
+            if (dialog.objectName() == QLatin1String(StylerNames::Dialog)) {
+                dialog.findChild<QPushButton *>(StylerNames::OkButton)->click();
+            } else if (dialog.objectName() == QLatin1String(NewWordNames::Dialog)) {
+                dialog.findChild<QLineEdit *>(NewWordNames::PhraseBox)->setText(QStringLiteral("Sea Salt"));
+                dialog.findChild<QPushButton *>(NewWordNames::OkButton)->click();
+            } else if (dialog.objectName() == QLatin1String(YippeeDialogNames::Dialog)) {
+                dialog.findChild<QPushButton *>(YippeeDialogNames::Ok)->click();
+            }
+        };
+        if (road == QLatin1String("entry"))
+            f.settings.twoPlayers = true;
+        if (road == QLatin1String("result")) {
+            // A round won, after which the result dialog deals the next one.
+            f.state.currentPhrase.store(QStringLiteral("Go"));
+            f.window->layOutPhrase();
+            QTest::keyClicks(f.window.get(), QStringLiteral("g"));
+            QCoreApplication::processEvents();
+            spoken.clear();
+            QTest::keyClicks(f.window.get(), QStringLiteral("o"));
+        } else {
+            f.window->nextPhrase();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(trimBlanks(f.state.currentPhrase.text()), QStringLiteral("Sea Salt"));
+        // Told once, last: after the guess that won, where there was one.
+        QCOMPARE(spoken.size(), 1);
+        QVERIFY2(spoken.last().endsWith(QStringLiteral("New phrase: 2 words, 7 letters")), qPrintable(spoken.last()));
+    }
+
+    // A phrase dealt as a dialog closes is told once the window is active
+    // again: a screen reader passes over a notification of a window that is
+    // not active.
+    void aSentenceWaitsForTheWindowToComeBack()
+    {
+        SpokenRound round;
+        spoken.clear();
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!QApplication::activeWindow());
+        round.f.window->layOutPhrase();
+        QTest::qWait(200);
+        QVERIFY(spoken.isEmpty());
+        round.f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(round.f.window.get()));
+        QTRY_COMPARE(spoken, QStringList{QStringLiteral("New phrase: 2 words, 7 letters")});
     }
 
     void switchesByKeySayWhereTheyStand()

@@ -2,6 +2,8 @@
 #include "catalog/catalog_file.h"
 #include "catalog/styler_dialog.h"
 #include "catalog/styler_dialog_names.h"
+#include "game/game.h"
+#include "game_probe.h"
 #include "state/game_state.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
@@ -63,22 +65,26 @@ private:
     QRadioButton *option(int k) { return m_dialog->findChild<QRadioButton *>(QString::fromLatin1(StylerNames::OptionPrefix) + QString::number(k)); }
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
 
+    GameState &state() { return GameProbe::state(*m_game); }
+
     std::unique_ptr<TempCwd> m_cwd;
-    GameState m_state;
     FakePrompts m_prompts;
+    FakeSoundPlayer m_sound;
     ScriptedRandom m_random;
     QWidget m_mainWindow;
-    QStringList m_laidOut;  // CurrentPhrase at each call of layOutPhrase
+    QStringList m_laidOut;  // CurrentPhrase at each phrase the game laid out
     std::unique_ptr<GameFolder> m_folder;
-    std::unique_ptr<StyleDraw> m_draw;
+    std::unique_ptr<Game> m_game;
     std::unique_ptr<StylerDialog> m_dialog;
 };
 
 void StylerDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
-    m_state = GameState();
-    m_state.folder = m_cwd->folder();
+    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
+    QObject::connect(m_game.get(), &Game::phraseLaidOut, m_game.get(),
+                     [this] { m_laidOut.append(state().currentPhrase.text()); });
     m_prompts.clear();
     m_random = ScriptedRandom({0.0});
     m_laidOut.clear();
@@ -95,16 +101,14 @@ void StylerDialogTest::init()
 void StylerDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_game.reset();
+    m_folder.reset();
     m_cwd.reset();
 }
 
 StylerDialog &StylerDialogTest::create()
 {
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
-    m_draw = std::make_unique<StyleDraw>(*m_folder);
-    m_dialog = std::make_unique<StylerDialog>(m_state, *m_draw, m_prompts, m_random,
-                                              [this] { m_laidOut.append(m_state.currentPhrase.text()); },
-                                              &m_mainWindow);
+    m_dialog = std::make_unique<StylerDialog>(*m_game, m_prompts, &m_mainWindow);
     return *m_dialog;
 }
 
@@ -150,7 +154,7 @@ void StylerDialogTest::creationChoosesFirstCatalog()
 {
     QFETCH(int, categoryOption);
     QFETCH(int, checked);
-    m_state.categoryOption = categoryOption;
+    state().categoryOption = categoryOption;
     StylerDialog &dialog = create();
 
     QCOMPARE(dialog.objectName(), QStringLiteral("Styler"));
@@ -162,7 +166,7 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     QCOMPARE(list2()->item(0)->text(), stored("  Food  "));  // as stored
     QCOMPARE(list2()->item(1)->text(), stored("Zoo Catalog"));
     QCOMPARE(list2()->currentRow(), 0);
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(state().catalogPath, QDir::currentPath() + "/a.cat");
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(option(k)->isChecked(), k == checked);
     // After creation the captions and the title are trimmed.
@@ -172,8 +176,8 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     QCOMPARE(button(StylerNames::OkButton)->text(), QStringLiteral("&Ok"));
     QCOMPARE(button(StylerNames::CancelButton)->text(), QStringLiteral("&Cancel"));
     // Nothing is drawn yet.
-    QCOMPARE(m_state.usedPhraseCount, 0);
-    QVERIFY(m_state.currentPhrase.holdsNothing());
+    QCOMPARE(state().usedPhraseCount, 0);
+    QVERIFY(state().currentPhrase.holdsNothing());
 }
 
 void StylerDialogTest::okDrawsAndSetsTheChoice_data()
@@ -212,14 +216,14 @@ void StylerDialogTest::okDrawsAndSetsTheChoice()
     QCOMPARE(m_prompts.shown.size(), 0);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_laidOut, QStringList{stored(phrase)});
-    QCOMPARE(m_state.currentPhrase.text(), stored(phrase));
-    QCOMPARE(m_state.catalogTitle.text(), stored(title));
-    QCOMPARE(m_state.categoryCaption.text(), stored(caption));
-    QCOMPARE(m_state.categoryNumber, category);
-    QCOMPARE(m_state.categoryOption, category);
-    QCOMPARE(m_state.catalogIndex, row);
-    QCOMPARE(m_state.usedPhraseCount, 1);
-    QCOMPARE(m_state.usedPhrases[0].text(), stored(phrase));
+    QCOMPARE(state().currentPhrase.text(), stored(phrase));
+    QCOMPARE(state().catalogTitle.text(), stored(title));
+    QCOMPARE(state().categoryCaption.text(), stored(caption));
+    QCOMPARE(state().categoryNumber, category);
+    QCOMPARE(state().categoryOption, category);
+    QCOMPARE(state().catalogIndex, row);
+    QCOMPARE(state().usedPhraseCount, 1);
+    QCOMPARE(state().usedPhrases[0].text(), stored(phrase));
     QCOMPARE(m_random.seeds, 1);  // once for the pick, which draws once
 }
 
@@ -243,15 +247,15 @@ void StylerDialogTest::enterDealsThePhrase()
     QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_laidOut.size(), 1);
-    QVERIFY(!m_state.currentPhrase.text().trimmed().isEmpty());
+    QVERIFY(!state().currentPhrase.text().trimmed().isEmpty());
     QCOMPARE(list2()->accessibleName(), QStringLiteral("Catalog File"));
 }
 
 void StylerDialogTest::okOnEmptyCategoryKeepsDialogOpen()
 {
     StylerDialog &dialog = create();
-    m_state.currentPhrase.store("Previous");
-    m_state.categoryOption = 1;
+    state().currentPhrase.store("Previous");
+    state().categoryOption = 1;
     dialog.show();
     option(3)->setChecked(true);
     button(StylerNames::OkButton)->click();
@@ -261,35 +265,37 @@ void StylerDialogTest::okOnEmptyCategoryKeepsDialogOpen()
     QVERIFY(dialog.isVisible());
     // The previous phrase is laid out again.
     QCOMPARE(m_laidOut, QStringList{stored("Previous")});
-    QCOMPARE(m_state.categoryNumber, 3);
-    QCOMPARE(m_state.categoryCaption.text(), stored("Nothing here"));
-    QCOMPARE(m_state.categoryOption, 1);
-    QVERIFY(m_state.catalogTitle.holdsNothing());
-    QCOMPARE(m_state.usedPhraseCount, 0);
+    QCOMPARE(state().categoryNumber, 3);
+    QCOMPARE(state().categoryCaption.text(), stored("Nothing here"));
+    QCOMPARE(state().categoryOption, 1);
+    QVERIFY(state().catalogTitle.holdsNothing());
+    QCOMPARE(state().usedPhraseCount, 0);
 }
 
 void StylerDialogTest::cancelAfterNewSelectionKeepsItsPath()
 {
     StylerDialog &dialog = create();
     dialog.pickPhrase();  // a first round from "Food", category 1
-    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
+    QCOMPARE(state().catalogTitle.text(), stored("Food"));
+    QCOMPARE(m_laidOut.size(), 1);
+    m_laidOut.clear();
 
     dialog.show();
     list2()->setCurrentRow(1);
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/b.CAT");
+    QCOMPARE(state().catalogPath, QDir::currentPath() + "/b.CAT");
     button(StylerNames::CancelButton)->click();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
-    QCOMPARE(m_state.categoryCaption.text(), stored("Fruit"));
-    QCOMPARE(m_state.catalogIndex, 0);
+    QCOMPARE(state().catalogTitle.text(), stored("Food"));
+    QCOMPARE(state().categoryCaption.text(), stored("Fruit"));
+    QCOMPARE(state().catalogIndex, 0);
     QVERIFY(m_laidOut.isEmpty());
 
     // The next pick from a result dialog takes everything from the new catalog.
-    dialog.pickPhrase();
-    QCOMPARE(m_state.currentPhrase.text(), stored("Lion"));
-    QCOMPARE(m_state.catalogTitle.text(), stored("Zoo Catalog"));
-    QCOMPARE(m_state.categoryCaption.text(), stored("Mammals"));
-    QCOMPARE(m_state.catalogIndex, 1);
+    QCOMPARE(m_game->nextFromResult({}), Game::FollowUp::Drawn);
+    QCOMPARE(state().currentPhrase.text(), stored("Lion"));
+    QCOMPARE(state().catalogTitle.text(), stored("Zoo Catalog"));
+    QCOMPARE(state().categoryCaption.text(), stored("Mammals"));
+    QCOMPARE(state().catalogIndex, 1);
     QVERIFY(!dialog.isVisible());
 }
 
@@ -300,19 +306,19 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     // CatalogPath at it.
     makeCatalog("c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
                 {{1, "From the editor"}});
-    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    state().catalogPath = QDir::currentPath() + "/c.CAT";
     dialog.pickPhrase();
 
     QCOMPARE(list2()->count(), 2);
-    QCOMPARE(m_state.currentPhrase.text(), stored("From the editor"));
-    QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
-    QCOMPARE(m_state.categoryCaption.text(), stored("Fruit"));
+    QCOMPARE(state().currentPhrase.text(), stored("From the editor"));
+    QCOMPARE(state().catalogTitle.text(), stored("Food"));
+    QCOMPARE(state().categoryCaption.text(), stored("Fruit"));
 
     // Clicking the catalog already selected points CatalogPath back at it.
     dialog.show();
     const QRect rect = list2()->visualItemRect(list2()->item(0));
     QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(state().catalogPath, QDir::currentPath() + "/a.cat");
 }
 
 void StylerDialogTest::noCatalogsAtAll()
@@ -322,13 +328,17 @@ void StylerDialogTest::noCatalogsAtAll()
     StylerDialog &dialog = create();
     QCOMPARE(list2()->count(), 0);
     QVERIFY(option(1)->isChecked());
-    QVERIFY(m_state.catalogPath.isEmpty());
+    QVERIFY(state().catalogPath.isEmpty());
 
     dialog.show();
     button(StylerNames::OkButton)->click();
     QCOMPARE(m_prompts.texts(), QStringList{EmptyCategoryMessage});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(m_laidOut.size(), 1);
+    // Ok asks for the phrase on the board to be laid out again, but no
+    // phrase was ever drawn: the board stays empty.
+    QVERIFY(m_laidOut.isEmpty());
+    QVERIFY(state().currentPhrase.holdsNothing());
+    QVERIFY(!state().phraseReady);
 }
 
 void StylerDialogTest::focusChoosesNoCatalog_data()
@@ -346,8 +356,8 @@ void StylerDialogTest::focusChoosesNoCatalog()
     QFETCH(QString, chosenPath);
     // With CatalogIndex past the list no catalog is selected at creation, and
     // CatalogPath keeps the catalog the editor chose.
-    m_state.catalogIndex = 5;
-    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    state().catalogIndex = 5;
+    state().catalogPath = QDir::currentPath() + "/c.CAT";
     StylerDialog &dialog = create();
     QVERIFY(list2()->selectedItems().isEmpty());
     dialog.show();
@@ -356,7 +366,7 @@ void StylerDialogTest::focusChoosesNoCatalog()
     QTRY_COMPARE(QApplication::focusWidget(), list2());
     for (int key : keys)
         QTest::keyClick(list2(), static_cast<Qt::Key>(key));
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + chosenPath);
+    QCOMPARE(state().catalogPath, QDir::currentPath() + chosenPath);
 }
 
 void StylerDialogTest::unreadableCatalogSaysWhy()
@@ -365,14 +375,14 @@ void StylerDialogTest::unreadableCatalogSaysWhy()
     dialog.show();
     list2()->setCurrentRow(1);
     QVERIFY(QFile::remove("b.CAT"));
-    m_state.currentPhrase.store("Previous");
+    state().currentPhrase.store("Previous");
     button(StylerNames::OkButton)->click();
     // Not "no entries": the player is told the file could not be read.
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.texts().first().startsWith("The game could not read b.CAT."));
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_laidOut, QStringList{stored("Previous")});
-    QCOMPARE(m_state.usedPhraseCount, 0);
+    QCOMPARE(state().usedPhraseCount, 0);
 }
 
 // A catalog made while the dialog exists (a word list imported into a new
@@ -386,8 +396,8 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     option(1)->setChecked(true);
     m_random.values = {0.0};
     button(StylerNames::OkButton)->click();
-    QCOMPARE(m_state.catalogIndex, 1);
-    const QString chosenPath = m_state.catalogPath;
+    QCOMPARE(state().catalogIndex, 1);
+    const QString chosenPath = state().catalogPath;
 
     makeCatalog("0NEW.CAT", "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
     dialog.listCatalogsAgain();
@@ -395,21 +405,21 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     QCOMPARE(list2()->count(), 3);
     QCOMPARE(list2()->item(0)->text(), stored("Imported"));
     QCOMPARE(list2()->currentRow(), 2);
-    QCOMPARE(m_state.catalogIndex, 2);
-    QCOMPARE(m_state.catalogPath, chosenPath);
+    QCOMPARE(state().catalogIndex, 2);
+    QCOMPARE(state().catalogPath, chosenPath);
     QCOMPARE(option(1)->text(), stored("Mammals"));  // as the selection showed it
 
     // The next draw comes from the same catalog; choosing the new one draws from it.
     dialog.show();
     m_random = ScriptedRandom({0.0, 0.5});
     button(StylerNames::OkButton)->click();
-    QCOMPARE(m_state.currentPhrase.text(), stored("Tiger"));  // "Lion" was played: a repeat, drawn again
+    QCOMPARE(state().currentPhrase.text(), stored("Tiger"));  // "Lion" was played: a repeat, drawn again
     dialog.show();
     list2()->setCurrentRow(0);
     m_random.values = {0.0};
     button(StylerNames::OkButton)->click();
-    QCOMPARE(m_state.currentPhrase.text(), stored("Kettle"));
-    QCOMPARE(m_state.catalogIndex, 0);
+    QCOMPARE(state().currentPhrase.text(), stored("Kettle"));
+    QCOMPARE(state().catalogIndex, 0);
 }
 
 QTEST_MAIN(StylerDialogTest)

@@ -1,6 +1,7 @@
 // The players' rules of the game model: when names are asked for, and when
 // confirming names offers a new round.
 
+#include "game_probe.h"
 #include "fakes.h"
 #include "game/game.h"
 #include "platform/game_folder.h"
@@ -55,8 +56,8 @@ private Q_SLOTS:
         QFETCH(QString, two);
         Table t;
         t.game.setKeepScore(keepScore);
-        t.game.state().playerOneName = one;
-        t.game.state().playerTwoName = two;
+        GameProbe::state(t.game).playerOneName = one;
+        GameProbe::state(t.game).playerTwoName = two;
         // Choosing the mode asks for names when that mode's player has none.
         const bool asks = t.game.setTwoPlayers(twoPlayers);
         QCOMPARE(asks, keepScore && (twoPlayers ? two : one).trimmed().isEmpty());
@@ -89,15 +90,15 @@ private Q_SLOTS:
         QFETCH(Wins, oneWins);
         QFETCH(Wins, twoWins);
         Table t;
-        t.game.state().playerOneWins = oneWins;
-        t.game.state().playerTwoWins = twoWins;
+        GameProbe::state(t.game).playerOneWins = oneWins;
+        GameProbe::state(t.game).playerTwoWins = twoWins;
         QTEST(t.game.offersNewRound({QStringLiteral("Ann"), QStringLiteral("Bob")}, {one, two}), "offered");
     }
 
     void newRoundStartsFromNoWins()
     {
         Table t;
-        t.game.state().playerOneWins = 3;
+        GameProbe::state(t.game).playerOneWins = 3;
         t.game.startNewRound();
         QCOMPARE(t.game.state().playerOneWins, Wins(0));
         QCOMPARE(t.game.state().playerTwoWins, Wins(0));

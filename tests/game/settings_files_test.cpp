@@ -1,3 +1,4 @@
+#include "game_probe.h"
 #include "fakes.h"
 #include "game/category_setting.h"
 #include "game/game.h"
@@ -26,7 +27,7 @@ struct Started
     FakeSoundPlayer sound;
     ScriptedRandom random;
     Game game{folder, sound, random};
-    GameState &state = game.state();
+    GameState &state = GameProbe::state(game);
     const Settings &settings = state.settings;
 
     void start() { game.load(); }
@@ -162,7 +163,10 @@ private Q_SLOTS:
         writeBytes(SoundFile::Name, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
         g.start();
         QCOMPARE(g.game.startupPicture(), QStringLiteral("strip.bmp"));
-        QVERIFY(g.settings.pictureFile.isEmpty());
+        // The stored strip stays the picture file, and every round's strip,
+        // until the player chooses another.
+        QCOMPARE(g.settings.pictureFile, QStringLiteral("strip.bmp"));
+        QCOMPARE(g.game.roundPictures(), QStringLiteral("strip.bmp"));
     }
 
     void saveSetupWritesItsRecordsOnly()

@@ -121,11 +121,24 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QVERIFY(!game.namesMissing());
         QCOMPARE(fileBytes(t.dir, PlayersFileName).left(3), QByteArray("Ann"));
 
-        // The draw: the first phrase of the category, in file order.
-        game.styleDraw().listCatalogs();
+        // The draw, as Select Style makes it: the dialog shows the choice,
+        // the player chooses the catalog and its first category, and "&Ok"
+        // draws the first phrase of the category, in file order.
+        int laidOut = 0;
+        QObject::connect(&game, &Game::phraseLaidOut, [&laidOut] { ++laidOut; });
+        const Game::StyleChoice choice = game.openStyleChoice();
+        QCOMPARE(choice.catalogRow, 0);
+        QCOMPARE(choice.option, 1);
+        QCOMPARE(game.catalogCount(), 1);
+        QCOMPARE(game.catalogShown(0).trimmed(), QStringLiteral("Sayings"));
         QVERIFY(game.chooseCatalog(0));
-        const StyleDraw::Pick pick = game.drawPhrase(1, 0);
-        QCOMPARE(pick.outcome, StyleDraw::Outcome::Drawn);
+        QCOMPARE(game.categoryCaption(2).trimmed(), QStringLiteral("Places"));
+        game.chooseCategory(1);
+        const Game::Draw pick = game.drawFromChoice();
+        QCOMPARE(pick.outcome, Game::DrawOutcome::Drawn);
+        QCOMPARE(laidOut, 1);
+        // The dialog closes and the window lays the phrase out afresh.
+        QVERIFY(game.afterPhraseDialog());
         QCOMPARE(phraseOnBoard(game), QStringLiteral("Quibbets"));
         QCOMPARE(game.state().catalogTitle.trimmed(), QStringLiteral("Sayings"));
         QCOMPARE(game.state().categoryCaption.trimmed(), QStringLiteral("Proverbs"));
@@ -143,6 +156,15 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QCOMPARE(t.sound.played.first(), QStringLiteral("Pop.wav"));
         QCOMPARE(t.sound.played.last(), QStringLiteral("OH-yeah.wav"));
         QCOMPARE(game.guess(1).event, RoundEvent::Refused);
+        QVERIFY(!game.ticking());
+        QVERIFY(!game.resultSeen());  // a win passed no turn to anyone
+
+        // The result's "&Ok" draws the next phrase from the same choice.
+        QStringList told;
+        QCOMPARE(game.nextFromResult([&told](const QString &refusal) { told.append(refusal); }),
+                 Game::FollowUp::Drawn);
+        QVERIFY(told.isEmpty());
+        QCOMPARE(phraseOnBoard(game), QStringLiteral("Early Bird"));
 
         // The win is in "HighScor.Dat", counted with five quibbets standing.
         const QByteArray scores = fileBytes(t.dir, ScoreFileName);
@@ -155,9 +177,13 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows.front().gamesWon, 1);
 
-        // The strip chosen in Choose Pictures is kept by Save Setup.
+        // The strip chosen in Choose Pictures is kept by Save Setup, and so
+        // are the switches as the game holds them.
         game.setPictureFile(QStringLiteral("faces.pcx"));
+        game.setTimerOn(true);
         QVERIFY(game.saveSetup());
+        QCOMPARE(fileBytes(t.dir, SettingsFiles::ConfigFileName).left(2), QByteArray("\x01\x00", 2));
+        QCOMPARE(fileBytes(t.dir, SettingsFiles::ConfigFileName).mid(14, 2), QByteArray("\x01\x00", 2));
     }
 
     // A new start on the same folder plays with what was saved.
@@ -169,8 +195,14 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
     QVERIFY(!again.settings().showButtons);  // saved as 1, so inverted at this start
     QCOMPARE(again.state().categoryNumber, 1);
     QCOMPARE(again.settings().timer, TimerSettings{});
+    QVERIFY(again.settings().timerOn);
     QCOMPARE(again.startupPicture(), QStringLiteral("faces.pcx"));
-    QVERIFY(again.settings().pictureFile.isEmpty());  // until chosen again in this run
+    // The saved strip is the strip of every round, and the picture file
+    // until the player chooses another: the next Save Setup keeps it.
+    QCOMPARE(again.roundPictures(), QStringLiteral("faces.pcx"));
+    QCOMPARE(again.settings().pictureFile, QStringLiteral("faces.pcx"));
+    QVERIFY(again.saveSetup());
+    QCOMPARE(fileBytes(t.dir, SoundFile::Name).mid(500, 100), QByteArray("faces.pcx").leftJustified(100));
     // The names are the players file's, not the settings': asked for again.
     QVERIFY(again.namesMissing());
 }
@@ -185,9 +217,9 @@ void WholeGameTest::aWinTheScoreFileRefusesIsToldAndCounted()
     game.load();
     game.setKeepScore(true);
     QVERIFY(game.setPlayerNames({QStringLiteral("Ann"), QString()}));
-    game.styleDraw().listCatalogs();
+    game.listCatalogs();
     QVERIFY(game.chooseCatalog(0));
-    QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(1, 0).outcome, Game::DrawOutcome::Drawn);
 
     const RoundStep step = guessAll(game, QStringLiteral("go"));
 
@@ -198,7 +230,7 @@ void WholeGameTest::aWinTheScoreFileRefusesIsToldAndCounted()
     QVERIFY2(told.contains(ScoreFileName), qPrintable(told));
     // The match counts the win all the same, and the next draw plays on.
     QCOMPARE(game.state().playerOneWins, std::optional<int>(1));
-    QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(1, 0).outcome, Game::DrawOutcome::Drawn);
     QVERIFY(!game.state().phraseOver);
 }
 
@@ -229,12 +261,27 @@ void WholeGameTest::twoPlayersTypeForEachOther()
     QCOMPARE(game.state().playerOneWins, std::optional<int>(1));
     QCOMPARE(game.turnCaption(), QStringLiteral("Bob"));
 
-    // A lost round passes the turn once its result is seen.
+    // The result's "&Ok" asks for the next phrase, which Bob types for Ann.
+    QCOMPARE(game.nextFromResult({}), Game::FollowUp::AskForPhrase);
     QVERIFY(game.enterPhrase(QStringLiteral("Ok"), 2, QString()).kept.ok());
+    QCOMPARE(game.afterEntry(), Game::FollowUp::Drawn);
+    QCOMPARE(phraseOnBoard(game), QStringLiteral("Ok"));
+    QCOMPARE(game.turnCaption(), QStringLiteral("Bob"));
+
+    // A lost round passes the turn once its result is seen.
     QCOMPARE(guessAll(game, QStringLiteral("abcdef")).event, RoundEvent::Lost);
-    game.endTurn();
+    QCOMPARE(game.turnCaption(), QStringLiteral("Bob"));
+    QVERIFY(game.resultSeen());
     QCOMPARE(game.turnCaption(), QStringLiteral("Ann"));
     QVERIFY(!game.state().playerTwoWins.has_value());
+    // Once only.
+    QVERIFY(!game.resultSeen());
+    QCOMPARE(game.turnCaption(), QStringLiteral("Ann"));
+
+    // A cancelled entry leaves the finished round on the board.
+    QCOMPARE(game.nextFromResult({}), Game::FollowUp::AskForPhrase);
+    QCOMPARE(game.afterEntry(), Game::FollowUp::Drawn);
+    QCOMPARE(phraseOnBoard(game), QStringLiteral("Ok"));
 }
 
 void WholeGameTest::timeRunsOutOnTheSecondPhrase()
@@ -245,13 +292,13 @@ void WholeGameTest::timeRunsOutOnTheSecondPhrase()
     game.load();
     QVERIFY(game.setTimerSettings({3, TimerReset::AnyLetter}));
     game.setTimerOn(true);
-    game.styleDraw().listCatalogs();
+    game.listCatalogs();
     QVERIFY(game.chooseCatalog(0));
-    QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(1, 0).outcome, Game::DrawOutcome::Drawn);
     QCOMPARE(phraseOnBoard(game), QStringLiteral("Quibbets"));
     // The phrase played is drawn again, a repeat, and the next draw gives the other.
     t.random = ScriptedRandom({0.0, 0.9});
-    QCOMPARE(game.drawPhrase(1, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(1, 0).outcome, Game::DrawOutcome::Drawn);
     QCOMPARE(t.random.seeds, 2);
     QCOMPARE(phraseOnBoard(game), QStringLiteral("Early Bird"));
     QCOMPARE(game.turnBar().value(), 3);

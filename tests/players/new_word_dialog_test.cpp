@@ -4,6 +4,9 @@
 #include "fake_prompts.h"
 #include "named_controls.h"
 #include "state/game_state.h"
+#include "fakes.h"
+#include "game_probe.h"
+#include "platform/game_folder.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
@@ -48,8 +51,13 @@ private:
     QLineEdit *phraseBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::PhraseBox); }
     QLineEdit *otherBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::OtherCategoryBox); }
 
+    GameState &state() { return GameProbe::state(*m_game); }
+
     std::unique_ptr<TempCwd> m_cwd;
-    GameState m_state;
+    std::unique_ptr<GameFolder> m_folder;
+    FakeSoundPlayer m_sound;
+    ScriptedRandom m_random;
+    std::unique_ptr<Game> m_game;
     FakePrompts m_prompts;
     QWidget m_mainWindow;
     std::unique_ptr<NewWordDialog> m_dialog;
@@ -60,15 +68,17 @@ private:
 void NewWordDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
-    m_state = GameState{};
-    m_state.folder = m_cwd->folder();
+    m_folder = std::make_unique<GameFolder>(m_cwd->folder());
+    m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
     m_prompts.clear();
     m_prompts.onMessage = nullptr;
     m_layOuts = 0;
-    m_dialog = std::make_unique<NewWordDialog>(m_state, m_prompts, [this] {
+    // The game lays the accepted phrase out.
+    QObject::connect(m_game.get(), &Game::phraseLaidOut, m_game.get(), [this] {
         ++m_layOuts;
-        m_phraseAtLayOut = m_state.currentPhrase.text();
-    }, &m_mainWindow);
+        m_phraseAtLayOut = state().currentPhrase.text();
+    });
+    m_dialog = std::make_unique<NewWordDialog>(*m_game, m_prompts, &m_mainWindow);
     m_dialog->show();
     QApplication::setActiveWindow(m_dialog.get());
 }
@@ -76,6 +86,8 @@ void NewWordDialogTest::init()
 void NewWordDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_game.reset();
+    m_folder.reset();
     m_cwd.reset();
 }
 
@@ -147,7 +159,7 @@ void NewWordDialogTest::enterRunsOkBeforeTheWarning()
     QCOMPARE(layOutsWhenWarned, 1);
     QCOMPARE(m_prompts.beeps, 1);
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Twenty six characters lon"));
+    QCOMPARE(state().currentPhrase.text(), QStringLiteral("Twenty six characters lon"));
     QCOMPARE(phraseBox()->text(), QStringLiteral(" Twenty six characters lo"));
 }
 
@@ -189,8 +201,8 @@ void NewWordDialogTest::categoryTexts()
     QTest::keyClicks(otherBox(), other);
     m_dialog->option(option)->click();
     m_dialog->findChild<QPushButton *>(NewWordNames::OkButton)->click();
-    QCOMPARE(m_state.categoryCaption.text(), stored.leftJustified(25));
-    QCOMPARE(m_state.catalogTitle.text(), QStringLiteral("N/A in two player mode").leftJustified(25));
+    QCOMPARE(state().categoryCaption.text(), stored.leftJustified(25));
+    QCOMPARE(state().catalogTitle.text(), QStringLiteral("N/A in two player mode").leftJustified(25));
     QCOMPARE(m_layOuts, 1);
 }
 
@@ -204,14 +216,14 @@ void NewWordDialogTest::blankPhraseRefused_data()
 void NewWordDialogTest::blankPhraseRefused()
 {
     QFETCH(QString, typed);
-    m_state.currentPhrase.store(QStringLiteral("Last round"));
+    state().currentPhrase.store(QStringLiteral("Last round"));
     typeInPhrase(typed);
     m_dialog->findChild<QPushButton *>(NewWordNames::OkButton)->click();
     QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Enter a phrase")});
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
-    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
-    QVERIFY(m_state.categoryCaption.holdsNothing());
+    QCOMPARE(state().currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
+    QVERIFY(state().categoryCaption.holdsNothing());
     QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
 }
 
@@ -220,7 +232,7 @@ void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
     writeBytes(QStringLiteral("List.Dat"), QByteArray(50, 'x'));
     typeInPhrase(QStringLiteral("  Hello World "));
     m_dialog->confirm();
-    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
+    QCOMPARE(state().currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
     // Only record 1 is written; what follows it stays.
     QCOMPARE(readBytes(QStringLiteral("List.Dat")), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
     QVERIFY(!m_dialog->isVisible());
@@ -266,9 +278,9 @@ void NewWordDialogTest::cancelChangesNothing()
     m_dialog->findChild<QPushButton *>(NewWordNames::CancelButton)->click();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
-    QVERIFY(m_state.currentPhrase.holdsNothing());
-    QVERIFY(m_state.categoryCaption.holdsNothing());
-    QVERIFY(m_state.catalogTitle.holdsNothing());
+    QVERIFY(state().currentPhrase.holdsNothing());
+    QVERIFY(state().categoryCaption.holdsNothing());
+    QVERIFY(state().catalogTitle.holdsNothing());
     QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
     // The dialog keeps what was typed for next time.
     QCOMPARE(phraseBox()->text(), QStringLiteral("Never used"));
@@ -293,20 +305,20 @@ void NewWordDialogTest::refusesTextBeyondOneByte()
     QFETCH(QString, phrase);
     QFETCH(QString, other);
     QFETCH(QString, message);
-    m_state.currentPhrase.store(QStringLiteral("Last round"));
+    state().currentPhrase.store(QStringLiteral("Last round"));
     phraseBox()->setText(phrase);
     otherBox()->setText(other);
     m_dialog->confirm();
     if (message.isEmpty()) {
         QVERIFY(m_prompts.shown.isEmpty());
-        QCOMPARE(m_state.currentPhrase.bytes(), phrase.toLatin1().leftJustified(25));
+        QCOMPARE(state().currentPhrase.bytes(), phrase.toLatin1().leftJustified(25));
         QCOMPARE(readBytes(QStringLiteral("List.Dat")), phrase.toLatin1().leftJustified(25));
         return;
     }
     QCOMPARE(m_prompts.texts(), QStringList{message});
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
-    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
+    QCOMPARE(state().currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
     QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
 }
 
@@ -318,7 +330,7 @@ void NewWordDialogTest::failedListDatSaysSoAndPlays()
     m_dialog->confirm();
     // The round is played, and the player is told once.
     QCOMPARE(m_layOuts, 1);
-    QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Paris").leftJustified(25));
+    QCOMPARE(state().currentPhrase.text(), QStringLiteral("Paris").leftJustified(25));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.texts().first().startsWith(QStringLiteral("The game could not write List.Dat.")));

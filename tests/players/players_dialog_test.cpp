@@ -1,3 +1,4 @@
+#include "game_probe.h"
 #include "test_services.h"
 #include "game/game.h"
 #include "platform/game_folder.h"
@@ -185,8 +186,8 @@ void PlayersDialogTest::restartOffersTheFirstNameToBoth()
     QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
 
     // A new run starts with both names blank.
-    m_game->state().playerOneName.clear();
-    m_game->state().playerTwoName.clear();
+    GameProbe::state(*m_game).playerOneName.clear();
+    GameProbe::state(*m_game).playerTwoName.clear();
     auto dialog = open();
     QCOMPARE(nameField(dialog.get(), 1)->currentText(), padded(QStringLiteral("Ann")));
     QCOMPARE(nameField(dialog.get(), 2)->currentText(), padded(QStringLiteral("Ann")));
@@ -202,8 +203,8 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     writeBytes(QStringLiteral("Players.Dat"),
                playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe"), QStringLiteral("Abe")})
                    + "part");
-    m_game->state().playerTwoName = QStringLiteral("  Zed ");
-    m_game->state().settings.keepScore = true;
+    GameProbe::state(*m_game).playerTwoName = QStringLiteral("  Zed ");
+    GameProbe::state(*m_game).settings.keepScore = true;
     auto dialog = open();
     // Without regard to case; equal names in file order.
     const QStringList sorted{padded(QStringLiteral("abe")), padded(QStringLiteral("Abe")), padded(QStringLiteral("Bea")),
@@ -216,7 +217,7 @@ void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
     QVERIFY(dialog->findChild<QCheckBox *>(PlayersDialogNames::KeepScore)->isChecked());
     QVERIFY(m_game->settings().keepScore);
     // The blank name filled from the list counts as changed; the padded one does not.
-    m_game->state().playerOneWins = 1;
+    GameProbe::state(*m_game).playerOneWins = 1;
     m_fakes->prompts.answers = {false};
     button(dialog.get(), PlayersDialogNames::Ok)->click();
     QCOMPARE(m_fakes->prompts.shown.size(), 1);
@@ -283,10 +284,10 @@ void PlayersDialogTest::changedNamesAskForANewRound()
     QFETCH(bool, asked);
     QFETCH(Counts, oneAfter);
     QFETCH(Counts, twoAfter);
-    m_game->state().playerOneName = QStringLiteral("Ann");
-    m_game->state().playerTwoName = QStringLiteral("bob");
-    m_game->state().playerOneWins = oneWins;
-    m_game->state().playerTwoWins = twoWins;
+    GameProbe::state(*m_game).playerOneName = QStringLiteral("Ann");
+    GameProbe::state(*m_game).playerTwoName = QStringLiteral("bob");
+    GameProbe::state(*m_game).playerOneWins = oneWins;
+    GameProbe::state(*m_game).playerTwoWins = twoWins;
     m_fakes->prompts.answers = {answer};
     auto dialog = open();
     setField(nameField(dialog.get(), 1), one);
@@ -307,7 +308,7 @@ void PlayersDialogTest::changedNamesAskForANewRound()
 
 void PlayersDialogTest::newRoundKeepsTheDialogOpen()
 {
-    m_game->state().playerTwoWins = 5;
+    GameProbe::state(*m_game).playerTwoWins = 5;
     auto dialog = open();
     button(dialog.get(), PlayersDialogNames::NewRound)->click();
     QVERIFY(dialog->isVisible());
@@ -384,8 +385,8 @@ void PlayersDialogTest::keepScoreTakesEffectAtOnce()
 
 void PlayersDialogTest::highScoresShowsConfirmedNames()
 {
-    m_game->state().playerOneName = QStringLiteral("Ann");
-    m_game->state().playerOneWins = 2;
+    GameProbe::state(*m_game).playerOneName = QStringLiteral("Ann");
+    GameProbe::state(*m_game).playerOneWins = 2;
     auto dialog = open();
     setField(nameField(dialog.get(), 1), QStringLiteral("Typed"));
     QString shownName;
@@ -446,7 +447,7 @@ void PlayersDialogTest::playersFileLostWhileOpen()
 void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
 {
     writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("?ukasz")}));
-    m_game->state().playerOneName = QStringLiteral("Ann");
+    GameProbe::state(*m_game).playerOneName = QStringLiteral("Ann");
     auto dialog = open();
     // Typed through an input method, which key clicks cannot do.
     nameField(dialog.get(), 2)->setEditText(QString::fromUtf8("Łukasz Żak 🎲"));

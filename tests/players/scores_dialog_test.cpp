@@ -1,3 +1,4 @@
+#include "game_probe.h"
 #include "fake_prompts.h"
 #include "fakes.h"
 #include "game/game.h"
@@ -44,7 +45,7 @@ void ScoresDialogTest::fillsRoundAndTable()
     ScoresGame g;
     writeBytes(QStringLiteral("HighScor.Dat"),
                scoreOf("Ann", 12).bytes() + scoreOf("bob", 4).bytes() + scoreOf("Carl", 30).bytes());
-    GameState &state = g.game.state();
+    GameState &state = GameProbe::state(g.game);
     state.playerOneName = QStringLiteral("Ann");
     state.playerTwoName = QStringLiteral("Carl");
     state.playerOneWins = 0;
@@ -77,7 +78,7 @@ void ScoresDialogTest::fillsRoundAndTable()
 void ScoresDialogTest::unsetCountsShowEmpty()
 {
     ScoresGame g;
-    GameState &state = g.game.state();
+    GameState &state = GameProbe::state(g.game);
     state.playerOneName = QStringLiteral("Ann");
     QWidget mainWindow;
     FakePrompts prompts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "game_probe.h"
 #include "game/game.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
@@ -17,7 +18,7 @@ struct GameFixture
     GameFolder folder{cwd.path()};
     TestServices fakes;
     Game game{folder, fakes.sound, fakes.random};
-    GameState &state = game.state();
+    GameState &state = GameProbe::state(game);
     Settings &settings = state.settings;
     FakePrompts &prompts = fakes.prompts;
     FakeSoundPlayer &sound = fakes.sound;

@@ -9,7 +9,6 @@
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
 #include "platform/file_result.h"
-#include "platform/fixed_text.h"
 #include "platform/list_choice.h"
 #include "platform/prompts.h"
 #include "platform/services.h"

@@ -151,7 +151,7 @@ FileResult Game::readTopScores(std::vector<TopScore> &rows) const
 Game::PlayersForm Game::playersForm() const
 {
     PlayersForm form;
-    form.read = ::readPlayerRecords(m_folder, form.remembered);
+    form.read = readPlayerRecords(form.remembered);
     form.shown = playerNames();
     form.keepScore = settings().keepScore;
     // A blank name shows the first remembered one, padding and all, so with

@@ -193,6 +193,8 @@ void PhraseEditorDialog::showCatalog(const FileResult &opened)
 
 void PhraseEditorDialog::catalogClicked(int row)
 {
+    if (row < 0 || row >= m_editor.catalogs().catalogCount())
+        return;
     const BusyPointer busy;
     // A catalog the player picks always shows its first category.
     showCatalog(m_editor.chooseCatalog(row));

@@ -150,7 +150,7 @@ int main(int argc, char **argv)
         TestServices services;
         GameFolder folder(dir.path());
         Game game(folder, services.sound, services.random);
-        ScoresDialog dialog(game, services.prompts, nullptr);
+        ScoresDialog dialog(game.scoreTable(), nullptr);
         const auto firstOf = [&dialog](const char *name) {
             for (QLabel *label : dialog.findChildren<QLabel *>(QLatin1String(name))) {
                 if (label->property("index").toInt() == 0)

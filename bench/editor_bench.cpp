@@ -12,6 +12,7 @@
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/phrase_list_file.h"
+#include "game/game.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
@@ -133,11 +134,11 @@ void EditorBench::editorListFill()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     TestServices services;
-    GameState state;
-    state.catalogIndex = 1;  // BIG.CAT, LIST.CAT
-    state.categoryOption = 1;
-    const GameFolder folder(m_dir.path());
-    PhraseEditorDialog editor(state, folder, services.services, {}, nullptr);
+    GameFolder folder(m_dir.path());
+    Game game(folder, services.sound, services.random);
+    game.state().catalogIndex = 1;  // BIG.CAT, LIST.CAT
+    game.state().categoryOption = 1;
+    PhraseEditorDialog editor(game, services.services, nullptr);
     editor.show();
     auto *list = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
     QBENCHMARK {
@@ -165,11 +166,11 @@ void EditorBench::listFillRatio()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     TestServices services;
-    GameState state;
-    state.catalogIndex = 1;
-    state.categoryOption = 1;
-    const GameFolder folder(m_dir.path());
-    PhraseEditorDialog editor(state, folder, services.services, {}, nullptr);
+    GameFolder folder(m_dir.path());
+    Game game(folder, services.sound, services.random);
+    game.state().catalogIndex = 1;
+    game.state().categoryOption = 1;
+    PhraseEditorDialog editor(game, services.services, nullptr);
     editor.show();
     auto *editorList = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
     QListWidget plain;

@@ -16,6 +16,7 @@
 #include "media/picture_setup_dialog.h"
 #include "media/sound_setup_dialog.h"
 #include "players/players_dialog.h"
+#include "players/score_table.h"
 #include "players/scores_dialog.h"
 #include "platform/help_launcher.h"
 #include "platform/prompts.h"
@@ -56,7 +57,10 @@ void MainWindow::showPlayers()
 
 void MainWindow::showScores()
 {
-    ScoresDialog dialog(m_game, m_services.prompts, this, this);
+    const ScoreTable table = m_game.scoreTable();
+    if (!table.read)
+        m_services.prompts.message(this, scoreTableFailureMessage(table.read));
+    ScoresDialog dialog(table, this, this);
     m_services.runModal(dialog);
 }
 
@@ -71,7 +75,7 @@ void MainWindow::showTimerSetup()
 
 void MainWindow::showSoundSetup()
 {
-    SoundSetupDialog dialog(m_game.settings().sounds, m_game.folder(), m_services, this);
+    SoundSetupDialog dialog(m_game, m_game.folder().path(), m_services, this);
     m_services.runModal(dialog);
     if (const std::optional<SoundNames> sounds = dialog.soundsToUse())
         m_game.setSounds(*sounds);
@@ -83,28 +87,27 @@ void MainWindow::showPictureSetup()
     for (int k = 0; k < QuibbetCount; ++k)
         pictures.shown[static_cast<std::size_t>(k)] = m_board->shownPicture(k);
     pictures.builtIn = m_builtInPictures;
-    PictureSetupDialog dialog(std::move(pictures), m_game.state().missCount, m_game.folder(), m_services, this);
+    PictureSetupDialog dialog(std::move(pictures), m_game.missCount(), m_game.folder(), m_services, this);
     m_services.runModal(dialog);
-    if (dialog.result() != QDialog::Accepted)
+    const std::optional<PictureSetupDialog::Chosen> chosen = dialog.chosen();
+    if (!chosen)
         return;
     // Popped quibbets stay empty; the others take the previews, and a strip
     // put into them is the one later rounds use.
-    for (const int k : dialog.choice().quibbetsToChange())
-        m_board->setQuibbetPicture(k, dialog.preview(k));
-    if (dialog.choice().stripChosen()) {
-        m_roundPictures = dialog.chosenStrip();
-        m_game.setRoundPictures(dialog.choice().shownFile());
+    for (const auto &[k, picture] : chosen->quibbets)
+        m_board->setQuibbetPicture(k, picture);
+    if (chosen->strip) {
+        m_roundPictures = *chosen->strip;
+        m_game.setRoundPictures(chosen->stripFile);
     }
-    m_game.setPictureFile(dialog.choice().pictureFile());
+    m_game.setPictureFile(chosen->pictureFile);
 }
 
 void MainWindow::showWordLists()
 {
-    // The category chosen in the editor is remembered for the next start; when
-    // it cannot be, the editor tells the player once and goes on.
-    PhraseEditorDialog editor(
-        m_game.editorState(), m_game.folder(), m_services,
-        [this](int categoryNumber) { return m_game.storeCategory(categoryNumber); }, this);
+    // The catalog and category chosen in the editor are the game's for the
+    // next draw; the editor tells what went wrong itself and goes on.
+    PhraseEditorDialog editor(m_game, m_services, this);
     m_services.runModal(editor);
 }
 

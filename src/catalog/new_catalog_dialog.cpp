@@ -10,7 +10,7 @@
 #include "platform/list_choice.h"
 #include "platform/fixed_text.h"
 #include "platform/prompts.h"
-#include "state/game_state.h"
+#include "game/game.h"
 #include "state/records.h"
 
 #include <QDir>
@@ -54,10 +54,10 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-NewCatalogDialog::NewCatalogDialog(GameState &state, const GameFolder &folder, Prompts &prompts, QWidget *mainWindow,
+NewCatalogDialog::NewCatalogDialog(Game &game, Prompts &prompts, QWidget *mainWindow,
                                    QWidget *parent)
     : QDialog(parent ? parent : mainWindow, TitleBarOnly),
-      m_state(state), m_prompts(prompts), m_folder(folder)
+      m_game(game), m_prompts(prompts), m_folder(game.folder())
 {
     refuseDesktopClose(*this);
     buildControls();
@@ -156,7 +156,7 @@ void NewCatalogDialog::fileChosen(int row)
     if (row < 0 || row >= m_fileList->count())
         return;
     const QString name = m_fileList->item(row)->text();
-    m_state.catalogPath = CatalogName::joinPath(m_folder.path(), name);
+    m_game.chooseCatalogFile(name);
     CatalogFile::Header header;
     const FileResult read = CatalogFile::readHeader(m_folder, name, header);
     if (read) {

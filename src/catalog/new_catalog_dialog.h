@@ -11,8 +11,8 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class Game;
 class Prompts;
-struct GameState;
 
 // "Set up new file": the player names a catalog and its six categories and
 // the dialog writes its header, creating the file or rewriting the header of
@@ -22,8 +22,8 @@ class NewCatalogDialog : public QDialog
     Q_OBJECT
 
 public:
-    NewCatalogDialog(GameState &state, const GameFolder &folder, Prompts &prompts, QWidget *mainWindow,
-                     QWidget *parent = nullptr);
+    // A file chosen in the list becomes the game's catalog for the next draw.
+    NewCatalogDialog(Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,7 +36,7 @@ private:
     void confirm();
     NewCatalogSetup::Fields typedFields() const;
 
-    GameState &m_state;
+    Game &m_game;
     Prompts &m_prompts;
     const GameFolder &m_folder;  // the catalog directory
 

@@ -1,25 +1,19 @@
 #include "catalog/phrase_editor_dialog.h"
 
-#include "catalog/catalog_name.h"
 #include "catalog/new_catalog_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/phrase_list_model.h"
-#include "catalog/phrase_list_printout.h"
 #include "catalog/phrase_rule.h"
+#include "game/game.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
 #include "platform/enter_presses.h"
 #include "platform/file_result.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
 #include "platform/list_choice.h"
-#include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/services.h"
-#include "state/game_state.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,11 +38,9 @@ QPushButton *makeButton(const QString &caption, const char *name)
 
 } // namespace
 
-PhraseEditorDialog::PhraseEditorDialog(GameState &state, const GameFolder &folder, Services &services,
-                                       std::function<FileResult(int)> storeCategory, QWidget *mainWindow)
+PhraseEditorDialog::PhraseEditorDialog(Game &game, Services &services, QWidget *mainWindow)
     : QDialog(mainWindow, TitleBarOnly),
-      m_state(state), m_folder(folder), m_services(services), m_storeCategory(std::move(storeCategory)),
-      m_editor(folder)
+      m_game(game), m_services(services), m_editor(game.openPhraseEditor())
 {
     refuseDesktopClose(*this);
     const BusyPointer busy;
@@ -57,19 +49,13 @@ PhraseEditorDialog::PhraseEditorDialog(GameState &state, const GameFolder &folde
     adjustSize();
     centreForm(this, mainWindow, CentreOn::MainWindow);
 
-    // Until a catalog is chosen the path names the directory alone.
-    m_state.catalogPath = m_editor.catalogPath();
-    loadCatalogList();
+    const PhraseEditor::Listing opened = m_editor.open();
+    showListing(opened);
     setEditing(false);
-
-    // The category shown is kept in the settings file when it is one of the
-    // first three (or none), as the game always has; when it cannot be, the
-    // player is told once and the editor goes on.
-    if (m_state.categoryNumber >= 0 && m_state.categoryNumber <= 3 && m_storeCategory) {
-        const FileResult stored = m_storeCategory(m_state.categoryNumber);
-        if (!stored.ok())
-            report(stored, FileAction::Write);
-    }
+    // A category that cannot be kept in the settings file is told once; the
+    // editor goes on.
+    if (!opened.stored.ok())
+        report(opened.stored, FileAction::Write);
 }
 
 void PhraseEditorDialog::buildControls()
@@ -107,7 +93,7 @@ void PhraseEditorDialog::buildControls()
     shape(m_phraseList, PhraseList, QStringLiteral("List of Phrases"));
     m_phraseList->setUniformItemSizes(true);
     m_phraseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_phraseModel = new PhraseListModel(m_editor, this);
+    m_phraseModel = new PhraseListModel(m_editor.catalogs(), this);
     m_phraseList->setModel(m_phraseModel);
     m_phraseFrame = new QGroupBox(QStringLiteral("List of Phrases"));
     m_phraseFrame->setObjectName(QString::fromLatin1(PhraseFrame));
@@ -162,74 +148,58 @@ void PhraseEditorDialog::buildControls()
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void PhraseEditorDialog::loadCatalogList()
+void PhraseEditorDialog::showListing(const PhraseEditor::Listing &listing)
 {
-    const BusyPointer busy;
+    const CatalogEditor &catalogs = m_editor.catalogs();
     {
-        const QSignalBlocker catalogs(m_catalogList);
-        const QSignalBlocker categories(m_categoryList);
+        const QSignalBlocker catalogList(m_catalogList);
         m_catalogList->clear();
-        m_categoryList->clear();
-        m_editor.listCatalogs();
-        for (int row = 0; row < m_editor.catalogCount(); ++row)
-            m_catalogList->addItem(m_editor.catalogShown(row));
+        for (int row = 0; row < catalogs.catalogCount(); ++row)
+            m_catalogList->addItem(catalogs.catalogShown(row));
+        if (listing.markedRow >= 0)
+            m_catalogList->setCurrentRow(listing.markedRow);
     }
-    const int count = m_editor.catalogCount();
-    if (count == 0) {
+    if (catalogs.catalogCount() == 0) {
         // Nothing to edit: the lists stay empty and no button writes anywhere.
+        const QSignalBlocker categories(m_categoryList);
+        m_categoryList->clear();
         showPhrases();
         m_phraseFrame->setTitle(QStringLiteral("List of Phrases"));
         return;
     }
-    if (m_state.categoryOption == 0)
-        m_state.categoryOption = 1;
-    // The catalog at CatalogIndex, or the last one listed, left unmarked,
-    // when catalogs were removed since that index was set.
-    const bool indexValid = m_state.catalogIndex >= 0 && m_state.catalogIndex < count;
-    const int row = indexValid ? m_state.catalogIndex : count - 1;
-    if (indexValid) {
-        const QSignalBlocker catalogs(m_catalogList);
-        m_catalogList->setCurrentRow(row);
-    }
-    chooseCatalog(row, m_state.categoryOption - 1);
+    showCatalog(listing.shown);
 }
 
-void PhraseEditorDialog::chooseCatalog(int row, int categoryPosition)
+void PhraseEditorDialog::showCatalog(const FileResult &opened)
 {
-    if (row < 0 || row >= m_editor.catalogCount())
-        return;
-    m_state.catalogPath = CatalogName::joinPath(m_folder.path(), m_editor.catalogFileName(row));
-    const FileResult opened = m_editor.openCatalog(row);
+    const CatalogEditor &catalogs = m_editor.catalogs();
     m_textEntry->clear();
     setEditing(false);
     {
         const QSignalBlocker categories(m_categoryList);
         m_categoryList->clear();
-        if (m_editor.hasCatalog()) {
-            for (const QString &name : m_editor.categoryNames())
+        if (catalogs.hasCatalog()) {
+            for (const QString &name : catalogs.categoryNames())
                 m_categoryList->addItem(name);
         }
+        if (catalogs.categoryNumber() > 0)
+            m_categoryList->setCurrentRow(catalogs.categoryNumber() - 1);
     }
-    if (!opened.ok()) {
-        // A catalog that cannot be read shows no phrases, and says why.
-        showPhrases();
+    showPhrases();
+    m_updateButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    // A catalog or category that cannot be read shows no phrases, and says why.
+    if (!opened.ok())
         report(opened, FileAction::Read);
-        return;
-    }
-    if (categoryPosition >= 0 && categoryPosition < CatalogFile::CategoryCount) {
-        const QSignalBlocker categories(m_categoryList);
-        m_categoryList->setCurrentRow(categoryPosition);
-        selectCategory(categoryPosition);
-    } else {
-        showPhrases();
-    }
 }
 
 void PhraseEditorDialog::catalogClicked(int row)
 {
+    if (row < 0 || row >= m_editor.catalogs().catalogCount())
+        return;
     const BusyPointer busy;
     // A catalog the player picks always shows its first category.
-    chooseCatalog(row, 0);
+    showCatalog(m_editor.chooseCatalog(row));
 }
 
 void PhraseEditorDialog::categoryClicked(int row)
@@ -242,11 +212,10 @@ void PhraseEditorDialog::categoryClicked(int row)
 
 void PhraseEditorDialog::selectCategory(int position)
 {
-    if (!m_editor.hasCatalog() || position < 0 || position >= CatalogFile::CategoryCount)
+    if (!m_editor.canShowCategory(position))
         return;
     m_textEntry->clear();
-    m_state.categoryNumber = position + 1;
-    const FileResult shown = m_editor.showCategory(position);
+    const FileResult shown = m_editor.chooseCategory(position);
     showPhrases();
     m_updateButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
@@ -264,12 +233,10 @@ void PhraseEditorDialog::showPhrases()
 
 void PhraseEditorDialog::phraseChosen(int row)
 {
-    if (row < 0 || row >= m_editor.phraseCount())
+    if (row < 0 || row >= m_editor.catalogs().phraseCount())
         return;
-    m_textEntry->setText(trimBlanks(m_editor.phrase(row)));
+    m_textEntry->setText(m_editor.choosePhrase(row));
     m_textEntry->setSelection(0, static_cast<int>(m_textEntry->text().size()));
-    m_heldText = trimBlanks(m_textEntry->text());
-    m_state.editListIndex = row + 1;
     setEditing(true);
     m_textEntry->setFocus();
 }
@@ -287,7 +254,7 @@ void PhraseEditorDialog::textChanged(const QString &text)
 
 bool PhraseEditorDialog::refuseText()
 {
-    const QString refusal = CatalogEditor::phraseRefusal(m_textEntry->text());
+    const QString refusal = PhraseEditor::phraseRefusal(m_textEntry->text());
     if (refusal.isEmpty())
         return false;
     m_services.prompts.message(this, refusal);
@@ -311,7 +278,7 @@ void PhraseEditorDialog::updatePhrase()
 {
     if (!m_editor.hasCatalog() || refuseText())
         return;
-    afterChange(m_editor.update(m_heldText, m_textEntry->text()));
+    afterChange(m_editor.update(m_textEntry->text()));
 }
 
 void PhraseEditorDialog::deletePhrase()
@@ -321,14 +288,13 @@ void PhraseEditorDialog::deletePhrase()
     FileResult result;
     {
         const BusyPointer busy;
-        result = m_editor.remove(m_heldText);
+        result = m_editor.remove();
     }
     afterChange(result);
 }
 
 void PhraseEditorDialog::afterChange(const FileResult &result)
 {
-    m_state.categoryNumber = m_editor.categoryNumber();
     if (!result.ok()) {
         // Nothing in the file changed; the text stays to try again.
         report(result, FileAction::Write);
@@ -342,42 +308,34 @@ void PhraseEditorDialog::afterChange(const FileResult &result)
 
 void PhraseEditorDialog::printList()
 {
-    if (m_editor.phraseCount() == 0)
-        return;
+    PhraseEditor::Printout printout;
     {
         const BusyPointer busy;
-        if (PhraseListPrintout::isExportCommand(m_textEntry->text())) {
-            const FileResult exported = m_editor.exportList();
-            if (!exported.ok())
-                report(exported, FileAction::Export);
-        } else {
-            const QStringList document = m_editor.printout();
-            if (!m_services.printer.printLines(document)) {
-                const QString pdf = PhraseListPrintout::pdfPath(m_state.catalogPath, m_state.categoryNumber);
-                const FileResult saved = m_services.printer.savePdf(document, pdf);
-                const QString shownPath = QDir::toNativeSeparators(pdf);
-                m_services.prompts.message(
-                    this, saved ? twoLines(QStringLiteral("No printer could take the list."),
-                                           QStringLiteral("It was saved as %1").arg(shownPath))
-                                : twoLines(QStringLiteral("No printer could take the list, and it could not be "
-                                                          "saved as %1.")
-                                               .arg(shownPath),
-                                           saved.problem));
-            }
-        }
+        printout = m_editor.printList(m_textEntry->text(), m_services.printer);
     }
-    const BusyPointer busy;
-    selectCategory(m_editor.categoryNumber() - 1);
+    // An empty list prints nothing and leaves the text entry as it is.
+    if (!printout.done)
+        return;
+    if (!printout.failure.ok())
+        report(printout.failure, printout.action);
+    else if (!printout.notice.isEmpty())
+        m_services.prompts.message(this, printout.notice);
+    m_textEntry->clear();
+    showPhrases();
+    m_updateButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    if (!printout.shown.ok())
+        report(printout.shown, FileAction::Read);
 }
 
 void PhraseEditorDialog::openCatalogs()
 {
     {
-        NewCatalogDialog dialog(m_state, m_folder, m_services.prompts, parentWidget(), this);
+        NewCatalogDialog dialog(m_game, m_services.prompts, parentWidget(), this);
         m_services.runModal(dialog);
     }
     const BusyPointer busy;
-    loadCatalogList();
+    showListing(m_editor.listAgain());
 }
 
 void PhraseEditorDialog::setEditing(bool enabled)
@@ -389,7 +347,7 @@ void PhraseEditorDialog::setEditing(bool enabled)
 
 void PhraseEditorDialog::updateCountCaption()
 {
-    const QString caption = QStringLiteral("List contains %1 phrases").arg(m_editor.phraseCount());
+    const QString caption = QStringLiteral("List contains %1 phrases").arg(m_editor.catalogs().phraseCount());
     m_phraseFrame->setTitle(caption);
     m_phraseList->setAccessibleDescription(caption);
 }

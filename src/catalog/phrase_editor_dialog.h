@@ -1,47 +1,44 @@
 #pragma once
 
-#include "catalog/catalog_editor.h"
+#include "game/phrase_editor.h"
 
 #include <QDialog>
 #include <QString>
-
-#include <functional>
 
 class QGroupBox;
 class QLineEdit;
 class QListView;
 class QListWidget;
 class QPushButton;
-class GameFolder;
+class Game;
 class PhraseListModel;
 struct FileResult;
-struct GameState;
 struct Services;
 enum class FileAction;
 
 // "Add / Edit": the player browses the catalogs of the catalog directory,
 // chooses one of their categories and adds, changes, deletes, prints or
-// exports its phrases. A view over CatalogEditor, made afresh at each
-// opening. Choosing a catalog and a category leaves CatalogPath and
-// CategoryNumber for the next draw.
+// exports its phrases. A view over the game's PhraseEditor, made afresh at
+// each opening; the catalog and category chosen are the game's for the next
+// draw.
 class PhraseEditorDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Works on the catalogs of `folder`. storeCategory keeps the category
-    // number shown at opening in the settings file.
-    PhraseEditorDialog(GameState &state, const GameFolder &folder, Services &services,
-                       std::function<FileResult(int)> storeCategory, QWidget *mainWindow);
+    // Works on the catalogs of the game's play folder.
+    PhraseEditorDialog(Game &game, Services &services, QWidget *mainWindow);
 
     // Fills the phrase list with category `position` (from 0) of the
     // catalog chosen, sorted.
     void selectCategory(int position);
+    // The editor the window shows.
+    const PhraseEditor &editor() const { return m_editor; }
 
 private:
     void buildControls();
-    void loadCatalogList();
-    void chooseCatalog(int row, int categoryPosition);
+    void showListing(const PhraseEditor::Listing &listing);
+    void showCatalog(const FileResult &opened);
     void catalogClicked(int row);
     void categoryClicked(int row);
     void phraseChosen(int row);
@@ -58,12 +55,9 @@ private:
     bool refuseText();
     void report(const FileResult &result, FileAction action);
 
-    GameState &m_state;
-    const GameFolder &m_folder;
+    Game &m_game;
     Services &m_services;
-    std::function<FileResult(int)> m_storeCategory;
-    CatalogEditor m_editor;
-    QString m_heldText;  // the phrase last chosen, trimmed: what Update and Delete act on
+    PhraseEditor m_editor;
 
     QListWidget *m_catalogList = nullptr;
     QListWidget *m_categoryList = nullptr;

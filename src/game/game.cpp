@@ -1,10 +1,12 @@
 #include "game/game.h"
 
+#include "catalog/catalog_name.h"
 #include "game/category_setting.h"
 #include "game/phrase_board.h"
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
+#include "media/sound_choice.h"
 #include "platform/prompts.h"
 #include "platform/random_source.h"
 #include "players/players_file.h"
@@ -175,6 +177,50 @@ FileResult Game::readPlayerRecords(QByteArray &records) const
 FileResult Game::readTopScores(std::vector<TopScore> &rows) const
 {
     return ::readTopScores(m_folder, rows);
+}
+
+Game::PlayersForm Game::playersForm() const
+{
+    PlayersForm form;
+    form.read = readPlayerRecords(form.remembered);
+    form.shown = playerNames();
+    form.keepScore = settings().keepScore;
+    // A blank name shows the first remembered one, padding and all, so with
+    // both names blank both fields show the same name.
+    const QString first = firstRememberedName(form.remembered);
+    for (QString *name : {&form.shown.one, &form.shown.two}) {
+        if (trimBlanks(*name).isEmpty() && !form.remembered.isEmpty())
+            *name = first;
+    }
+    return form;
+}
+
+Game::NamesConfirmed Game::confirmPlayerNames(const PlayerNames &names)
+{
+    NamesConfirmed confirmed;
+    // A name the files cannot keep would be stored mangled, and could share
+    // another player's wins: the player types it again.
+    if (!canStoreName(names.one))
+        confirmed.refused = 1;
+    else if (!canStoreName(names.two))
+        confirmed.refused = 2;
+    if (confirmed.refused != 0)
+        return confirmed;
+    const PlayerNames held = playerNames();
+    confirmed.saved = setPlayerNames(names);
+    confirmed.offerNewRound = offersNewRound(held, names);
+    return confirmed;
+}
+
+ScoreTable Game::scoreTable() const
+{
+    ScoreTable table;
+    table.playerOneName = m_state.playerOneName;
+    table.playerTwoName = m_state.playerTwoName;
+    table.playerOneWins = m_state.playerOneWins;
+    table.playerTwoWins = m_state.playerTwoWins;
+    table.read = readTopScores(table.top);
+    return table;
 }
 
 FileResult Game::recordWin(const QString &name, int standing)
@@ -398,4 +444,25 @@ QString Game::turnCaption() const
 {
     // Two players take turns; a lone player stays player one.
     return settings().twoPlayers ? currentPlayerName() : m_state.playerOneName;
+}
+
+// ---- Editor, sounds and pictures ----
+
+Game::EditorPlace Game::editorPlace()
+{
+    if (m_state.categoryOption == 0)
+        m_state.categoryOption = 1;
+    return {m_state.catalogIndex, m_state.categoryOption};
+}
+
+void Game::chooseCatalogFile(const QString &fileName)
+{
+    m_state.catalogPath = CatalogName::joinPath(m_folder.path(), fileName);
+}
+
+Game::SoundsStored Game::storeSounds(const SoundChoice &choice) const
+{
+    SoundsStored stored;
+    stored.stored = choice.store(m_folder, &stored.notice);
+    return stored;
 }

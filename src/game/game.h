@@ -2,7 +2,9 @@
 
 #include "catalog/style_draw.h"
 #include "catalog/two_player_entry.h"
+#include "game/phrase_editor.h"
 #include "game/round_flow.h"
+#include "players/score_table.h"
 #include "state/settings.h"
 #include "platform/file_result.h"
 #include "state/game_state.h"
@@ -17,6 +19,7 @@
 
 class GameFolder;
 class RandomSource;
+class SoundChoice;
 class SoundPlayer;
 struct TopScore;
 
@@ -81,10 +84,6 @@ public:
     // they apply for this game even when they cannot be stored.
     FileResult setTimerSettings(const TimerSettings &timer);
 
-    // The phrase list editor still sets the catalog choice in the state
-    // itself; this door closes once it sends its choice as intents.
-    GameState &editorState() { return m_state; }
-
     // The phrase list editor's category choice, kept in record 6.
     FileResult storeCategory(int categoryNumber);
 
@@ -112,6 +111,34 @@ public:
     FileResult readPlayerRecords(QByteArray &records) const;
     // The five best players of "HighScor.Dat".
     FileResult readTopScores(std::vector<TopScore> &rows) const;
+
+    // What the Players dialog opens with: the remembered names for its lists
+    // (and how the players file was read), the names its fields show (a
+    // blank name shows the first remembered one) and Keep Score.
+    struct PlayersForm
+    {
+        QByteArray remembered;  // whole players records, as readPlayerRecords gives them
+        FileResult read;
+        PlayerNames shown;
+        bool keepScore = false;
+    };
+    PlayersForm playersForm() const;
+    // The Players dialog's OK with the names its fields hold. A name the files
+    // cannot keep refuses them all (`refused`: 1 or 2, the field to type
+    // again) and changes nothing; otherwise they become the players' names
+    // (setPlayerNames: `saved` is the players file's result) and `offerNewRound`
+    // says whether to ask for a new round (offersNewRound, over the names
+    // held before).
+    struct NamesConfirmed
+    {
+        int refused = 0;
+        FileResult saved;
+        bool offerNewRound = false;
+    };
+    NamesConfirmed confirmPlayerNames(const PlayerNames &names);
+    // The Scores dialog's table: this match and the five best of "HighScor.Dat";
+    // `read` says how the score file was read (no rows when it could not be).
+    ScoreTable scoreTable() const;
 
     // ---- Rounds ----
 
@@ -229,6 +256,38 @@ Q_SIGNALS:
     void turnBarChanged();
     // The one-second tick starts or stops.
     void tickingChanged(bool ticking);
+
+    // ---- Editor, sounds and pictures ----
+
+    // The phrase list editor of one opening, over the catalogs of the play
+    // folder: what is chosen in it is the catalog and category of the next draw.
+    PhraseEditor openPhraseEditor() { return PhraseEditor(*this, m_folder); }
+    // Where the editor opens: catalog CatalogIndex of its list and category
+    // CategoryOption (from 1), which becomes 1 when none was chosen yet.
+    struct EditorPlace
+    {
+        int catalogRow = 0;
+        int categoryOption = 1;
+    };
+    EditorPlace editorPlace();
+    // The catalog chosen by its file name in the play folder, for the next
+    // draw; an empty name chooses none (the folder alone).
+    void chooseCatalogFile(const QString &fileName);
+    // The category chosen in the editor, 1 to 6, for the next draw.
+    void chooseCategoryNumber(int categoryNumber) { m_state.categoryNumber = categoryNumber; }
+    int categoryNumber() const { return m_state.categoryNumber; }
+
+    // Sound Setup's OK: records 1 to 4 of "Sound.CFG", one per sound, each
+    // file as chosen (SoundChoice::store). `notice` says which files the
+    // records cannot keep, used for this run only; empty when all were kept.
+    struct SoundsStored
+    {
+        FileResult stored;
+        QString notice;
+    };
+    SoundsStored storeSounds(const SoundChoice &choice) const;
+    // How many quibbets have popped this round: Choose Pictures leaves them empty.
+    int missCount() const { return m_state.missCount; }
 
 private:
     friend class GameProbe;  // tests set up a round directly

@@ -1,5 +1,6 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/game/game.cpp
+  src/game/phrase_editor.cpp
   src/game/letter_guess.cpp
   src/game/phrase_board.cpp
   src/game/round_flow.cpp

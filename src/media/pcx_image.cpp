@@ -46,18 +46,27 @@ QImage readPcxImage(const QString &path)
     return readPcxImage(file);
 }
 
-QImage readPicture(const QString &path, FileResult *result)
+FileResult readPicture(const QString &path, QImage &image)
 {
+    image = QImage();
     QFile file;
     const FileResult opened = GameFolder::openOutsideForReading(path, FileKind::Picture, file);
-    if (result)
-        *result = opened;
     if (!opened)
-        return {};
+        return opened;
     char first = 0;
-    if (file.peek(&first, 1) == 1 && isPcxMagic(first))
-        return readPcxImage(file);
-    // The file already checked and open, never opened again by name.
-    QImageReader reader(&file);
-    return reader.read();
+    if (file.peek(&first, 1) == 1 && isPcxMagic(first)) {
+        image = readPcxImage(file);
+    } else {
+        // The file already checked and open, never opened again by name.
+        QImageReader reader(&file);
+        image = reader.read();
+    }
+    return opened;
+}
+
+QImage readPicture(const QString &path)
+{
+    QImage image;
+    passOver(readPicture(path, image), QuietFailure::PictureFile);
+    return image;
 }

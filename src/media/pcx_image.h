@@ -14,8 +14,11 @@ class QString;
 QImage readPcxImage(QIODevice &device);
 QImage readPcxImage(const QString &path);
 
-// Any picture file, by full path: one that starts like a PCX file through our
-// decoder (Qt has no PCX reader), every other through Qt's image readers. A
-// null image when the file cannot be read; `result`, when given, says why it
-// could not be opened.
-QImage readPicture(const QString &path, FileResult *result = nullptr);
+// Any picture file, by full path, into `image`: one that starts like a PCX
+// file through our decoder (Qt has no PCX reader), every other through Qt's
+// image readers. A null image when the file cannot be read as a picture; the
+// result says why the folder's checks refused to open it.
+FileResult readPicture(const QString &path, QImage &image);
+// The same for a picture passed over when it cannot be read (the strip the
+// game starts with): a null image then.
+QImage readPicture(const QString &path);

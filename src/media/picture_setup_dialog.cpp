@@ -132,7 +132,10 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
     bool loaded = false;
     {
         const BusyPointer busy;
-        loaded = strip.setPicture(readPicture(m_folder.filePath(fileName)));
+        QImage picture;
+        // A file the folder refuses (not a regular file, too big) is no
+        // picture either: the player is told the same.
+        loaded = readPicture(m_folder.filePath(fileName), picture).ok() && strip.setPicture(picture);
     }
     if (!loaded) {
         // Back to the file whose pictures are shown before the message, so
@@ -163,6 +166,22 @@ void PictureSetupDialog::showStrip(const PictureStrip &strip)
 {
     for (int k = 0; k < QuibbetCount; ++k)
         m_previews[static_cast<size_t>(k)]->setPixmap(strip.cell(k));
+}
+
+std::optional<PictureSetupDialog::Chosen> PictureSetupDialog::chosen() const
+{
+    if (result() != QDialog::Accepted)
+        return std::nullopt;
+    Chosen chosen;
+    // Popped quibbets stay empty.
+    for (const int k : m_choice.quibbetsToChange())
+        chosen.quibbets.emplace_back(k, preview(k));
+    if (m_choice.stripChosen()) {
+        chosen.strip = m_chosenStrip;
+        chosen.stripFile = m_choice.shownFile();
+    }
+    chosen.pictureFile = m_choice.pictureFile();
+    return chosen;
 }
 
 void PictureSetupDialog::accept()

@@ -10,6 +10,9 @@
 #include <QPixmap>
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -23,9 +26,8 @@ struct QuibbetPictures
 
 // "Choose Pictures": previews the six quibbets cut from a picture strip file
 // of the play folder (PCX or BMP) or from the built-in strip. It changes
-// nothing itself: after OK the caller puts preview(k) on the quibbets the
-// choice names, hands chosenStrip() to later rounds when the choice says a
-// strip was chosen, and sets PictureFile from it. The file list's selection
+// nothing itself: after OK it hands back what was chosen (chosen()), which
+// the caller puts on the quibbets, into later rounds and into PictureFile. The file list's selection
 // always names the file the previews show, or none, so PictureFile names
 // the pictures the player saw.
 class PictureSetupDialog : public QDialog
@@ -46,6 +48,19 @@ public:
     const PictureChoice &choice() const { return m_choice; }
     // The strip put into the previews, null when none was.
     const PictureStrip &chosenStrip() const { return m_chosenStrip; }
+
+    // What OK hands back: the pictures for the quibbets that have not popped
+    // (quibbet and picture), the strip later rounds take when one was put
+    // into the previews, and PictureFile. Nothing after Cancel.
+    struct Chosen
+    {
+        std::vector<std::pair<int, QPixmap>> quibbets;
+        std::optional<PictureStrip> strip;
+        // The file the strip came from, when one was chosen.
+        QString stripFile;
+        QString pictureFile;
+    };
+    std::optional<Chosen> chosen() const;
 
 private:
     void selectionChanged();

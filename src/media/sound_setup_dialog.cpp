@@ -3,6 +3,7 @@
 #include "media/elided_path_label.h"
 #include "media/sound_setup_dialog_names.h"
 
+#include "game/game.h"
 #include "platform/busy_pointer.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
@@ -33,10 +34,9 @@ const QString ParentEntry = QStringLiteral("..");
 
 } // namespace
 
-SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder &folder, Services services,
-                                   QWidget *mainWindow)
+SoundSetupDialog::SoundSetupDialog(Game &game, const QString &startFolder, Services services, QWidget *mainWindow)
     : QDialog(mainWindow, TitleBarOnly),
-      m_inEffect(inEffect), m_folder(folder), m_services(std::move(services)), m_mainWindow(mainWindow)
+      m_game(game), m_inEffect(game.settings().sounds), m_services(std::move(services)), m_mainWindow(mainWindow)
 {
     refuseDesktopClose(*this);
     using namespace SoundSetupNames;
@@ -134,10 +134,10 @@ SoundSetupDialog::SoundSetupDialog(const SoundNames &inEffect, const GameFolder 
     // The lists start in the game's own folder, on the volume that holds it.
     const QStringList roots = driveRoots();
     m_driveList->addItems(roots);
-    setDirectory(m_folder.path());
+    setDirectory(startFolder);
     const QString here = QStorageInfo(m_directory).rootPath();
     const qsizetype home = roots.indexOf(QDir::homePath());
-    m_driveList->setCurrentIndex(m_folder.path().startsWith(QDir::homePath()) && home >= 0
+    m_driveList->setCurrentIndex(startFolder.startsWith(QDir::homePath()) && home >= 0
                                   ? static_cast<int>(home)
                                   : static_cast<int>(std::max<qsizetype>(roots.indexOf(here), 0)));
     connect(m_driveList, &QComboBox::activated, this, &SoundSetupDialog::driveChosen);
@@ -238,11 +238,10 @@ std::optional<SoundNames> SoundSetupDialog::soundsToUse() const
 
 void SoundSetupDialog::accept()
 {
-    QString notice;
-    const FileResult stored = m_choice.store(m_folder, &notice);
-    if (!stored.ok())
-        m_services.prompts.message(this, fileFailureMessage(stored, FileAction::Write));
-    else if (!notice.isEmpty())
-        m_services.prompts.message(this, notice);
+    const Game::SoundsStored stored = m_game.storeSounds(m_choice);
+    if (!stored.stored.ok())
+        m_services.prompts.message(this, fileFailureMessage(stored.stored, FileAction::Write));
+    else if (!stored.notice.isEmpty())
+        m_services.prompts.message(this, stored.notice);
     QDialog::accept();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "media/sound_choice.h"
-#include "platform/game_folder.h"
 #include "platform/game_sound.h"
 #include "platform/services.h"
 
@@ -12,6 +11,7 @@
 #include <optional>
 
 class ElidedPathLabel;
+class Game;
 class Panel3D;
 class QComboBox;
 class QListWidget;
@@ -19,15 +19,16 @@ class QRadioButton;
 
 // "Sound Setup": chooses the wave file of each of the four game sounds from
 // a drive, directory and file list, plays the choice, goes back to the
-// built-in names, and stores the four names in "Sound.CFG" on OK. A view
-// over a SoundChoice, the working copy of the four files, taken from the
-// sounds in effect; the caller puts soundsToUse() into effect.
+// built-in names, and has the game store the four names in "Sound.CFG" on
+// OK. A view over a SoundChoice, the working copy of the four files, taken
+// from the game's sounds in effect; the caller puts soundsToUse() into effect.
 class SoundSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    SoundSetupDialog(const SoundNames &inEffect, const GameFolder &folder, Services services, QWidget *mainWindow);
+    // The lists start in `startFolder` (the play folder).
+    SoundSetupDialog(Game &game, const QString &startFolder, Services services, QWidget *mainWindow);
 
     // The sounds the game plays from now on, once the dialog has closed:
     // after OK the four files chosen; after Cancel the built-in names when
@@ -58,8 +59,8 @@ private:
     void directoryActivated(const QString &entry);
     void accept() override;
 
+    Game &m_game;
     SoundNames m_inEffect;
-    GameFolder m_folder;
     Services m_services;
     QWidget *m_mainWindow;
     QString m_directory;

@@ -10,7 +10,7 @@
 #include "players/player_names_model.h"
 #include "players/players_dialog_names.h"
 #include "players/players_file.h"
-#include "players/score_file.h"
+#include "players/score_table.h"
 #include "players/scores_dialog.h"
 
 #include <QCheckBox>
@@ -66,11 +66,11 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
     setWindowTitle(QStringLiteral("Players"));
 
     // A players file that cannot be read offers no names; the dialog still works.
-    QByteArray records;
-    if (!m_game.readPlayerRecords(records))
+    Game::PlayersForm form = m_game.playersForm();
+    if (!form.read)
         reportPlayersFile(parent ? parent : mainWindow,
                           QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
-    auto *names = new PlayerNamesModel(std::move(records), this);
+    auto *names = new PlayerNamesModel(std::move(form.remembered), this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
     m_playerOneField = makeNameField(Names::PlayerOne, names, frame1);
@@ -106,22 +106,16 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
 
     // Setting the box to the value KeepScore already has would change nothing
     // through the click handler, so it is connected afterwards.
-    m_keepScoreBox->setChecked(m_game.settings().keepScore);
+    m_keepScoreBox->setChecked(form.keepScore);
     connect(m_keepScoreBox, &QCheckBox::toggled, this, &PlayersDialog::keepScoreClicked);
     connect(scores, &QPushButton::clicked, this, &PlayersDialog::showScores);
     connect(round, &QPushButton::clicked, this, &PlayersDialog::newRound);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &PlayersDialog::confirm);
 
-    m_playerOneField->setEditText(m_game.state().playerOneName);
-    m_playerTwoField->setEditText(m_game.state().playerTwoName);
-    m_openedOne = trimBlanks(m_playerOneField->currentText());
-    m_openedTwo = trimBlanks(m_playerTwoField->currentText());
+    m_playerOneField->setEditText(form.shown.one);
+    m_playerTwoField->setEditText(form.shown.two);
     for (QComboBox *combo : {m_playerOneField, m_playerTwoField}) {
-        if (trimBlanks(combo->currentText()).isEmpty() && combo->count() > 0) {
-            combo->setCurrentIndex(0);
-            combo->setEditText(combo->itemText(0));
-        }
         // Typed keys reach the combo box, which hands them to its line edit
         // without passing that one's filters: watch both.
         combo->installEventFilter(this);
@@ -160,21 +154,17 @@ void PlayersDialog::keepScoreClicked()
 
 void PlayersDialog::confirm()
 {
-    const QString one = m_playerOneField->currentText();
-    const QString two = m_playerTwoField->currentText();
-    // A name the files cannot keep would be stored mangled, and could share
-    // another player's wins: the player types it again.
-    for (QComboBox *field : {m_playerOneField, m_playerTwoField}) {
-        if (!canStoreName(field->currentText())) {
-            refuseName(field);
-            return;
-        }
+    const Game::NamesConfirmed confirmed =
+        m_game.confirmPlayerNames({m_playerOneField->currentText(), m_playerTwoField->currentText()});
+    if (confirmed.refused != 0) {
+        refuseName(confirmed.refused == 1 ? m_playerOneField : m_playerTwoField);
+        return;
     }
     // A players file that cannot be written keeps the names for this run only.
-    if (!m_game.setPlayerNames({one, two}))
+    if (!confirmed.saved)
         reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
 
-    if (m_game.offersNewRound({m_openedOne, m_openedTwo}, {one, two})
+    if (confirmed.offerNewRound
         && m_services.prompts.askYesNo(this,
                               QStringLiteral("At least one of the names changed, Do you want to start a new round?"),
                               QStringLiteral("New Round?"), Prompts::Icon::Critical)) {
@@ -199,7 +189,11 @@ void PlayersDialog::newRound()
 
 void PlayersDialog::showScores()
 {
-    ScoresDialog scores(m_game, m_services.prompts, m_mainWindow, this);
+    // It shows the names confirmed, not those typed since.
+    const ScoreTable table = m_game.scoreTable();
+    if (!table.read)
+        m_services.prompts.message(this, scoreTableFailureMessage(table.read));
+    ScoresDialog scores(table, m_mainWindow, this);
     m_services.runModal(scores);
 }
 

@@ -13,7 +13,9 @@ class Game;
 
 // The Players dialog: names the two players (remembering every confirmed name
 // in the players file), switches score keeping, starts a new match and opens
-// the Scores dialog. Made afresh for each showing.
+// the Scores dialog. Made afresh for each showing: it shows what the game's
+// playersForm() gives and hands the names to the game on OK; Keep Score and
+// "&New Round" take effect at once, and stay after "&Cancel".
 class PlayersDialog : public QDialog
 {
     Q_OBJECT
@@ -49,6 +51,4 @@ private:
     QComboBox *m_playerOneField = nullptr;
     QComboBox *m_playerTwoField = nullptr;
     QCheckBox *m_keepScoreBox = nullptr;
-    QString m_openedOne;  // the names as they were when the dialog opened, trimmed
-    QString m_openedTwo;
 };

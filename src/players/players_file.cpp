@@ -89,3 +89,17 @@ bool rememberPlayers(QIODevice &file, const QStringList &names)
     }
     return true;
 }
+
+QString firstRememberedName(const QByteArray &records)
+{
+    const qsizetype count = records.size() / PlayerRecordLength;
+    if (count == 0)
+        return {};
+    const char *first = records.constData();
+    for (qsizetype i = 1; i < count; ++i) {
+        const char *name = records.constData() + i * PlayerRecordLength;
+        if (compareCaseBlind(name, first, ScoreField::NameLength) < 0)
+            first = name;
+    }
+    return QString::fromLatin1(first, ScoreField::NameLength);
+}

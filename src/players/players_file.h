@@ -21,6 +21,10 @@ inline constexpr int PlayerRecordLength = 45;
 // file cannot be opened or read, or is past the size limit of its kind.
 FileResult readPlayerRecords(const GameFolder &folder, QByteArray &records);
 bool readPlayerRecords(QIODevice &file, QByteArray &records);
+// The name the Players dialog's lists show first: the 25 characters, padding
+// included, of the first record in ascending order without regard to case
+// (of equal names, the first in the file); empty for no records.
+QString firstRememberedName(const QByteArray &records);
 
 // Remembers each name in turn unless a record with the same nameKey is already
 // there (a name stored for an earlier entry of the list counts), it is blank,

@@ -1,10 +1,8 @@
 #include "players/scores_dialog.h"
 
-#include "game/game.h"
 #include "platform/centre_form.h"
 #include "platform/control_box.h"
-#include "platform/prompts.h"
-#include "players/score_file.h"
+#include "players/score_table.h"
 #include "players/scores_dialog_names.h"
 
 #include <QFrame>
@@ -43,7 +41,7 @@ QLabel *makeValue(const char *objectName, Qt::Alignment alignment, QWidget *pare
 
 } // namespace
 
-ScoresDialog::ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent)
+ScoresDialog::ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent, TitleBarOnly)
 {
     refuseDesktopClose(*this);
@@ -103,20 +101,13 @@ ScoresDialog::ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWind
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const GameState &state = game.state();
-    m_playerOneName->setText(state.playerOneName);
-    m_playerTwoName->setText(state.playerTwoName);
-    m_playerOneWon->setText(countText(state.playerOneWins));
-    m_playerTwoWon->setText(countText(state.playerTwoWins));
-
-    std::vector<TopScore> rows;
-    if (!game.readTopScores(rows))
-        prompts.message(parent ? parent : mainWindow,
-                        twoLines(QStringLiteral("The score table \"%1\" could not be read.").arg(ScoreFileName),
-                                 QStringLiteral("No scores can be shown.")));
-    for (size_t r = 0; r < rows.size() && r < m_topNames.size(); ++r) {
-        m_topNames[r]->setText(rows[r].name);
-        m_topCounts[r]->setText(QString::number(rows[r].gamesWon));
+    m_playerOneName->setText(table.playerOneName);
+    m_playerTwoName->setText(table.playerTwoName);
+    m_playerOneWon->setText(countText(table.playerOneWins));
+    m_playerTwoWon->setText(countText(table.playerTwoWins));
+    for (size_t r = 0; r < table.top.size() && r < m_topNames.size(); ++r) {
+        m_topNames[r]->setText(table.top[r].name);
+        m_topCounts[r]->setText(QString::number(table.top[r].gamesWon));
     }
 
     adjustSize();

@@ -4,20 +4,19 @@
 
 #include <array>
 
-class Prompts;
 class QLabel;
-class Game;
+struct ScoreTable;
 
 // The Scores dialog: the two players' wins in this match and the five names
-// with the most wins in the score file. Filled when it is made, so it is made
-// afresh for each showing. A score file that cannot be read is said once, as
-// the dialog is made, and leaves the table empty.
+// with the most wins in the score file, as the game's scoreTable() gives
+// them. Filled when it is made, so it is made afresh for each showing; a
+// table the score file could not give shows empty rows (the caller tells why).
 class ScoresDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWindow, QWidget *parent = nullptr);
+    ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget *parent = nullptr);
 
     // Row r of the table, from 0.
     QLabel *rowNumber(int r) const { return m_rowNumbers.at(static_cast<size_t>(r)); }

@@ -69,7 +69,6 @@ struct GameState
     // full, the history is emptied and fills again from its first entry.
     std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize, FixedText(25));
     int usedPhraseCount = 0;  // entries filled since the history last started again
-    int editListIndex = 0;
 
     // The name of the player whose turn it is.
     const QString &currentPlayerName() const { return currentPlayer == 0 ? playerOneName : playerTwoName; }

@@ -1,10 +1,12 @@
 #include "catalog/new_catalog_dialog.h"
 #include "catalog/new_catalog_dialog_names.h"
+#include "game/game.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
 
 #include "fake_prompts.h"
+#include "fakes.h"
 #include "temp_cwd.h"
 
 #include <QApplication>
@@ -61,25 +63,29 @@ private:
     void clickOk() { m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton)->click(); }
     void fillCategories();
 
+    // The catalog the game would draw from next.
+    QString catalogPath() const { return m_game->state().catalogPath; }
+
     std::unique_ptr<TempCwd> m_cwd;
-    GameState m_state;
     FakePrompts m_prompts;
+    FakeSoundPlayer m_sound;
+    ScriptedRandom m_random;
     std::unique_ptr<GameFolder> m_folder;
+    std::unique_ptr<Game> m_game;
     std::unique_ptr<NewCatalogDialog> m_dialog;
 };
 
 void NewCatalogDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
-    m_state.folder = m_cwd->folder();
     m_prompts.clear();
     m_prompts.answers.clear();
-    m_state.catalogPath.clear();
 }
 
 void NewCatalogDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_game.reset();
     m_folder.reset();
     m_cwd.reset();
 }
@@ -87,7 +93,8 @@ void NewCatalogDialogTest::cleanup()
 NewCatalogDialog &NewCatalogDialogTest::open()
 {
     m_folder = std::make_unique<GameFolder>(QDir::currentPath());
-    m_dialog = std::make_unique<NewCatalogDialog>(m_state, *m_folder, m_prompts, nullptr);
+    m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
+    m_dialog = std::make_unique<NewCatalogDialog>(*m_game, m_prompts, nullptr);
     return *m_dialog;
 }
 
@@ -214,7 +221,7 @@ void NewCatalogDialogTest::existingCatalogKeepsPhrases()
     QCOMPARE(field(1)->text(), QString("The World").leftJustified(25));
     QCOMPARE(field(3)->text(), QString("Plants").leftJustified(25));
     QCOMPARE(field(8)->text(), QString("WORLD.CAT"));
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath("WORLD.CAT"));
+    QCOMPARE(catalogPath(), QDir::current().filePath("WORLD.CAT"));
 
     field(3)->setText("Trees");
     clickOk();
@@ -321,12 +328,12 @@ void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
         QCOMPARE(field(1)->text(), QString("My Words"));
         QCOMPARE(field(2)->text(), QString("A"));
         QCOMPARE(field(8)->text(), QString("MY_WORDS.CAT"));
-        QVERIFY(m_state.catalogPath.isEmpty());
+        QVERIFY(catalogPath().isEmpty());
         return;
     }
     QCOMPARE(field(8)->text(), loaded);
     QCOMPARE(field(1)->text().trimmed(), QString(loaded == "AAA.CAT" ? "First" : "The World"));
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath(loaded));
+    QCOMPARE(catalogPath(), QDir::current().filePath(loaded));
 
     // Choosing the same file again loads it again, over what was changed.
     field(2)->setText("Changed");

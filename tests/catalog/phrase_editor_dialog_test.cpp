@@ -1,7 +1,7 @@
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/new_catalog_dialog_names.h"
-#include "game/category_setting.h"
+#include "game/game.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
@@ -95,12 +95,13 @@ private:
     QString countCaption() { return m_dialog->findChild<QGroupBox *>(PhraseEditorNames::PhraseFrame)->title(); }
     QList<bool> editing() { return {button(PhraseEditorNames::AddButton)->isEnabled(), button(PhraseEditorNames::UpdateButton)->isEnabled(), button(PhraseEditorNames::DeleteButton)->isEnabled()}; }
 
+    // The game's catalog and category choice, as the next draw reads it.
+    const GameState &state() const { return m_game->state(); }
+
     std::unique_ptr<TempCwd> m_cwd;
-    GameState m_state;
     std::unique_ptr<TestServices> m_services;
-    QList<int> m_storedNumbers;
-    bool m_categoryRefused = false;
     std::unique_ptr<GameFolder> m_folder;
+    std::unique_ptr<Game> m_game;
     std::unique_ptr<PhraseEditorDialog> m_dialog;
 };
 
@@ -108,10 +109,8 @@ void PhraseEditorDialogTest::init()
 {
     m_cwd = std::make_unique<TempCwd>();
     m_services = std::make_unique<TestServices>();
-    m_state = GameState();
-    m_state.folder = m_cwd->folder();
-    m_storedNumbers.clear();
-    m_categoryRefused = false;
+    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_game = std::make_unique<Game>(*m_folder, m_services->sound, m_services->random);
     writeBytes("WORLD.CAT", world());
     writeBytes("AAA.CAT", catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));
 }
@@ -119,6 +118,7 @@ void PhraseEditorDialogTest::init()
 void PhraseEditorDialogTest::cleanup()
 {
     m_dialog.reset();
+    m_game.reset();
     m_folder.reset();
     m_services.reset();
     m_cwd.reset();
@@ -126,19 +126,10 @@ void PhraseEditorDialogTest::cleanup()
 
 PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryOption)
 {
-    m_state.catalogIndex = catalogIndex;
-    m_state.categoryOption = categoryOption;
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
-    m_dialog = std::make_unique<PhraseEditorDialog>(m_state, *m_folder, m_services->services,
-                                                    [this](int number) {
-                                                        m_storedNumbers.append(number);
-                                                        if (m_categoryRefused)
-                                                            return FileResult::failure("Quibbet.CFG", "refused");
-                                                        QFile config(QStringLiteral("Quibbet.CFG"));
-                                                        SettingsFiles::writeCategoryRecord(config, number);
-                                                        return FileResult::success("Quibbet.CFG");
-                                                    },
-                                                    nullptr);
+    // Where Select Style left the choice.
+    m_game->state().catalogIndex = catalogIndex;
+    m_game->state().categoryOption = categoryOption;
+    m_dialog = std::make_unique<PhraseEditorDialog>(*m_game, m_services->services, nullptr);
     return *m_dialog;
 }
 
@@ -187,9 +178,9 @@ void PhraseEditorDialogTest::opensOnIndexAndOption()
     QCOMPARE(m_dialog->windowTitle(), QString("Add / Edit"));
     QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("The World")}));
     QCOMPARE(list(PhraseEditorNames::CatalogList)->currentRow(), markedCatalog);
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath(file));
-    QCOMPARE(m_state.categoryNumber, categoryNumber);
-    QCOMPARE(m_state.categoryOption, std::max(categoryOption, 1));
+    QCOMPARE(state().catalogPath, QDir::current().filePath(file));
+    QCOMPARE(state().categoryNumber, categoryNumber);
+    QCOMPARE(state().categoryOption, std::max(categoryOption, 1));
     QCOMPARE(list(PhraseEditorNames::CategoryList)->count(), 6);
     QCOMPARE(items(PhraseEditorNames::PhraseList), phrases);
     QCOMPARE(countCaption(), QString("List contains %1 phrases").arg(phrases.size()));
@@ -213,30 +204,32 @@ void PhraseEditorDialogTest::shownAsStoredWhileTheFocusMoves()
     QFETCH(int, catalogIndex);
     QFETCH(int, tabs);
     open(catalogIndex, 3);
+    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, 3}));
+    // Stored once, as the window opened: nothing after writes it again.
+    QVERIFY(QFile::remove("Quibbet.CFG"));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(m_storedNumbers, QList<int>{3});
-    QCOMPARE(m_state.categoryNumber, 3);
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath("WORLD.CAT"));
+    QVERIFY(!QFile::exists("Quibbet.CFG"));
+    QCOMPARE(state().categoryNumber, 3);
+    QCOMPARE(state().catalogPath, QDir::current().filePath("WORLD.CAT"));
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Paris")});
     QVERIFY(textEntry()->text().isEmpty());
-    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, 3}));
 }
 
 void PhraseEditorDialogTest::catalogChosenShowsFirstCategory()
 {
     open(1, 3);
     list(PhraseEditorNames::CatalogList)->setCurrentRow(0);
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath("AAA.CAT"));
+    QCOMPARE(state().catalogPath, QDir::current().filePath("AAA.CAT"));
     QCOMPARE(items(PhraseEditorNames::CategoryList).first(), stored("One"));
-    QCOMPARE(m_state.categoryNumber, 1);
+    QCOMPARE(state().categoryNumber, 1);
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{});
     list(PhraseEditorNames::CategoryList)->setCurrentRow(1);
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Beta")});
     QCOMPARE(countCaption(), QString("List contains 1 phrases"));
-    QCOMPARE(m_state.categoryNumber, 2);
+    QCOMPARE(state().categoryNumber, 2);
 }
 
 void PhraseEditorDialogTest::buttonsFollowTheTable()
@@ -247,7 +240,7 @@ void PhraseEditorDialogTest::buttonsFollowTheTable()
     choosePhrase(1);  // "apple"
     QCOMPARE(textEntry()->text(), QString("apple"));
     QCOMPARE(textEntry()->selectedText(), QString("apple"));
-    QCOMPARE(m_state.editListIndex, 2);
+    QCOMPARE(m_dialog->editor().chosenPhrase(), 2);
     QCOMPARE(editing(), (QList<bool>{true, true, true}));
 
     textEntry()->clear();
@@ -360,7 +353,6 @@ void PhraseEditorDialogTest::storesCategoryNumberOnOpening()
     QFETCH(int, categoryOption);
     QFETCH(QList<int>, stored);
     open(catalogIndex, categoryOption);
-    QCOMPARE(m_storedNumbers, stored);
     if (stored.isEmpty()) {
         QVERIFY(!QFile::exists("Quibbet.CFG"));
         return;
@@ -419,7 +411,7 @@ void PhraseEditorDialogTest::catalogsOpensSetupAndRelists()
     QCOMPARE(readBytes("NEW_ONES.CAT").size(), 189);
     QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
     // Listed again from CatalogIndex: the new file now stands at that place.
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath("NEW_ONES.CAT"));
+    QCOMPARE(state().catalogPath, QDir::current().filePath("NEW_ONES.CAT"));
 }
 
 void PhraseEditorDialogTest::printsHeaderAndNumberedLines()
@@ -576,11 +568,14 @@ void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
 
 void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
 {
-    m_categoryRefused = true;
+    // A folder in the settings file's place: the category cannot be kept.
+    QVERIFY(QDir().mkdir("Quibbet.CFG"));
     open(1, 2);
-    QCOMPARE(m_storedNumbers, QList<int>{2});
-    QCOMPARE(m_services->prompts.texts(),
-             QStringList{fileFailureMessage(FileResult::failure("Quibbet.CFG", "refused"), FileAction::Write)});
+    const FileResult refused = m_game->storeCategory(2);
+    QVERIFY(!refused);
+    QCOMPARE(refused.file, QString("Quibbet.CFG"));
+    QCOMPARE(m_services->prompts.texts(), QStringList{fileFailureMessage(refused, FileAction::Write)});
+    QVERIFY(m_services->prompts.texts().first().startsWith("The game could not write Quibbet.CFG."));
     // The editor goes on with the category shown.
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{});
     QCOMPARE(countCaption(), QString("List contains 0 phrases"));

@@ -5,8 +5,10 @@
 #include "fakes.h"
 #include "game/game.h"
 #include "platform/game_folder.h"
+#include "players/players_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +104,52 @@ private Q_SLOTS:
         t.game.startNewRound();
         QCOMPARE(t.game.state().playerOneWins, Wins(0));
         QCOMPARE(t.game.state().playerTwoWins, Wins(0));
+    }
+
+    // The Players dialog's fields: a blank name shows the first remembered
+    // one in case-blind order (of equal ones the first in the file), padding
+    // and all; a name set stays as it is.
+    void theFormFillsBlankNamesFromTheFile()
+    {
+        Table t;
+        QByteArray records;
+        for (const char *name : {"carl", "Bea", "abe", "Abe"})
+            records += QByteArray(name).leftJustified(25, ' ') + QByteArray(20, '\0');
+        QFile file(t.dir.filePath(QStringLiteral("Players.Dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(records + "part"), records.size() + 4);
+        file.close();
+        QCOMPARE(firstRememberedName(records), QStringLiteral("abe").leftJustified(25));
+        QVERIFY(firstRememberedName(QByteArray()).isEmpty());
+        t.game.state().playerTwoName = QStringLiteral("  Zed ");
+        t.game.setKeepScore(true);
+        const Game::PlayersForm form = t.game.playersForm();
+        QVERIFY(form.read);
+        QCOMPARE(form.remembered, records);
+        QCOMPARE(form.shown.one, QStringLiteral("abe").leftJustified(25));
+        QCOMPARE(form.shown.two, QStringLiteral("  Zed "));
+        QVERIFY(form.keepScore);
+        // The form shows; the game's names stay blank until OK.
+        QVERIFY(t.game.playerNames().one.isEmpty());
+    }
+
+    // OK refuses a name the files cannot keep before anything is set, and
+    // offers a new round when a name changed while wins are counted.
+    void confirmingRefusesOrOffers()
+    {
+        Table t;
+        QVERIFY(t.game.confirmPlayerNames({QStringLiteral("Ann"), QStringLiteral("Bob")}).saved);
+        t.game.state().playerTwoWins = 1;
+        const Game::NamesConfirmed refused = t.game.confirmPlayerNames({QStringLiteral("Cy"), QString::fromUtf8("\u017bak")});
+        QCOMPARE(refused.refused, 2);
+        QVERIFY(!refused.offerNewRound);
+        QCOMPARE(t.game.playerNames().one, QStringLiteral("Ann"));
+        const Game::NamesConfirmed same = t.game.confirmPlayerNames({QStringLiteral(" ANN "), QStringLiteral("bob")});
+        QVERIFY(!same.offerNewRound);
+        const Game::NamesConfirmed changed = t.game.confirmPlayerNames({QStringLiteral("Cy"), QStringLiteral("bob")});
+        QCOMPARE(changed.refused, 0);
+        QVERIFY(changed.offerNewRound);
+        QCOMPARE(t.game.playerNames().one, QStringLiteral("Cy"));
     }
 
     void namesHoldWhenThePlayersFileFails()

@@ -1,20 +1,27 @@
-// A whole game played without a window: start in a fresh play folder, set up
-// a catalog and fill it in the editor, draw, guess to a win with the score
-// kept, save the setup and start again on the same folder.
+// A whole game played without a window, on the road the windows take: start
+// in a fresh play folder, set up a catalog and fill it in the editor, name the
+// player, choose the sounds, draw, guess to a win with the score kept, look at
+// the scores, choose pictures, save the setup and start again on the same folder.
 
 #include "catalog/catalog_editor.h"
 #include "catalog/new_catalog_setup.h"
+#include "catalog/phrase_list_printout.h"
+#include "fake_printer.h"
 #include "fakes.h"
 #include "game/game.h"
+#include "game/phrase_editor.h"
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
+#include "media/sound_choice.h"
 #include "players/players_file.h"
 #include "players/score_file.h"
+#include "players/score_table.h"
 #include "state/records.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +89,8 @@ private Q_SLOTS:
     void aWinTheScoreFileRefusesIsToldAndCounted();
     void twoPlayersTypeForEachOther();
     void timeRunsOutOnTheSecondPhrase();
+    void theEditorsChoiceIsTheGames();
+    void printingAndExportingTheList();
 };
 
 void WholeGameTest::startDrawWinSaveAndStartAgain()
@@ -99,27 +108,57 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         // A catalog set up and filled in the editor: two phrases added, one
         // of them deleted again.
         t.makeCatalog({QStringLiteral("Quibbets"), QStringLiteral("Early Bird"), QStringLiteral("Slow Going")});
-        CatalogEditor editor(game.folder());
-        editor.listCatalogs();
-        QCOMPARE(editor.catalogCount(), 1);
-        QVERIFY(editor.openCatalog(0));
-        QVERIFY(editor.showCategory(0));
-        QCOMPARE(editor.phraseCount(), 3);
-        QVERIFY(editor.remove(QStringLiteral("Slow Going")));
+        PhraseEditor editor = game.openPhraseEditor();
+        // The editor opens on the first category of the first catalog, and
+        // keeps that category for the next start.
+        const PhraseEditor::Listing opened = editor.open();
+        QCOMPARE(editor.catalogs().catalogCount(), 1);
+        QCOMPARE(opened.markedRow, 0);
+        QVERIFY(opened.shown);
+        QVERIFY(opened.stored);
+        QCOMPARE(editor.catalogs().categoryNumber(), 1);
+        QCOMPARE(editor.catalogs().phraseCount(), 3);
+        QCOMPARE(editor.choosePhrase(1), QStringLiteral("Quibbets"));
+        QCOMPARE(editor.choosePhrase(2), QStringLiteral("Slow Going"));
+        QVERIFY(editor.remove());
         QStringList shown;
-        for (const QString &phrase : editor.phrases())
+        for (const QString &phrase : editor.catalogs().phrases())
             shown.append(trimBlanks(phrase));
         QCOMPARE(shown, (QStringList{QStringLiteral("Early Bird"), QStringLiteral("Quibbets")}));
-        // The editor's category is kept for the next start.
-        QVERIFY(game.storeCategory(editor.categoryNumber()));
 
         // Scores kept: no phrase is given before the player has a name.
         game.setSoundOn(true);
         game.setKeepScore(true);
         QVERIFY(game.namesMissing());
-        QVERIFY(game.setPlayerNames({QStringLiteral("Ann"), QString()}));
+        // The Players dialog opens on blank names, nobody remembered yet.
+        Game::PlayersForm form = game.playersForm();
+        QVERIFY(form.read);
+        QVERIFY(form.remembered.isEmpty());
+        QVERIFY(form.shown.one.isEmpty() && form.shown.two.isEmpty());
+        QVERIFY(form.keepScore);
+        // A name the files cannot keep is typed again; nothing is set or stored.
+        const Game::NamesConfirmed refused = game.confirmPlayerNames({QString::fromUtf8("\u0141ukasz"), QString()});
+        QCOMPARE(refused.refused, 1);
+        QVERIFY(game.namesMissing());
+        QVERIFY(fileBytes(t.dir, PlayersFileName).isEmpty());
+        const Game::NamesConfirmed confirmed = game.confirmPlayerNames({QStringLiteral("Ann"), QString()});
+        QCOMPARE(confirmed.refused, 0);
+        QVERIFY(confirmed.saved);
+        QVERIFY(!confirmed.offerNewRound);
         QVERIFY(!game.namesMissing());
         QCOMPARE(fileBytes(t.dir, PlayersFileName).left(3), QByteArray("Ann"));
+
+        // Sound Setup: a win of its own, stored in "Sound.CFG" and played.
+        SoundChoice sounds(game.settings().sounds);
+        sounds.select(GameSound::Win);
+        sounds.choose(t.dir.path(), QStringLiteral("Hooray.wav"));
+        const Game::SoundsStored stored = game.storeSounds(sounds);
+        QVERIFY(stored.stored);
+        QVERIFY(stored.notice.isEmpty());
+        const QString hooray = QDir(t.dir.path()).filePath(QStringLiteral("Hooray.wav"));
+        QCOMPARE(fileBytes(t.dir, SoundFile::Name).mid(2 * SoundFile::RecordLength, SoundFile::RecordLength),
+                 hooray.toLatin1().leftJustified(SoundFile::RecordLength, ' '));
+        game.setSounds(sounds.names());
 
         // The draw, as Select Style makes it: the dialog shows the choice,
         // the player chooses the catalog and its first category, and "&Ok"
@@ -154,10 +193,11 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QVERIFY(step.scoreResult.ok());
         QCOMPARE(game.state().playerOneWins, std::optional<int>(1));
         QCOMPARE(t.sound.played.first(), QStringLiteral("Pop.wav"));
-        QCOMPARE(t.sound.played.last(), QStringLiteral("OH-yeah.wav"));
+        QCOMPARE(t.sound.played.last(), hooray);
         QCOMPARE(game.guess(1).event, RoundEvent::Refused);
         QVERIFY(!game.ticking());
         QVERIFY(!game.resultSeen());  // a win passed no turn to anyone
+        QCOMPARE(game.missCount(), 1);  // the quibbet popped this round stays empty in Choose Pictures
 
         // The result's "&Ok" draws the next phrase from the same choice.
         QStringList told;
@@ -172,10 +212,15 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QCOMPARE(scores.left(ScoreField::NameLength), QByteArray("Ann").leftJustified(ScoreField::NameLength));
         QCOMPARE(scores.mid(ScoreField::GamesWon, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(scores.mid(tallyOffset(5), 2), QByteArray("\x01\x00", 2));
-        std::vector<TopScore> rows;
-        QVERIFY(game.readTopScores(rows));
-        QCOMPARE(rows.size(), std::size_t(1));
-        QCOMPARE(rows.front().gamesWon, 1);
+        // The Scores dialog's table: this match and the file's best.
+        const ScoreTable table = game.scoreTable();
+        QVERIFY(table.read);
+        QCOMPARE(table.playerOneName, QStringLiteral("Ann"));
+        QCOMPARE(table.playerOneWins, std::optional<int>(1));
+        QVERIFY(!table.playerTwoWins.has_value());
+        QCOMPARE(table.top.size(), std::size_t(1));
+        QCOMPARE(table.top.front().gamesWon, 1);
+        QCOMPARE(trimBlanks(table.top.front().name), QStringLiteral("Ann"));
 
         // The strip chosen in Choose Pictures is kept by Save Setup, and so
         // are the switches as the game holds them.
@@ -187,6 +232,7 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
     }
 
     // A new start on the same folder plays with what was saved.
+    const QString hoorayAgain = QDir(t.dir.path()).filePath(QStringLiteral("Hooray.wav"));
     Game again(t.folder, t.sound, t.random);
     again.load();
     QVERIFY(again.settings().soundOn);
@@ -203,8 +249,14 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
     QCOMPARE(again.settings().pictureFile, QStringLiteral("faces.pcx"));
     QVERIFY(again.saveSetup());
     QCOMPARE(fileBytes(t.dir, SoundFile::Name).mid(500, 100), QByteArray("faces.pcx").leftJustified(100));
-    // The names are the players file's, not the settings': asked for again.
+    QCOMPARE(trimBlanks(again.settings().sounds[GameSound::Win]), hoorayAgain);
+    // The names are the players file's, not the settings': asked for again,
+    // the Players dialog offering the one remembered.
     QVERIFY(again.namesMissing());
+    const Game::PlayersForm form = again.playersForm();
+    QCOMPARE(form.shown.one, QStringLiteral("Ann").leftJustified(25));
+    QCOMPARE(form.shown.two, QStringLiteral("Ann").leftJustified(25));
+    QVERIFY(form.keepScore);
 }
 
 void WholeGameTest::aWinTheScoreFileRefusesIsToldAndCounted()
@@ -216,7 +268,7 @@ void WholeGameTest::aWinTheScoreFileRefusesIsToldAndCounted()
     Game game(t.folder, t.sound, t.random);
     game.load();
     game.setKeepScore(true);
-    QVERIFY(game.setPlayerNames({QStringLiteral("Ann"), QString()}));
+    QVERIFY(game.confirmPlayerNames({QStringLiteral("Ann"), QString()}).saved);
     game.listCatalogs();
     QVERIFY(game.chooseCatalog(0));
     QCOMPARE(game.drawPhrase(1, 0).outcome, Game::DrawOutcome::Drawn);
@@ -240,11 +292,11 @@ void WholeGameTest::twoPlayersTypeForEachOther()
     Game game(t.folder, t.sound, t.random);
     game.load();
     game.setKeepScore(true);
-    QVERIFY(game.setPlayerNames({QStringLiteral("Ann"), QString()}));
+    QVERIFY(game.confirmPlayerNames({QStringLiteral("Ann"), QString()}).saved);
     // Choosing two players asks for the second name.
     QVERIFY(game.setTwoPlayers(true));
     QVERIFY(game.namesMissing());
-    QVERIFY(game.setPlayerNames({QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    QVERIFY(game.confirmPlayerNames({QStringLiteral("Ann"), QStringLiteral("Bob")}).saved);
     QVERIFY(!game.setTwoPlayers(true));
 
     QCOMPARE(game.enterPhrase(QStringLiteral("   "), 1, QString()).check.verdict, TwoPlayerEntry::Verdict::Blank);
@@ -313,6 +365,109 @@ void WholeGameTest::timeRunsOutOnTheSecondPhrase()
     QCOMPARE(game.tick().event, RoundEvent::LostOnTime);
     QVERIFY(game.state().phraseOver);
     QCOMPARE(game.guess('E' - 'A' + 1).event, RoundEvent::Refused);
+}
+
+// The editor opens where Select Style left the choice, falls back to the last
+// catalog when that one has gone, and what is chosen in it is the catalog and
+// category the game draws from next.
+void WholeGameTest::theEditorsChoiceIsTheGames()
+{
+    Table t;
+    t.makeCatalog({QStringLiteral("Quibbets")});
+    Game game(t.folder, t.sound, t.random);
+    game.load();
+    game.styleDraw().listCatalogs();
+    QVERIFY(game.chooseCatalog(0));
+    // Select Style's last draw: category 1 of the fourth catalog of its list.
+    QCOMPARE(game.drawPhrase(1, 3).outcome, StyleDraw::Outcome::Drawn);
+    const QString config = SettingsFiles::ConfigFileName;
+    {
+        // Only one catalog is left: the last one, unmarked, on category 1,
+        // which is kept in the settings file.
+        PhraseEditor editor = game.openPhraseEditor();
+        const PhraseEditor::Listing opened = editor.open();
+        QCOMPARE(opened.markedRow, -1);
+        QVERIFY(opened.shown);
+        QVERIFY(opened.stored);
+        QCOMPARE(editor.catalogs().categoryNumber(), 1);
+        QCOMPARE(fileBytes(t.dir, config).mid(20), QByteArray("\0\0\x01\0", 4));
+        // Another category chosen, and a phrase added to it.
+        QVERIFY(!editor.canShowCategory(6));
+        QVERIFY(editor.chooseCategory(4));
+        QVERIFY(editor.add(QStringLiteral("Paris")));
+        QCOMPARE(editor.catalogs().phraseCount(), 1);
+    }
+    QCOMPARE(game.categoryNumber(), 5);
+    const QString catalog = game.state().catalogPath;
+    QCOMPARE(QFileInfo(catalog).dir().path(), t.dir.path());
+    QCOMPARE(QFileInfo(catalog).fileName().toLower(), QStringLiteral("sayings.cat"));
+    // Select Style draws from that category now: the phrase added.
+    QCOMPARE(game.drawPhrase(5, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(phraseOnBoard(game), QStringLiteral("Paris"));
+    {
+        // Opened on catalog 1, category 5: marked, shown, not kept.
+        PhraseEditor editor = game.openPhraseEditor();
+        const PhraseEditor::Listing opened = editor.open();
+        QCOMPARE(opened.markedRow, 0);
+        QCOMPARE(editor.catalogs().categoryNumber(), 5);
+        QCOMPARE(editor.catalogs().phraseCount(), 1);
+        QCOMPARE(fileBytes(t.dir, config).mid(20), QByteArray("\0\0\x01\0", 4));
+    }
+
+    // A folder without catalogs: none is chosen, the folder alone.
+    QVERIFY(QFile::remove(catalog));
+    PhraseEditor empty = game.openPhraseEditor();
+    QVERIFY(empty.open().shown);
+    QVERIFY(!empty.hasCatalog());
+    QCOMPARE(empty.catalogs().catalogCount(), 0);
+    QCOMPARE(game.state().catalogPath, t.dir.path() + u'/');
+    QCOMPARE(game.drawPhrase(5, 0).outcome, StyleDraw::Outcome::Empty);
+}
+
+// "&Print List": the export command appends the list to "Tempered.TXT";
+// anything else prints it, or saves it as a PDF beside the catalog when no
+// printer takes it, and says where.
+void WholeGameTest::printingAndExportingTheList()
+{
+    Table t;
+    t.makeCatalog({QStringLiteral("Slow Going"), QStringLiteral("Early Bird")});
+    Game game(t.folder, t.sound, t.random);
+    game.load();
+    PhraseEditor editor = game.openPhraseEditor();
+    QVERIFY(editor.open().shown);
+    FakePrinter printer;
+
+    PhraseEditor::Printout printout = editor.printList(QStringLiteral(" >file "), printer);
+    QVERIFY(printout.done);
+    QVERIFY(printout.failure);
+    QVERIFY(printout.notice.isEmpty());
+    QCOMPARE(fileBytes(t.dir, QStringLiteral("Tempered.TXT")),
+             QByteArray("Early Bird").leftJustified(25) + "\r\n" + QByteArray("Slow Going").leftJustified(25) + "\r\n");
+    QVERIFY(printer.printed.isEmpty());
+
+    printout = editor.printList(QStringLiteral("print"), printer);
+    QCOMPARE(printer.printed.size(), 1);
+    QCOMPARE(printer.printed.first().last(), QStringLiteral(" 2 ") + QStringLiteral("Slow Going").leftJustified(25));
+    QVERIFY(printout.notice.isEmpty());
+
+    printer.printerReady = false;
+    printout = editor.printList(QString(), printer);
+    const QString pdf = PhraseListPrintout::pdfPath(game.state().catalogPath, 1);
+    QVERIFY(pdf.startsWith(t.dir.path() + u'/'));
+    QCOMPARE(printer.savedPdfs.size(), 1);
+    QCOMPARE(printer.savedPdfs.first().first, pdf);
+    QCOMPARE(printout.notice, QStringLiteral("No printer could take the list.\rIt was saved as %1").arg(pdf));
+    printer.pdfWritable = false;
+    printout = editor.printList(QString(), printer);
+    QVERIFY(printout.notice.startsWith(QStringLiteral("No printer could take the list, and it could not be saved as %1.").arg(pdf)));
+    QVERIFY(printout.shown);
+    QCOMPARE(editor.catalogs().phraseCount(), 2);
+
+    // An empty category prints nothing.
+    QVERIFY(editor.chooseCategory(1));
+    printout = editor.printList(QStringLiteral(">FILE"), printer);
+    QVERIFY(!printout.done);
+    QCOMPARE(printer.printed.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(WholeGameTest)

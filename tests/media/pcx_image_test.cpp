@@ -94,9 +94,11 @@ private Q_SLOTS:
         }
         QElapsedTimer clock;
         clock.start();
-        FileResult why;
-        QVERIFY(readPicture(path, &why).isNull());
+        QImage image;
+        const FileResult why = readPicture(path, image);
+        QVERIFY(image.isNull());
         QCOMPARE(why.fault, kind == "huge" ? FileFault::TooBig : FileFault::NotRegular);
+        QVERIFY(readPicture(path).isNull());
         QVERIFY(readPcxImage(path).isNull());
         QVERIFY(clock.elapsed() < 5000);
     }

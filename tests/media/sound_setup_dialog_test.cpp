@@ -2,6 +2,7 @@
 #include "media/sound_setup_dialog_names.h"
 
 #include "app/main_window_names.h"
+#include "game/game.h"
 #include "game_fixture.h"
 #include "media/elided_path_label.h"
 #include "named_controls.h"
@@ -36,15 +37,19 @@ QByteArray sixRecords()
     return bytes;
 }
 
+// A game in a fresh play folder; the dialog opens on `sounds`.
 struct Fixture
 {
     TempCwd cwd;
-    GameState state;
+    GameFolder folder{cwd.path()};
     TestServices fakes;
+    Game game{folder, fakes.sound, fakes.random};
+    SoundNames sounds;
 
     std::unique_ptr<SoundSetupDialog> open()
     {
-        return std::make_unique<SoundSetupDialog>(state.settings.sounds, cwd.folder(), fakes.services, nullptr);
+        game.setSounds(sounds);
+        return std::make_unique<SoundSetupDialog>(game, folder.path(), fakes.services, nullptr);
     }
 };
 
@@ -129,7 +134,7 @@ private Q_SLOTS:
     void loadShowsTheFourSoundsInCapitals()
     {
         Fixture f;
-        f.state.settings.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
+        f.sounds[GameSound::Win] = QStringLiteral("/tmp/Hooray.wav");
         auto dialog = f.open();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Sound Setup"));
         QVERIFY(option(*dialog, 1)->isChecked());
@@ -175,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(chosenFile(*dialog, 3), path);
         QCOMPARE(panelText(*dialog, 3), path.toUpper());
         for (int n : {1, 2, 4})
-            QCOMPARE(chosenFile(*dialog, n), f.state.settings.sounds[AllGameSounds[size_t(n - 1)]]);
+            QCOMPARE(chosenFile(*dialog, n), f.sounds[AllGameSounds[size_t(n - 1)]]);
         // Nothing is in effect before OK.
         QVERIFY(!dialog->soundsToUse());
     }
@@ -183,7 +188,7 @@ private Q_SLOTS:
     void testPlaysTheSelectedSound()
     {
         Fixture f;
-        f.state.settings.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
+        f.sounds[GameSound::Lose] = QStringLiteral("Sad.wav");
         auto dialog = f.open();
         option(*dialog, 4)->setChecked(true);
         click(*dialog, SoundSetupNames::TestButton);
@@ -205,7 +210,7 @@ private Q_SLOTS:
     {
         Fixture f;
         writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
-        f.state.settings.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
+        f.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
         auto dialog = f.open();
         click(*dialog, SoundSetupNames::OkButton);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -229,7 +234,7 @@ private Q_SLOTS:
         Fixture f;
         writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
         for (GameSound sound : AllGameSounds)
-            f.state.settings.sounds[sound] = QStringLiteral("/old/choice.wav");
+            f.sounds[sound] = QStringLiteral("/old/choice.wav");
         auto dialog = f.open();
         option(*dialog, 2)->setChecked(true);
         click(*dialog, SoundSetupNames::RestoreButton);
@@ -387,7 +392,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const QString longPath = QStringLiteral("/home/") + QString(60, u'x') + QStringLiteral("/Fanfare.wav");
-        f.state.settings.sounds[GameSound::Win] = longPath;
+        f.sounds[GameSound::Win] = longPath;
         auto dialog = f.open();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,14 +1,18 @@
 #include "game_probe.h"
 #include "fake_prompts.h"
+#include "app/main_window_names.h"
 #include "fakes.h"
 #include "game/game.h"
+#include "game_fixture.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
+#include "players/score_table.h"
 #include "players/scores_dialog.h"
 #include "players/scores_dialog_names.h"
 #include "score_bytes.h"
 #include "temp_cwd.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,8 +55,7 @@ void ScoresDialogTest::fillsRoundAndTable()
     state.playerOneWins = 0;
     state.playerTwoWins = 3;
     QWidget mainWindow;
-    FakePrompts prompts;
-    ScoresDialog dialog(g.game, prompts, &mainWindow);
+    ScoresDialog dialog(g.game.scoreTable(), &mainWindow);
 
     QCOMPARE(dialog.objectName(), QStringLiteral("HighScore"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Scores"));
@@ -81,8 +84,7 @@ void ScoresDialogTest::unsetCountsShowEmpty()
     GameState &state = GameProbe::state(g.game);
     state.playerOneName = QStringLiteral("Ann");
     QWidget mainWindow;
-    FakePrompts prompts;
-    ScoresDialog dialog(g.game, prompts, &mainWindow);
+    ScoresDialog dialog(g.game.scoreTable(), &mainWindow);
     QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerOneWon)->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerTwoWon)->text(), QString());
     QCOMPARE(dialog.findChild<QLabel *>(ScoresDialogNames::PlayerTwoName)->text(), QString());
@@ -92,8 +94,7 @@ void ScoresDialogTest::noFileShowsEmptyTable()
 {
     ScoresGame g;
     QWidget mainWindow;
-    FakePrompts prompts;
-    ScoresDialog dialog(g.game, prompts, &mainWindow);
+    ScoresDialog dialog(g.game.scoreTable(), &mainWindow);
     for (int r = 0; r < 5; ++r) {
         QVERIFY(dialog.topName(r)->text().isEmpty());
         QVERIFY(dialog.topCount(r)->text().isEmpty());
@@ -101,21 +102,34 @@ void ScoresDialogTest::noFileShowsEmptyTable()
     QVERIFY(QFileInfo::exists(QStringLiteral("HighScor.Dat")));
     QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
     // a missing file is a new game's, not a fault
-    QVERIFY(prompts.shown.isEmpty());
+    QVERIFY(g.game.scoreTable().read.ok());
 }
 
+// The table the game gives is empty and says why; the window that opens the
+// dialog tells it once, before the dialog comes up.
 void ScoresDialogTest::unreadableFileIsSaidOnce()
 {
-    ScoresGame g;
+    GameFixture f;
     // a folder where the file should be cannot be opened as one
     QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
-    QWidget mainWindow;
-    FakePrompts prompts;
-    ScoresDialog dialog(g.game, prompts, &mainWindow);
-    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("The score table \"HighScor.Dat\" could not be read.\r"
-                                                         "No scores can be shown.")});
-    for (int r = 0; r < 5; ++r)
-        QVERIFY(dialog.topName(r)->text().isEmpty());
+    const ScoreTable table = f.game.scoreTable();
+    QVERIFY(!table.read);
+    QVERIFY(table.top.empty());
+    const QStringList said{QStringLiteral("The score table \"HighScor.Dat\" could not be read.\r"
+                                          "No scores can be shown.")};
+    QCOMPARE(QStringList{scoreTableFailureMessage(table.read)}, said);
+    f.start();
+    QStringList saidBefore;
+    f.onModal = [&](QDialog &dialog) {
+        saidBefore = f.prompts.texts();
+        auto &scores = static_cast<ScoresDialog &>(dialog);
+        for (int r = 0; r < 5; ++r)
+            QVERIFY(scores.topName(r)->text().isEmpty());
+    };
+    f.find<QAction>(QString::fromLatin1(MainWindowNames::ScoresEntry))->trigger();
+    QCOMPARE(f.modals, QStringList{ScoresDialogNames::Dialog});
+    QCOMPARE(saidBefore, said);
+    QCOMPARE(f.prompts.texts(), said);
 }
 
 QTEST_MAIN(ScoresDialogTest)

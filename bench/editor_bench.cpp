@@ -8,6 +8,7 @@
 //   beside it and swapped in) against a plain copy of that file; at most
 //   3 times as long.
 
+#include "game_probe.h"
 #include "catalog/catalog_file.h"
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
@@ -136,8 +137,8 @@ void EditorBench::editorListFill()
     TestServices services;
     GameFolder folder(m_dir.path());
     Game game(folder, services.sound, services.random);
-    game.state().catalogIndex = 1;  // BIG.CAT, LIST.CAT
-    game.state().categoryOption = 1;
+    GameProbe::state(game).catalogIndex = 1;  // BIG.CAT, LIST.CAT
+    GameProbe::state(game).categoryOption = 1;
     PhraseEditorDialog editor(game, services.services, nullptr);
     editor.show();
     auto *list = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));
@@ -168,8 +169,8 @@ void EditorBench::listFillRatio()
     TestServices services;
     GameFolder folder(m_dir.path());
     Game game(folder, services.sound, services.random);
-    game.state().catalogIndex = 1;
-    game.state().categoryOption = 1;
+    GameProbe::state(game).catalogIndex = 1;
+    GameProbe::state(game).categoryOption = 1;
     PhraseEditorDialog editor(game, services.services, nullptr);
     editor.show();
     auto *editorList = editor.findChild<QAbstractItemView *>(QString::fromLatin1(PhraseEditorNames::PhraseList));

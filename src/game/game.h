@@ -245,18 +245,6 @@ public:
     // The turn-time bar.
     const TurnTimer &turnBar() const { return m_flow.bar(); }
 
-Q_SIGNALS:
-    // A new round is on the board.
-    void phraseLaidOut();
-    // The board changed otherwise (cleared, a guess).
-    void boardChanged();
-    // A switch or the mode changed.
-    void settingsChanged();
-    // The turn-time bar's maximum or value changed.
-    void turnBarChanged();
-    // The one-second tick starts or stops.
-    void tickingChanged(bool ticking);
-
     // ---- Editor, sounds and pictures ----
 
     // The phrase list editor of one opening, over the catalogs of the play
@@ -288,6 +276,18 @@ Q_SIGNALS:
     SoundsStored storeSounds(const SoundChoice &choice) const;
     // How many quibbets have popped this round: Choose Pictures leaves them empty.
     int missCount() const { return m_state.missCount; }
+
+Q_SIGNALS:
+    // A new round is on the board.
+    void phraseLaidOut();
+    // The board changed otherwise (cleared, a guess).
+    void boardChanged();
+    // A switch or the mode changed.
+    void settingsChanged();
+    // The turn-time bar's maximum or value changed.
+    void turnBarChanged();
+    // The one-second tick starts or stops.
+    void tickingChanged(bool ticking);
 
 private:
     friend class GameProbe;  // tests set up a round directly

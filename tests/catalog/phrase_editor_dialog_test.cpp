@@ -1,3 +1,4 @@
+#include "game_probe.h"
 #include "catalog/phrase_editor_dialog.h"
 #include "catalog/phrase_editor_dialog_names.h"
 #include "catalog/new_catalog_dialog_names.h"
@@ -127,8 +128,8 @@ void PhraseEditorDialogTest::cleanup()
 PhraseEditorDialog &PhraseEditorDialogTest::open(int catalogIndex, int categoryOption)
 {
     // Where Select Style left the choice.
-    m_game->state().catalogIndex = catalogIndex;
-    m_game->state().categoryOption = categoryOption;
+    GameProbe::state(*m_game).catalogIndex = catalogIndex;
+    GameProbe::state(*m_game).categoryOption = categoryOption;
     m_dialog = std::make_unique<PhraseEditorDialog>(*m_game, m_services->services, nullptr);
     return *m_dialog;
 }

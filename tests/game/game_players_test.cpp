@@ -102,8 +102,8 @@ private Q_SLOTS:
         Table t;
         GameProbe::state(t.game).playerOneWins = 3;
         t.game.startNewRound();
-        QCOMPARE(t.game.state().playerOneWins, Wins(0));
-        QCOMPARE(t.game.state().playerTwoWins, Wins(0));
+        QCOMPARE(GameProbe::state(t.game).playerOneWins, Wins(0));
+        QCOMPARE(GameProbe::state(t.game).playerTwoWins, Wins(0));
     }
 
     // The Players dialog's fields: a blank name shows the first remembered
@@ -121,7 +121,7 @@ private Q_SLOTS:
         file.close();
         QCOMPARE(firstRememberedName(records), QStringLiteral("abe").leftJustified(25));
         QVERIFY(firstRememberedName(QByteArray()).isEmpty());
-        t.game.state().playerTwoName = QStringLiteral("  Zed ");
+        GameProbe::state(t.game).playerTwoName = QStringLiteral("  Zed ");
         t.game.setKeepScore(true);
         const Game::PlayersForm form = t.game.playersForm();
         QVERIFY(form.read);
@@ -139,7 +139,7 @@ private Q_SLOTS:
     {
         Table t;
         QVERIFY(t.game.confirmPlayerNames({QStringLiteral("Ann"), QStringLiteral("Bob")}).saved);
-        t.game.state().playerTwoWins = 1;
+        GameProbe::state(t.game).playerTwoWins = 1;
         const Game::NamesConfirmed refused = t.game.confirmPlayerNames({QStringLiteral("Cy"), QString::fromUtf8("\u017bak")});
         QCOMPARE(refused.refused, 2);
         QVERIFY(!refused.offerNewRound);

@@ -199,7 +199,9 @@ void WholeGameTest::startDrawWinSaveAndStartAgain()
         QVERIFY(!game.resultSeen());  // a win passed no turn to anyone
         QCOMPARE(game.missCount(), 1);  // the quibbet popped this round stays empty in Choose Pictures
 
-        // The result's "&Ok" draws the next phrase from the same choice.
+        // The result's "&Ok" draws the next phrase from the same choice: the
+        // phrase played comes up first, a repeat, and the next draw gives the other.
+        t.random = ScriptedRandom({0.0, 0.9});
         QStringList told;
         QCOMPARE(game.nextFromResult([&told](const QString &refusal) { told.append(refusal); }),
                  Game::FollowUp::Drawn);
@@ -376,10 +378,10 @@ void WholeGameTest::theEditorsChoiceIsTheGames()
     t.makeCatalog({QStringLiteral("Quibbets")});
     Game game(t.folder, t.sound, t.random);
     game.load();
-    game.styleDraw().listCatalogs();
+    game.listCatalogs();
     QVERIFY(game.chooseCatalog(0));
     // Select Style's last draw: category 1 of the fourth catalog of its list.
-    QCOMPARE(game.drawPhrase(1, 3).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(1, 3).outcome, Game::DrawOutcome::Drawn);
     const QString config = SettingsFiles::ConfigFileName;
     {
         // Only one catalog is left: the last one, unmarked, on category 1,
@@ -402,7 +404,7 @@ void WholeGameTest::theEditorsChoiceIsTheGames()
     QCOMPARE(QFileInfo(catalog).dir().path(), t.dir.path());
     QCOMPARE(QFileInfo(catalog).fileName().toLower(), QStringLiteral("sayings.cat"));
     // Select Style draws from that category now: the phrase added.
-    QCOMPARE(game.drawPhrase(5, 0).outcome, StyleDraw::Outcome::Drawn);
+    QCOMPARE(game.drawPhrase(5, 0).outcome, Game::DrawOutcome::Drawn);
     QCOMPARE(phraseOnBoard(game), QStringLiteral("Paris"));
     {
         // Opened on catalog 1, category 5: marked, shown, not kept.
@@ -421,7 +423,7 @@ void WholeGameTest::theEditorsChoiceIsTheGames()
     QVERIFY(!empty.hasCatalog());
     QCOMPARE(empty.catalogs().catalogCount(), 0);
     QCOMPARE(game.state().catalogPath, t.dir.path() + u'/');
-    QCOMPARE(game.drawPhrase(5, 0).outcome, StyleDraw::Outcome::Empty);
+    QCOMPARE(game.drawPhrase(5, 0).outcome, Game::DrawOutcome::Empty);
 }
 
 // "&Print List": the export command appends the list to "Tempered.TXT";

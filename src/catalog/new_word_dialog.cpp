@@ -155,8 +155,7 @@ void NewWordDialog::confirm()
         m_layOutPhrase();
     m_phraseBox->setFocus();
     hide();
-    if (!kept.ok())
-        m_prompts.message(m_mainWindow, fileFailureMessage(kept, FileAction::Write));
+    tellFailure(m_prompts, m_mainWindow, kept, FileAction::Write);
 }
 
 void NewWordDialog::cancel()

@@ -267,7 +267,6 @@ void PhraseEditorDialog::phraseChosen(int row)
     m_textEntry->setText(trimBlanks(m_editor.phrase(row)));
     m_textEntry->setSelection(0, static_cast<int>(m_textEntry->text().size()));
     m_heldText = trimBlanks(m_textEntry->text());
-    m_state.editListIndex = row + 1;
     setEditing(true);
     m_textEntry->setFocus();
 }
@@ -352,15 +351,13 @@ void PhraseEditorDialog::printList()
             const QStringList document = m_editor.printout();
             if (!m_services.printer.printLines(document)) {
                 const QString pdf = PhraseListPrintout::pdfPath(m_state.catalogPath, m_state.categoryNumber);
-                const FileResult saved = m_services.printer.savePdf(document, pdf);
+                FileResult saved = m_services.printer.savePdf(document, pdf);
                 const QString shownPath = QDir::toNativeSeparators(pdf);
-                m_services.prompts.message(
-                    this, saved ? twoLines(QStringLiteral("No printer could take the list."),
-                                           QStringLiteral("It was saved as %1").arg(shownPath))
-                                : twoLines(QStringLiteral("No printer could take the list, and it could not be "
-                                                          "saved as %1.")
-                                               .arg(shownPath),
-                                           saved.problem));
+                // The player is told where the list went, or why it went nowhere, by its whole path.
+                saved.file = shownPath;
+                if (tellFailure(m_services.prompts, this, saved, FileAction::SavePrintout))
+                    m_services.prompts.message(this, twoLines(QStringLiteral("No printer could take the list."),
+                                                              QStringLiteral("It was saved as %1").arg(shownPath)));
             }
         }
     }
@@ -394,5 +391,5 @@ void PhraseEditorDialog::updateCountCaption()
 
 void PhraseEditorDialog::report(const FileResult &result, FileAction action)
 {
-    m_services.prompts.message(this, fileFailureMessage(result, action));
+    tellFailure(m_services.prompts, this, result, action);
 }

@@ -53,7 +53,7 @@ QString writeProblem(const QFileDevice &file)
 {
     // A record write that failed has put the file back and cleared its error.
     if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("Writing to it failed; the disk may be full. Nothing of the change was kept.");
+        return FullDisk::changeNotKept();
     return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
 }
 
@@ -66,10 +66,9 @@ FileResult updatePhrase(QFile &catalog, int category, const QString &held, const
         return FileResult::success(catalog.fileName());
     if (!CatalogCodec::canStore(text))
         return FileResult::failure(catalog.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
-    // Unbuffered, as every record file: bytes that failed must not linger in
-    // a buffer to be written again when the file is closed.
-    if (!catalog.isOpen() && !catalog.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return FileResult::failure(catalog.fileName(), writeProblem(catalog));
+    // Opened by the play folder or not at all: never here by its name.
+    if (!catalog.isOpen() || !catalog.isWritable())
+        return FileResult::failure(catalog.fileName(), notOpenedProblem());
     const PhraseMatch matches(category, held);
     FileResult result = CatalogFile::scanRecords(catalog, 1, [&](const char *records, qint64 count, qint64 number) {
         for (qint64 k = 0; k < count; ++k) {
@@ -179,11 +178,7 @@ FileResult exportPhrases(const GameFolder &folder, const QStringList &phrases)
     if (!opened && !opened.missing())
         return opened;
     if (existing.isOpen() && existing.size() + lines.size() > GameFolder::sizeLimit(FileKind::Export))
-        return FileResult::failure(ExportFileName,
-                                   QStringLiteral("It would grow past the largest such file the game writes"
-                                                  " (%1 MB). Move it out of the game's folder.")
-                                       .arg(GameFolder::sizeLimit(FileKind::Export) / (1024 * 1024)),
-                                   FileFault::TooBig);
+        return GameFolder::grownPastLimit(ExportFileName, FileKind::Export);
     FileResult copied = FileResult::success();
     const FileResult replaced = folder.replace(ExportFileName, FileKind::Export, [&](QIODevice &out) {
         if (existing.isOpen())

@@ -175,7 +175,7 @@ bool StylerDialog::pickPhrase()
                                          QStringLiteral("Please try another category")));
         return false;
     case StyleDraw::Outcome::Unreadable:
-        m_prompts.message(over, fileFailureMessage(pick.result, FileAction::Read));
+        tellFailure(m_prompts, over, pick.result, FileAction::Read);
         return false;
     }
     return false;

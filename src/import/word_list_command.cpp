@@ -81,7 +81,9 @@ QString csvField(const QString &text)
 int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err)
 {
     WordListImport::Request request;
-    request.listPath = QDir::cleanPath(options.list);
+    // Named as typed at the shell: a relative name is made whole here, once,
+    // from the folder the command was given in.
+    request.listPath = options.list.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(options.list));
     request.title = options.title;
     if (options.list.isEmpty()) {
         err << QStringLiteral("--import needs the word list to read.") << Qt::endl;

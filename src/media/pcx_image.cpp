@@ -55,9 +55,16 @@ QImage readPicture(const QString &path, FileResult *result)
     if (!opened)
         return {};
     char first = 0;
-    if (file.peek(&first, 1) == 1 && isPcxMagic(first))
-        return readPcxImage(file);
-    // The file already checked and open, never opened again by name.
-    QImageReader reader(&file);
-    return reader.read();
+    QImage image;
+    if (file.peek(&first, 1) == 1 && isPcxMagic(first)) {
+        image = readPcxImage(file);
+    } else {
+        // The file already checked and open, never opened again by name.
+        QImageReader reader(&file);
+        image = reader.read();
+    }
+    if (image.isNull() && result)
+        *result = FileResult::failure(opened.file, QStringLiteral("It is not a picture the game can read."),
+                                      FileFault::Contents);
+    return image;
 }

@@ -17,5 +17,5 @@ QImage readPcxImage(const QString &path);
 // Any picture file, by full path: one that starts like a PCX file through our
 // decoder (Qt has no PCX reader), every other through Qt's image readers. A
 // null image when the file cannot be read; `result`, when given, says why it
-// could not be opened.
+// could not be opened or read.
 QImage readPicture(const QString &path, FileResult *result = nullptr);

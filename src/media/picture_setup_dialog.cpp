@@ -128,16 +128,20 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
 {
     PictureStrip strip;
     bool loaded = false;
+    FileResult read;
     {
         const BusyPointer busy;
-        loaded = strip.setPicture(readPicture(m_folder.filePath(fileName)));
+        loaded = strip.setPicture(readPicture(m_folder.filePath(fileName), &read));
     }
     if (!loaded) {
         // Back to the file whose pictures are shown before the message, so
         // that nothing the message box does to the focus loads it again.
         selectShownFile();
-        m_services.prompts.message(this, twoLines(QStringLiteral("\"%1\" cannot be read as a picture.").arg(fileName),
-                                                  QStringLiteral("The pictures stay as they are.")));
+        // Named as the list shows it, whether it was refused, unreadable or
+        // a picture no strip can be cut from.
+        read = FileResult::failure(fileName, read.ok() ? QStringLiteral("No pictures can be cut from it.") : read.problem,
+                                   read.ok() ? FileFault::Contents : read.fault);
+        tellFailure(m_services.prompts, this, read, FileAction::ChoosePicture);
         return false;
     }
     m_chosenStrip = strip;

@@ -173,8 +173,10 @@ void SoundSetupDialog::showChoice()
 
 bool SoundSetupDialog::setDirectory(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists() || !dir.isReadable() || !QFileInfo(dir.absolutePath()).isExecutable())
+    // A relative name is a folder below the one shown, never one found from
+    // the working folder.
+    QDir dir(QDir(m_directory).filePath(path));
+    if (QDir::isRelativePath(dir.path()) || !dir.exists() || !dir.isReadable() || !QFileInfo(dir.absolutePath()).isExecutable())
         return false;
     m_directory = QDir::cleanPath(dir.absolutePath());
     m_folderPath->setPath(QDir::toNativeSeparators(m_directory));
@@ -238,9 +240,7 @@ void SoundSetupDialog::accept()
 {
     QString notice;
     const FileResult stored = m_choice.store(m_folder, &notice);
-    if (!stored.ok())
-        m_services.prompts.message(this, fileFailureMessage(stored, FileAction::Write));
-    else if (!notice.isEmpty())
+    if (tellFailure(m_services.prompts, this, stored, FileAction::Write) && !notice.isEmpty())
         m_services.prompts.message(this, notice);
     QDialog::accept();
 }

@@ -66,9 +66,7 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
 
     // A players file that cannot be read offers no names; the dialog still works.
     QByteArray records;
-    if (!m_game.readPlayerRecords(records))
-        reportPlayersFile(parent ? parent : mainWindow,
-                          QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
+    reportPlayersFile(parent ? parent : mainWindow, m_game.readPlayerRecords(records), FileAction::ListPlayers);
     auto *names = new PlayerNamesModel(std::move(records), this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
@@ -141,12 +139,12 @@ QPushButton *PlayersDialog::makeButton(const QString &caption, const char *objec
     return button;
 }
 
-void PlayersDialog::reportPlayersFile(QWidget *parent, const QString &what)
+void PlayersDialog::reportPlayersFile(QWidget *parent, const FileResult &result, FileAction action)
 {
-    if (m_playersFileReported)
+    if (result.ok() || m_playersFileReported)
         return;
     m_playersFileReported = true;
-    m_services.prompts.message(parent, twoLines(what, QStringLiteral("Names typed now are kept for this game only.")));
+    tellFailure(m_services.prompts, parent, result, action);
 }
 
 void PlayersDialog::keepScoreClicked()
@@ -169,8 +167,7 @@ void PlayersDialog::confirm()
         }
     }
     // A players file that cannot be written keeps the names for this run only.
-    if (!m_game.setPlayerNames({one, two}))
-        reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
+    reportPlayersFile(this, m_game.setPlayerNames({one, two}), FileAction::SavePlayers);
 
     if (m_game.offersNewRound({m_openedOne, m_openedTwo}, {one, two})
         && m_services.prompts.askYesNo(this,

@@ -110,10 +110,7 @@ ScoresDialog::ScoresDialog(const Game &game, Prompts &prompts, QWidget *mainWind
     m_playerTwoWon->setText(countText(state.playerTwoWins));
 
     std::vector<TopScore> rows;
-    if (!game.readTopScores(rows))
-        prompts.message(parent ? parent : mainWindow,
-                        twoLines(QStringLiteral("The score table \"%1\" could not be read.").arg(ScoreFileName),
-                                 QStringLiteral("No scores can be shown.")));
+    tellFailure(prompts, parent ? parent : mainWindow, game.readTopScores(rows), FileAction::ShowScores);
     for (size_t r = 0; r < rows.size() && r < m_topNames.size(); ++r) {
         m_topNames[r]->setText(rows[r].name);
         m_topCounts[r]->setText(QString::number(rows[r].gamesWon));

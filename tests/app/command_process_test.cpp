@@ -4,7 +4,7 @@
 #include "platform/folder_lock.h"
 #include "platform/version.h"
 #include "headless_game.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QObject>
@@ -48,7 +48,7 @@ void TestCommandProcess::runsWithoutADisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    TempCwd home;
+    TempPlayFolder home;
     const HeadlessRun result = run(arguments, home.path());
     QTEST(result.exitCode, "exitCode");
     QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.startsWith(out), qPrintable(result.out));
@@ -59,9 +59,9 @@ void TestCommandProcess::runsWithoutADisplay()
 
 void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
 {
-    TempCwd home;
-    writeBytes(QStringLiteral("words.txt"), "APPLE PIE\nFISH CAKES\n");
-    QDir().mkpath(QStringLiteral("play"));
+    TempPlayFolder home;
+    writeBytes(home.filePath(QStringLiteral("words.txt")), "APPLE PIE\nFISH CAKES\n");
+    QDir(home.path()).mkpath(QStringLiteral("play"));
     FolderLock game(GameFolder(home.filePath(QStringLiteral("play"))));
     QCOMPARE(game.lock(), FolderLock::Outcome::Held);
 

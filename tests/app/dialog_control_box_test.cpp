@@ -141,7 +141,7 @@ private Q_SLOTS:
         DialogWatch watch;
         {
             GameFixture f;
-            makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+            makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
             bool catalogsOpened = false;
             f.onModal = [&](QDialog &dialog) {
@@ -166,7 +166,7 @@ private Q_SLOTS:
         }
         {
             GameFixture f;
-            makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+            makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
             f.onModal = [&](QDialog &dialog) {
                 watch.look(dialog);

@@ -1,7 +1,7 @@
 #include "app/folder_start.h"
 
 #include "platform/folder_lock.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +21,10 @@ private Q_SLOTS:
 
 namespace {
 // A sample folder with one catalog, as the build lays it out.
-QStringList samples(const TempCwd &dir)
+QStringList samples(const TempPlayFolder &dir)
 {
-    QDir().mkpath(QStringLiteral("samples"));
-    writeBytes(QStringLiteral("samples/WORLD.CAT"), QByteArray(27 * 9, 'w'));
+    QDir(dir.path()).mkpath(QStringLiteral("samples"));
+    writeBytes(dir.filePath(QStringLiteral("samples/WORLD.CAT")), QByteArray(27 * 9, 'w'));
     return {dir.filePath(QStringLiteral("samples"))};
 }
 
@@ -34,7 +34,7 @@ const QString Leftover = QStringLiteral("HighScor.Dat.a1B2c3");
 
 void TestFolderStart::makesSeedsAndHoldsANewFolder()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     const QString path = dir.filePath(QStringLiteral("home/.local/share/quibbets"));
     FolderStart start(path);
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Ready);
@@ -48,35 +48,35 @@ void TestFolderStart::makesSeedsAndHoldsANewFolder()
 
 void TestFolderStart::cleansLeftoversOfItsOwnFolder()
 {
-    TempCwd dir;
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/") + Leftover, "half a file");
+    TempPlayFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play"));
+    writeBytes(dir.filePath(QStringLiteral("play/")) + Leftover, "half a file");
     FolderStart start(dir.filePath(QStringLiteral("play")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Ready);
-    QVERIFY(!QFile::exists(QStringLiteral("play/") + Leftover));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("play/")) + Leftover));
 }
 
 void TestFolderStart::leavesAFolderInUseAlone()
 {
     // The replacement of the game already playing there is under way: its
     // temporary file is not a leftover, and nothing else is written.
-    TempCwd dir;
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/") + Leftover, "being written");
+    TempPlayFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play"));
+    writeBytes(dir.filePath(QStringLiteral("play/")) + Leftover, "being written");
     FolderLock running(GameFolder(dir.filePath(QStringLiteral("play"))));
     QCOMPARE(running.lock(), FolderLock::Outcome::Held);
 
     FolderStart start(dir.filePath(QStringLiteral("play")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Busy);
     QVERIFY2(start.message().contains(QStringLiteral("already running")), qPrintable(start.message()));
-    QVERIFY(QFile::exists(QStringLiteral("play/") + Leftover));
-    QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("play/")) + Leftover));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("play/WORLD.CAT"))));
 }
 
 void TestFolderStart::refusesAFolderItCannotMake()
 {
-    TempCwd dir;
-    writeBytes(QStringLiteral("plain"), "a file, not a folder");
+    TempPlayFolder dir;
+    writeBytes(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
     FolderStart start(dir.filePath(QStringLiteral("plain/quibbets")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Unusable);
     QVERIFY2(start.message().contains(QStringLiteral("--folder")), qPrintable(start.message()));

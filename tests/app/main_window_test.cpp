@@ -106,7 +106,7 @@ private Q_SLOTS:
         f.start();
         QCOMPARE(f.window->windowTitle(), QStringLiteral("QUIBBETS phrase game"));
         QVERIFY(!(f.window->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(24, '\0'));
         QVERIFY(f.settings.showButtons);
         QVERIFY(f.window->loaded());
         QVERIFY(f.find<QRadioButton>(MainWindowNames::OnePlayerOption)->isChecked());
@@ -138,7 +138,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         // Sound on, two players, timer on, scores kept, 30 seconds in mode 2.
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
         f.start();
         QVERIFY(f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->isChecked());
         QVERIFY(action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QImage strip(30, 20, QImage::Format_RGB32);
         strip.fill(Qt::red);
         QVERIFY(strip.save(f.cwd.filePath(QStringLiteral("mine.bmp"))));
-        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
+        writeBytes(f.cwd.filePath(SoundFile::Name), QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
         f.start();
         const QImage cell = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
@@ -175,8 +175,8 @@ private Q_SLOTS:
     void brokenPictureStripKeepsTheBuiltIn()
     {
         GameFixture f;
-        writeBytes(QStringLiteral("broken.bmp"), "not a picture");
-        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
+        writeBytes(f.cwd.filePath(QStringLiteral("broken.bmp")), "not a picture");
+        writeBytes(f.cwd.filePath(SoundFile::Name), QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
         f.start();
         QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 0))->pixmap().size(), QSize(94, 122));
     }
@@ -387,8 +387,8 @@ private Q_SLOTS:
         f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->click();
         f.window->show();
         QTest::mouseClick(toolPicture(f, 5), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(readBytes(SoundFile::Name).size(), 600);
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(readBytes(f.cwd.filePath(SoundFile::Name)).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
     }
 
@@ -396,8 +396,8 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.start();
-        QFile::remove(SoundFile::Name);
-        QDir().mkdir(SoundFile::Name);
+        QFile::remove(f.cwd.filePath(SoundFile::Name));
+        QDir(f.cwd.path()).mkdir(SoundFile::Name);
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
         QVERIFY(f.prompts.texts().first().startsWith(QStringLiteral("The game could not write Sound.CFG.")));
@@ -408,8 +408,8 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         // The settings file turns into a folder while the game runs.
-        QFile::remove(SettingsFiles::ConfigFileName);
-        QDir().mkdir(SettingsFiles::ConfigFileName);
+        QFile::remove(f.cwd.filePath(SettingsFiles::ConfigFileName));
+        QDir(f.cwd.path()).mkdir(SettingsFiles::ConfigFileName);
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
         f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click(); };
@@ -453,7 +453,7 @@ private Q_SLOTS:
             QVERIFY(f.window->close());  // the request is accepted once the steps have run
         QCOMPARE(f.endRequests, 1);
         QCOMPARE(f.help.quits, helpQuits);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(24, '\0'));
         // The window closing as the program ends runs the steps no second time.
         QVERIFY(f.window->close());
         QCOMPARE(f.endRequests, 1);
@@ -462,7 +462,7 @@ private Q_SLOTS:
     void timerDialogClampsAndStores()
     {
         GameFixture f;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 0}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 900, 0}));
         f.start();
         QCOMPARE(f.settings.timer.seconds, 900);
         QString label;
@@ -474,7 +474,7 @@ private Q_SLOTS:
         action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(label, QStringLiteral(" 600 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 600);  // stays after Cancel
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 0}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({900, 0}));
 
         f.onModal = [&](QDialog &dialog) {
             dialog.findChild<QSlider *>(TimerDialogNames::Slider)->setValue(45);
@@ -486,7 +486,7 @@ private Q_SLOTS:
         QCOMPARE(label, QStringLiteral(" 45 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 45);
         QCOMPARE(f.settings.timer.reset, TimerReset::AnyLetter);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({45, 3}));
     }
 
     // The timer dialog's names spelled out, as the game opens it: a renamed

@@ -5,7 +5,7 @@
 #include "state/game_state.h"
 
 #include "fake_prompts.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,7 +61,7 @@ private:
     void clickOk() { m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton)->click(); }
     void fillCategories();
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     GameState m_state;
     FakePrompts m_prompts;
     std::unique_ptr<GameFolder> m_folder;
@@ -70,7 +70,7 @@ private:
 
 void NewCatalogDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_state.folder = m_cwd->folder();
     m_prompts.clear();
     m_prompts.answers.clear();
@@ -86,7 +86,7 @@ void NewCatalogDialogTest::cleanup()
 
 NewCatalogDialog &NewCatalogDialogTest::open()
 {
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_dialog = std::make_unique<NewCatalogDialog>(m_state, *m_folder, m_prompts, nullptr);
     return *m_dialog;
 }
@@ -112,10 +112,10 @@ void NewCatalogDialogTest::opensEmptyWithPattern()
 
 void NewCatalogDialogTest::listsCatalogFilesOnly()
 {
-    writeBytes("b.cat", {});
-    writeBytes("A.CAT", {});
-    writeBytes("C.Cat", {});
-    writeBytes("notes.txt", {});
+    writeBytes(m_cwd->filePath("b.cat"), {});
+    writeBytes(m_cwd->filePath("A.CAT"), {});
+    writeBytes(m_cwd->filePath("C.Cat"), {});
+    writeBytes(m_cwd->filePath("notes.txt"), {});
     open();
     QStringList names;
     for (int i = 0; i < fileList()->count(); ++i)
@@ -171,12 +171,12 @@ void NewCatalogDialogTest::okOutcomes()
         QCOMPARE(question.title, QString("FIle Not Found"));
     }
     if (created.isEmpty()) {
-        QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         return;
     }
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{created});
-    QCOMPARE(readBytes(created), catalogHeaderBytes(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(QDir(m_cwd->path()).entryList(QDir::Files), QStringList{created});
+    QCOMPARE(readBytes(m_cwd->filePath(created)), catalogHeaderBytes(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
@@ -188,38 +188,38 @@ void NewCatalogDialogTest::everyFieldNeeded()
     field(7)->setText("   ");
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{"All fields must have an entry"});
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(field(1)->text(), QString("My Words"));
 }
 
 void NewCatalogDialogTest::noRemovesEmptyFile()
 {
-    writeBytes("MY_WORDS.CAT", {});
+    writeBytes(m_cwd->filePath("MY_WORDS.CAT"), {});
     open();
     m_prompts.answers = {false};
     field(1)->setText("My Words");
     fillCategories();
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QVERIFY(!QFile::exists("MY_WORDS.CAT"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("MY_WORDS.CAT")));
 }
 
 void NewCatalogDialogTest::existingCatalogKeepsPhrases()
 {
     const QByteArray phrases = catalogRecordBytes(8, "Cat") + catalogRecordBytes(13, " Drum") + "xy";
-    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
-    writeBytes("AAA.CAT", catalogHeaderBytes("First", {}));
+    writeBytes(m_cwd->filePath("WORLD.CAT"), catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
+    writeBytes(m_cwd->filePath("AAA.CAT"), catalogHeaderBytes("First", {}));
     open();
     fileList()->setCurrentRow(1);
     QCOMPARE(field(1)->text(), QString("The World").leftJustified(25));
     QCOMPARE(field(3)->text(), QString("Plants").leftJustified(25));
     QCOMPARE(field(8)->text(), QString("WORLD.CAT"));
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath("WORLD.CAT"));
+    QCOMPARE(m_state.catalogPath, QDir(m_cwd->path()).filePath("WORLD.CAT"));
 
     field(3)->setText("Trees");
     clickOk();
     QVERIFY(m_prompts.shown.isEmpty());
-    QCOMPARE(readBytes("WORLD.CAT"),
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")),
              catalogHeaderBytes("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
@@ -227,15 +227,15 @@ void NewCatalogDialogTest::existingCatalogKeepsPhrases()
 void NewCatalogDialogTest::unwritableCatalogSaysSo()
 {
     // A folder of the catalog's name can be neither read nor replaced.
-    QVERIFY(QDir().mkdir("MY_WORDS.CAT"));
+    QVERIFY(QDir(m_cwd->path()).mkdir("MY_WORDS.CAT"));
     open();
     field(1)->setText("My Words");
     fillCategories();
     clickOk();
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.shown.first().text.startsWith("The game could not write MY_WORDS.CAT.\r"));
-    QVERIFY(QFileInfo("MY_WORDS.CAT").isDir());
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QFileInfo(m_cwd->filePath("MY_WORDS.CAT")).isDir());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     // The dialog stays open with what was typed, to try another name.
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(field(1)->text(), QString("My Words"));
@@ -243,7 +243,7 @@ void NewCatalogDialogTest::unwritableCatalogSaysSo()
 
 void NewCatalogDialogTest::paddedTitleTypedOn()
 {
-    writeBytes("FUN.CAT", catalogHeaderBytes("Fun", {"a", "b", "c", "d", "e", "f"}));
+    writeBytes(m_cwd->filePath("FUN.CAT"), catalogHeaderBytes("Fun", {"a", "b", "c", "d", "e", "f"}));
     open();
     fileList()->setCurrentRow(0);
     field(1)->setCursorPosition(3);  // right behind "Fun", before its padding
@@ -252,7 +252,7 @@ void NewCatalogDialogTest::paddedTitleTypedOn()
     m_prompts.answers = {true};
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QCOMPARE(readBytes("FUNS____.CAT").left(27), catalogRecordBytes(1, "FunS"));
+    QCOMPARE(readBytes(m_cwd->filePath("FUNS____.CAT")).left(27), catalogRecordBytes(1, "FunS"));
 }
 
 void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
@@ -272,13 +272,13 @@ void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
     QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton));
     QVERIFY(m_prompts.shown.isEmpty());
     QVERIFY(m_dialog->isVisible());
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
 
     // Enter once more, now on "&OK", presses it.
     m_prompts.answers = {true};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QCOMPARE(readBytes("MY_WORDS.CAT").size(), 189);
+    QCOMPARE(readBytes(m_cwd->filePath("MY_WORDS.CAT")).size(), 189);
 }
 
 void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt_data()
@@ -298,8 +298,8 @@ void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
     QFETCH(QList<int>, keys);
     QFETCH(int, clickRow);
     QFETCH(QString, loaded);
-    writeBytes("AAA.CAT", catalogHeaderBytes("First", {"One", "Two", "Three", "Four", "Five", "Six"}));
-    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}));
+    writeBytes(m_cwd->filePath("AAA.CAT"), catalogHeaderBytes("First", {"One", "Two", "Three", "Four", "Five", "Six"}));
+    writeBytes(m_cwd->filePath("WORLD.CAT"), catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}));
     open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -326,7 +326,7 @@ void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
     }
     QCOMPARE(field(8)->text(), loaded);
     QCOMPARE(field(1)->text().trimmed(), QString(loaded == "AAA.CAT" ? "First" : "The World"));
-    QCOMPARE(m_state.catalogPath, QDir::current().filePath(loaded));
+    QCOMPARE(m_state.catalogPath, QDir(m_cwd->path()).filePath(loaded));
 
     // Choosing the same file again loads it again, over what was changed.
     field(2)->setText("Changed");
@@ -374,7 +374,7 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     this->field(8)->setText("WORDS.CAT");
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{refusedTextMessage(what, typed, "a catalog")});
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(this->field(field)->text(), typed);
 
@@ -384,7 +384,7 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     this->field(8)->setText("WORDS.CAT");  // the title suggests a name of its own
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QVERIFY(readBytes("WORDS.CAT").contains("\xc9t\xe9"));
+    QVERIFY(readBytes(m_cwd->filePath("WORDS.CAT")).contains("\xc9t\xe9"));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 

@@ -9,7 +9,7 @@
 #include "fake_prompts.h"
 #include "fakes.h"
 #include "named_controls.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +63,7 @@ private:
     QRadioButton *option(int k) { return m_dialog->findChild<QRadioButton *>(QString::fromLatin1(StylerNames::OptionPrefix) + QString::number(k)); }
     QPushButton *button(const char *name) { return m_dialog->findChild<QPushButton *>(name); }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     GameState m_state;
     FakePrompts m_prompts;
     ScriptedRandom m_random;
@@ -76,7 +76,7 @@ private:
 
 void StylerDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_state = GameState();
     m_state.folder = m_cwd->folder();
     m_prompts.clear();
@@ -84,10 +84,10 @@ void StylerDialogTest::init()
     m_laidOut.clear();
     m_mainWindow.setGeometry(100, 100, 631, 428);
     // "b.CAT" sorts after "a.cat": file-name order, not title order.
-    makeCatalog("b.CAT", "Zoo Catalog",
+    makeCatalog(m_cwd->filePath("b.CAT"), "Zoo Catalog",
                 {"Mammals", "Birds", "Fish", "Insects", "Reptiles", "Exactly twenty-five chars"},
                 {{1, "Lion"}, {2, "Robin"}, {1, "Tiger"}, {6, "Stag Beetle"}});
-    makeCatalog("a.cat", "  Food  ",
+    makeCatalog(m_cwd->filePath("a.cat"), "  Food  ",
                 {"Fruit", "Vegetables", "Nothing here", "Bread", "Cheese", "Drinks"},
                 {{1, "Apple"}, {2, "Carrot"}, {1, "Banana"}, {6, "Cocoa"}});
 }
@@ -100,7 +100,7 @@ void StylerDialogTest::cleanup()
 
 StylerDialog &StylerDialogTest::create()
 {
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_draw = std::make_unique<StyleDraw>(*m_folder);
     m_dialog = std::make_unique<StylerDialog>(m_state, *m_draw, m_prompts, m_random,
                                               [this] { m_laidOut.append(m_state.currentPhrase.text()); },
@@ -162,7 +162,7 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     QCOMPARE(list2()->item(0)->text(), stored("  Food  "));  // as stored
     QCOMPARE(list2()->item(1)->text(), stored("Zoo Catalog"));
     QCOMPARE(list2()->currentRow(), 0);
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(m_state.catalogPath, m_cwd->path() + "/a.cat");
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(option(k)->isChecked(), k == checked);
     // After creation the captions and the title are trimmed.
@@ -276,7 +276,7 @@ void StylerDialogTest::cancelAfterNewSelectionKeepsItsPath()
 
     dialog.show();
     list2()->setCurrentRow(1);
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/b.CAT");
+    QCOMPARE(m_state.catalogPath, m_cwd->path() + "/b.CAT");
     button(StylerNames::CancelButton)->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_state.catalogTitle.text(), stored("Food"));
@@ -298,9 +298,9 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     StylerDialog &dialog = create();
     // A catalog made after creation is not listed, but the editor may point
     // CatalogPath at it.
-    makeCatalog("c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
+    makeCatalog(m_cwd->filePath("c.CAT"), "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
                 {{1, "From the editor"}});
-    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    m_state.catalogPath = m_cwd->path() + "/c.CAT";
     dialog.pickPhrase();
 
     QCOMPARE(list2()->count(), 2);
@@ -312,13 +312,13 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     dialog.show();
     const QRect rect = list2()->visualItemRect(list2()->item(0));
     QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(m_state.catalogPath, m_cwd->path() + "/a.cat");
 }
 
 void StylerDialogTest::noCatalogsAtAll()
 {
-    QVERIFY(QFile::remove("a.cat"));
-    QVERIFY(QFile::remove("b.CAT"));
+    QVERIFY(QFile::remove(m_cwd->filePath("a.cat")));
+    QVERIFY(QFile::remove(m_cwd->filePath("b.CAT")));
     StylerDialog &dialog = create();
     QCOMPARE(list2()->count(), 0);
     QVERIFY(option(1)->isChecked());
@@ -347,7 +347,7 @@ void StylerDialogTest::focusChoosesNoCatalog()
     // With CatalogIndex past the list no catalog is selected at creation, and
     // CatalogPath keeps the catalog the editor chose.
     m_state.catalogIndex = 5;
-    m_state.catalogPath = QDir::currentPath() + "/c.CAT";
+    m_state.catalogPath = m_cwd->path() + "/c.CAT";
     StylerDialog &dialog = create();
     QVERIFY(list2()->selectedItems().isEmpty());
     dialog.show();
@@ -356,7 +356,7 @@ void StylerDialogTest::focusChoosesNoCatalog()
     QTRY_COMPARE(QApplication::focusWidget(), list2());
     for (int key : keys)
         QTest::keyClick(list2(), static_cast<Qt::Key>(key));
-    QCOMPARE(m_state.catalogPath, QDir::currentPath() + chosenPath);
+    QCOMPARE(m_state.catalogPath, m_cwd->path() + chosenPath);
 }
 
 void StylerDialogTest::unreadableCatalogSaysWhy()
@@ -364,7 +364,7 @@ void StylerDialogTest::unreadableCatalogSaysWhy()
     StylerDialog &dialog = create();
     dialog.show();
     list2()->setCurrentRow(1);
-    QVERIFY(QFile::remove("b.CAT"));
+    QVERIFY(QFile::remove(m_cwd->filePath("b.CAT")));
     m_state.currentPhrase.store("Previous");
     button(StylerNames::OkButton)->click();
     // Not "no entries": the player is told the file could not be read.
@@ -389,7 +389,7 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     QCOMPARE(m_state.catalogIndex, 1);
     const QString chosenPath = m_state.catalogPath;
 
-    makeCatalog("0NEW.CAT", "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
+    makeCatalog(m_cwd->filePath("0NEW.CAT"), "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
     dialog.listCatalogsAgain();
 
     QCOMPARE(list2()->count(), 3);

@@ -7,7 +7,7 @@
 #include "named_controls.h"
 #include "platform/panel3d.h"
 #include "state/game_state.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "test_services.h"
 
 #include <QAction>
@@ -38,7 +38,7 @@ QByteArray sixRecords()
 
 struct Fixture
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     TestServices fakes;
 
@@ -146,9 +146,9 @@ private Q_SLOTS:
     void fileListShowsWaveFilesInAnyCase()
     {
         Fixture f;
-        QDir().mkdir(QStringLiteral("sounds"));
+        QDir(f.cwd.path()).mkdir(QStringLiteral("sounds"));
         for (const char *name : {"sounds/POP.WAV", "sounds/click.wav", "sounds/notes.txt", "sounds/wave.wavx"})
-            writeBytes(QString::fromLatin1(name), "RIFF");
+            writeBytes(f.cwd.filePath(QString::fromLatin1(name)), "RIFF");
         auto dialog = f.open();
         auto *dirs = child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::FolderList));
         QCOMPARE(dirs->findItems(QStringLiteral("sounds"), Qt::MatchExactly).size(), 1);
@@ -164,8 +164,8 @@ private Q_SLOTS:
     void choosingAFileChangesOnlyTheSelectedSound()
     {
         Fixture f;
-        QDir().mkdir(QStringLiteral("sounds"));
-        writeBytes(QStringLiteral("sounds/Fanfare.wav"), "RIFF");
+        QDir(f.cwd.path()).mkdir(QStringLiteral("sounds"));
+        writeBytes(f.cwd.filePath(QStringLiteral("sounds/Fanfare.wav")), "RIFF");
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
         option(*dialog, 3)->setChecked(true);
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void okWithoutChangeRewritesRecordsOneToFour()
     {
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
         f.state.settings.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
         auto dialog = f.open();
         click(*dialog, SoundSetupNames::OkButton);
@@ -212,7 +212,7 @@ private Q_SLOTS:
         const QByteArray expected = record(QStringLiteral("Pop.wav")) + record(QStringLiteral("Tick.wav"))
             + record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav"))
             + sixRecords().mid(400);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), expected);
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))), expected);
         QVERIFY(f.fakes.prompts.shown.isEmpty());
     }
 
@@ -221,13 +221,13 @@ private Q_SLOTS:
         Fixture f;
         auto dialog = f.open();
         click(*dialog, SoundSetupNames::OkButton);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).size(), 400);
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).size(), 400);
     }
 
     void restoreDefaultThenCancelKeepsTheFile()
     {
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
         for (GameSound sound : AllGameSounds)
             f.state.settings.sounds[sound] = QStringLiteral("/old/choice.wav");
         auto dialog = f.open();
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(dialog->soundsToUse());
         QCOMPARE((*dialog->soundsToUse())[GameSound::Pop], QStringLiteral("Pop.wav"));
         QCOMPARE((*dialog->soundsToUse())[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), sixRecords());
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))), sixRecords());
     }
 
     void cancelAfterChoosingChangesNothing()
@@ -251,7 +251,7 @@ private Q_SLOTS:
         dialog->chooseFile(QStringLiteral("Other.wav"));
         click(*dialog, SoundSetupNames::CancelButton);
         QVERIFY(!dialog->soundsToUse());
-        QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
+        QVERIFY(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).isEmpty());
     }
 
     // A path the record cannot hold is used for this run, its record left as it was.
@@ -267,8 +267,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
-        QVERIFY(QDir().mkpath(folder));
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
+        QVERIFY(QDir(f.cwd.path()).mkpath(folder));
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(folder));
         option(*dialog, 2)->setChecked(true);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         click(*dialog, SoundSetupNames::OkButton);
 
         QCOMPARE((*dialog->soundsToUse())[GameSound::Click], chosen);
-        const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
+        const QByteArray bytes = readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")));
         QCOMPARE(bytes.mid(100, 100), record(QStringLiteral("old record 2")));
         QCOMPARE(bytes.left(100), record(QStringLiteral("Pop.wav")));
         QCOMPARE(bytes.mid(200, 200), record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav")));
@@ -290,7 +290,7 @@ private Q_SLOTS:
     {
         Fixture f;
         // A folder in the file's place: it cannot be written.
-        QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
+        QVERIFY(QDir(f.cwd.path()).mkdir(QStringLiteral("Sound.CFG")));
         auto dialog = f.open();
         option(*dialog, 3)->setChecked(true);
         dialog->chooseFile(QStringLiteral("Hooray.wav"));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QFETCH(QString, pop);
         QFETCH(QString, win);
         GameFixture f;
-        writeBytes(QStringLiteral("Hooray.wav"), "RIFF");
+        writeBytes(f.cwd.filePath(QStringLiteral("Hooray.wav")), "RIFF");
         f.start();
         const QString old = QStringLiteral("/old/choice.wav");
         for (GameSound sound : AllGameSounds)
@@ -360,7 +360,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const QString deep = QString(40, u'a') + QStringLiteral("/") + QString(40, u'b') + QStringLiteral("/sounds");
-        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QDir(f.cwd.path()).mkpath(deep));
         auto dialog = f.open();
         dialog->show();
         auto *path = child<ElidedPathLabel>(*dialog, QString::fromLatin1(SoundSetupNames::FolderPath));
@@ -408,13 +408,13 @@ private Q_SLOTS:
         Fixture f;
         auto dialog = f.open();
         const QString path = QLatin1Char('/') + QString(99, QLatin1Char('p'));
-        QVERIFY(QDir().mkpath(f.cwd.path()));
+        QVERIFY(QDir(f.cwd.path()).mkpath(f.cwd.path()));
         // The label is set as a chosen file would set it.
         QVERIFY(dialog->setDirectory(QDir::rootPath()));
         dialog->chooseFile(QString(99, QLatin1Char('p')));
         QCOMPARE(chosenFile(*dialog, 1), path);
         click(*dialog, SoundSetupNames::OkButton);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).left(100), path.toLatin1());
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).left(100), path.toLatin1());
         QVERIFY(f.fakes.prompts.shown.isEmpty());
     }
 };

@@ -1,7 +1,7 @@
 #include "platform/folder_lock.h"
 
 #include "platform/game_folder.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 void TestFolderLock::oneHolderAtATime()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     FolderLock first(dir.folder());
     QCOMPARE(first.lock(), FolderLock::Outcome::Held);
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(FolderLock::FileName))));
@@ -40,7 +40,7 @@ void TestFolderLock::oneHolderAtATime()
 
 void TestFolderLock::freeAgainOnceReleased()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     {
         FolderLock first(dir.folder());
         QCOMPARE(first.lock(), FolderLock::Outcome::Held);
@@ -54,18 +54,18 @@ void TestFolderLock::takesOverALockWhoseProcessEnded()
 {
     // What a game killed in the middle leaves: the lock of a process that is
     // gone (no process has the largest number a process could have).
-    TempCwd dir;
-    writeBytes(QLatin1String(FolderLock::FileName),
+    TempPlayFolder dir;
+    writeBytes(dir.filePath(QLatin1String(FolderLock::FileName)),
                "2147483647\nquibbets\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     FolderLock lock(dir.folder());
     QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
-    const QByteArray now = readBytes(QLatin1String(FolderLock::FileName));
+    const QByteArray now = readBytes(dir.filePath(QLatin1String(FolderLock::FileName)));
     QVERIFY2(now.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'), now.constData());
 }
 
 void TestFolderLock::aFolderThatCannotBeWrittenIsNoLock()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     FolderLock missing(GameFolder(dir.filePath(QStringLiteral("not-made"))));
     QCOMPARE(missing.lock(), FolderLock::Outcome::NotPossible);
     FolderLock none{GameFolder()};
@@ -77,7 +77,7 @@ void TestFolderLock::theLockIsNoFileOfTheGame()
     // A name the folder's door takes, that no catalog list shows and the
     // clean-up at start leaves alone (it would free the folder of a game
     // still running).
-    TempCwd dir;
+    TempPlayFolder dir;
     QVERIFY(GameFolder::isBareName(QLatin1String(FolderLock::FileName)));
     FolderLock lock(dir.folder());
     QCOMPARE(lock.lock(), FolderLock::Outcome::Held);

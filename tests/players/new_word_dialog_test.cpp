@@ -4,7 +4,7 @@
 #include "fake_prompts.h"
 #include "named_controls.h"
 #include "state/game_state.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ private:
     QLineEdit *phraseBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::PhraseBox); }
     QLineEdit *otherBox() const { return m_dialog->findChild<QLineEdit *>(NewWordNames::OtherCategoryBox); }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     GameState m_state;
     FakePrompts m_prompts;
     QWidget m_mainWindow;
@@ -59,7 +59,7 @@ private:
 
 void NewWordDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_state = GameState{};
     m_state.folder = m_cwd->folder();
     m_prompts.clear();
@@ -212,17 +212,17 @@ void NewWordDialogTest::blankPhraseRefused()
     QCOMPARE(m_layOuts, 0);
     QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
     QVERIFY(m_state.categoryCaption.holdsNothing());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
 }
 
 void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
 {
-    writeBytes(QStringLiteral("List.Dat"), QByteArray(50, 'x'));
+    writeBytes(m_cwd->filePath(QStringLiteral("List.Dat")), QByteArray(50, 'x'));
     typeInPhrase(QStringLiteral("  Hello World "));
     m_dialog->confirm();
     QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
     // Only record 1 is written; what follows it stays.
-    QCOMPARE(readBytes(QStringLiteral("List.Dat")), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("List.Dat"))), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
     QVERIFY(!m_dialog->isVisible());
 }
 
@@ -269,7 +269,7 @@ void NewWordDialogTest::cancelChangesNothing()
     QVERIFY(m_state.currentPhrase.holdsNothing());
     QVERIFY(m_state.categoryCaption.holdsNothing());
     QVERIFY(m_state.catalogTitle.holdsNothing());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
     // The dialog keeps what was typed for next time.
     QCOMPARE(phraseBox()->text(), QStringLiteral("Never used"));
     QVERIFY(m_dialog->option(5)->isChecked());
@@ -300,20 +300,20 @@ void NewWordDialogTest::refusesTextBeyondOneByte()
     if (message.isEmpty()) {
         QVERIFY(m_prompts.shown.isEmpty());
         QCOMPARE(m_state.currentPhrase.bytes(), phrase.toLatin1().leftJustified(25));
-        QCOMPARE(readBytes(QStringLiteral("List.Dat")), phrase.toLatin1().leftJustified(25));
+        QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("List.Dat"))), phrase.toLatin1().leftJustified(25));
         return;
     }
     QCOMPARE(m_prompts.texts(), QStringList{message});
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
     QCOMPARE(m_state.currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
 }
 
 void NewWordDialogTest::failedListDatSaysSoAndPlays()
 {
     // A folder in the file's place: it cannot be written.
-    QVERIFY(QDir().mkdir(QStringLiteral("List.Dat")));
+    QVERIFY(QDir(m_cwd->path()).mkdir(QStringLiteral("List.Dat")));
     typeInPhrase(QStringLiteral("Paris"));
     m_dialog->confirm();
     // The round is played, and the player is told once.

@@ -6,7 +6,7 @@
 #include "players/scores_dialog.h"
 #include "players/scores_dialog_names.h"
 #include "score_bytes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ namespace {
 // A game played in a fresh temporary directory.
 struct ScoresGame
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameFolder folder{cwd.path()};
     FakeSoundPlayer sound;
     ScriptedRandom random;
@@ -42,7 +42,7 @@ private Q_SLOTS:
 void ScoresDialogTest::fillsRoundAndTable()
 {
     ScoresGame g;
-    writeBytes(QStringLiteral("HighScor.Dat"),
+    writeBytes(g.cwd.filePath(QStringLiteral("HighScor.Dat")),
                scoreOf("Ann", 12).bytes() + scoreOf("bob", 4).bytes() + scoreOf("Carl", 30).bytes());
     GameState &state = g.game.state();
     state.playerOneName = QStringLiteral("Ann");
@@ -97,8 +97,8 @@ void ScoresDialogTest::noFileShowsEmptyTable()
         QVERIFY(dialog.topName(r)->text().isEmpty());
         QVERIFY(dialog.topCount(r)->text().isEmpty());
     }
-    QVERIFY(QFileInfo::exists(QStringLiteral("HighScor.Dat")));
-    QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+    QVERIFY(QFileInfo::exists(g.cwd.filePath(QStringLiteral("HighScor.Dat"))));
+    QCOMPARE(QFileInfo(g.cwd.filePath(QStringLiteral("HighScor.Dat"))).size(), 0);
     // a missing file is a new game's, not a fault
     QVERIFY(prompts.shown.isEmpty());
 }
@@ -107,7 +107,7 @@ void ScoresDialogTest::unreadableFileIsSaidOnce()
 {
     ScoresGame g;
     // a folder where the file should be cannot be opened as one
-    QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
+    QVERIFY(QDir(g.cwd.path()).mkdir(QStringLiteral("HighScor.Dat")));
     QWidget mainWindow;
     FakePrompts prompts;
     ScoresDialog dialog(g.game, prompts, &mainWindow);

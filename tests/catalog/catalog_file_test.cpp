@@ -1,4 +1,5 @@
 #include "catalog/catalog_file.h"
+#include "catalog/phrase_list_file.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void writeHeaderKeepsThePhrases();
     void appendGoesBehindTheLastWholeRecord();
     void failuresAreReported();
+    void aFileTheFolderDidNotOpenIsRefused();
     void whatIsNoCatalogIsRefusedWithoutWaiting_data();
     void whatIsNoCatalogIsRefusedWithoutWaiting();
     void writesNeverLeaveTheFolder_data();
@@ -336,6 +338,36 @@ void CatalogFileTest::failuresAreReported()
     QVERIFY(!CatalogFile::writeHeader(cwd.folder(), "X.CAT", QStringLiteral("\u20ac"), SixNames));
     QCOMPARE(QFileInfo(cwd.filePath("X.CAT")).size(), 189);
     QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{"X.CAT"});
+}
+
+// Every file goes through the folder's door: a QFile that only carries a
+// name is never opened by it, whatever the name says.
+void CatalogFileTest::aFileTheFolderDidNotOpenIsRefused()
+{
+    TempPlayFolder cwd;
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "X.CAT", "T", SixNames));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "X.CAT", 1, "Dog"));
+    const QByteArray before = readBytes(cwd.filePath("X.CAT"));
+    QFile named(cwd.filePath("X.CAT"));
+    CatalogFile::Header header;
+    CatalogFile::StoredTexts phrases;
+    qint64 changed = 0;
+    const FileResult results[] = {
+        CatalogFile::readHeader(named, header),
+        CatalogFile::readCategory(named, 1, 8, phrases),
+        CatalogFile::scanRecords(named, 1, [](const char *, qint64, qint64) { return true; }),
+        CatalogFile::appendPhrase(named, 1, "Added"),
+        PhraseListFile::updatePhrase(named, 1, "Dog", "Cat", changed),
+    };
+    for (const FileResult &result : results) {
+        QVERIFY(!result.ok());
+        QVERIFY(!result.problem.isEmpty());
+    }
+    QVERIFY(!named.isOpen());
+    QVERIFY(header.title.isEmpty());
+    QVERIFY(phrases.empty());
+    QCOMPARE(changed, 0);
+    QCOMPARE(readBytes(cwd.filePath("X.CAT")), before);
 }
 
 void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting_data()

@@ -3,6 +3,7 @@
 #include "temp_play_folder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 class RecordFileTest : public QObject
@@ -175,6 +176,24 @@ private Q_SLOTS:
         QCOMPARE(records.recordCount(), 20);
         device.close();
         QCOMPARE(readBytes(cwd.filePath(QStringLiteral("P.DAT"))), original);
+    }
+
+    // A device in memory is opened as asked; a file never is, so no reader
+    // or writer can open one by its name past the play folder's checks.
+    void onlyTheFolderOpensFiles()
+    {
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(QStringLiteral("R.DAT")), "records");
+        QFile named(cwd.filePath(QStringLiteral("R.DAT")));
+        QVERIFY(!ensureOpen(named));
+        QVERIFY(!ensureOpen(named, QIODevice::ReadOnly));
+        QVERIFY(!named.isOpen());
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        QVERIFY(ensureOpen(named, QIODevice::ReadOnly));
+        QVERIFY(!ensureOpen(named, QIODevice::ReadWrite));
+        QBuffer buffer;
+        QVERIFY(ensureOpen(buffer));
+        QVERIFY(buffer.isReadable() && buffer.isWritable());
     }
 
     void int16Fields()

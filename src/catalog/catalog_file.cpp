@@ -24,14 +24,6 @@ QString readProblem(const QIODevice &device)
     return QStringLiteral("Reading it failed: %1.").arg(device.errorString());
 }
 
-QString writeProblem(const QFileDevice &file)
-{
-    // A record write that failed has put the file back and cleared its error.
-    if (file.error() == QFileDevice::NoError)
-        return FullDisk::changeNotKept();
-    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
-}
-
 FileResult tooLarge()
 {
     return FileResult::failure({}, QStringLiteral("It is larger than any catalog the game reads (%1 MB)."
@@ -311,7 +303,7 @@ FileResult appendPhrase(QFile &file, int category, const QString &text)
     bool ok = records.write(records.recordCount() + 1, CatalogCodec::encodePhrase(category, text));
     ok = ok && file.flush();
     if (!ok) {
-        const QString problem = writeProblem(file);
+        const QString problem = undoneWriteProblem(file);
         // Whatever part of a record reached the file goes again.
         file.resize(oldSize);
         file.close();

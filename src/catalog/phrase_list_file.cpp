@@ -49,14 +49,6 @@ private:
     QByteArray m_held;
 };
 
-QString writeProblem(const QFileDevice &file)
-{
-    // A record write that failed has put the file back and cleared its error.
-    if (file.error() == QFileDevice::NoError)
-        return FullDisk::changeNotKept();
-    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
-}
-
 } // namespace
 
 FileResult updatePhrase(QFile &catalog, int category, const QString &held, const QString &text, qint64 &changed)
@@ -83,7 +75,7 @@ FileResult updatePhrase(QFile &catalog, int category, const QString &held, const
         // The record overwrites one of the same length: the size never changes.
         RecordFile records(catalog, RecordLength);
         if (!records.write(changed, CatalogCodec::encodePhrase(category, text)) || !catalog.flush())
-            result = FileResult::failure({}, writeProblem(catalog));
+            result = FileResult::failure({}, undoneWriteProblem(catalog));
     }
     catalog.close();
     if (!result)

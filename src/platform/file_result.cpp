@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QDebug>
+#include <QFileDevice>
 #include <QIODevice>
 
 QString fileFailureMessage(const FileResult &result, FileAction action)
@@ -78,6 +79,13 @@ bool passOver(const FileResult &result, QuietFailure policy)
     if (!result.ok())
         qDebug().noquote() << "passed over (policy" << static_cast<int>(policy) << "):" << result.file << result.problem;
     return result.ok();
+}
+
+QString undoneWriteProblem(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return FullDisk::changeNotKept();
+    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
 }
 
 FileResult deviceResult(bool ok, const QString &file, const QIODevice &device)

@@ -81,6 +81,11 @@ enum class QuietFailure {
 // Marks a failure as passed over on purpose under `policy`; returns ok().
 bool passOver(const FileResult &result, QuietFailure policy);
 
+class QFileDevice;
+// Why a write in place failed and was undone: the file's own words, or, when
+// a record write put the file back and cleared them, a full disk.
+QString undoneWriteProblem(const QFileDevice &file);
+
 class QIODevice;
 // The result of work done on an open device of `file`: success when `ok`,
 // otherwise the device's own words for what went wrong.

@@ -1,4 +1,5 @@
 #include "platform/game_folder.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -322,12 +323,26 @@ private Q_SLOTS:
         }
     }
 
+    // Read-only folder, read-only file, and a disk that takes no more bytes,
+    // also when they are still buffered at the end.
+    void refusedReplacementsKeepTheOriginal()
+    {
+        checkReplaceFailures(at("A.CAT"), QByteArray("original bytes"), [this](QString &reason) {
+            const FileResult replaced = folder().replace("A.CAT", FileKind::Catalog, QByteArray("the new, longer contents"));
+            reason = replaced.problem;
+            return replaced.ok();
+        });
+    }
+
     void replacementWithoutAFolderFails()
     {
         bool called = false;
         const FileResult replaced = GameFolder().replace("A.CAT", FileKind::Catalog,
                                                          [&](QIODevice &) { return called = true; });
         QVERIFY(!replaced.ok());
+        const FileResult nested = folder().replace("no/such/dir/A.CAT", FileKind::Catalog,
+                                                   [&](QIODevice &) { return called = true; });
+        QCOMPARE(nested.fault, FileFault::BadName);
         QVERIFY(!called);
     }
 

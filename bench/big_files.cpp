@@ -160,9 +160,11 @@ int main(int argc, char **argv)
         };
         std::printf("first row: %s %s\n", qPrintable(firstOf("TopTenLabel")), qPrintable(firstOf("NumberGames")));
     } else if (mode == QLatin1String("top")) {
-        QFile f(file);
+        QFile f;
         std::vector<TopScore> rows;
-        if (!readTopScores(f, rows))
+        // Opened as the game opens a file, never by the reader itself.
+        if (!GameFolder::openOutsideForReading(QFileInfo(file).absoluteFilePath(), FileKind::Scores, f)
+            || !readTopScores(f, rows))
             return fail("cannot read the score file");
         std::printf("first row: %s %d\n", qPrintable(rows.empty() ? QString() : rows[0].name),
                     rows.empty() ? 0 : rows[0].gamesWon);

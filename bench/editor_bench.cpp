@@ -132,8 +132,6 @@ void EditorBench::plainListFill()
 
 void EditorBench::editorListFill()
 {
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     TestServices services;
     GameFolder folder(m_dir.path());
     Game game(folder, services.sound, services.random);
@@ -151,7 +149,6 @@ void EditorBench::editorListFill()
     // Same order as the plain list, case ignored.
     for (int i = 0; i < ListPhrases; i += 997)
         QCOMPARE(model->index(i, 0).data().toString().compare(m_sorted[i], Qt::CaseInsensitive), 0);
-    QDir::setCurrent(previous);
 }
 
 void EditorBench::listFillRatio_data()
@@ -164,8 +161,6 @@ void EditorBench::listFillRatio_data()
 void EditorBench::listFillRatio()
 {
     QFETCH(bool, paint);
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
     TestServices services;
     GameFolder folder(m_dir.path());
     Game game(folder, services.sound, services.random);
@@ -204,7 +199,6 @@ void EditorBench::listFillRatio()
     const double editorMs = median(editorTimes) / 1e6;
     qInfo("list %s, median of %d: plain QListWidget %.2f ms, editor %.2f ms, ratio %.2f", QTest::currentDataTag(), Rounds, plainMs,
           editorMs, editorMs / plainMs);
-    QDir::setCurrent(previous);
 }
 
 void EditorBench::plainCopy()

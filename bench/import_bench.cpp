@@ -87,7 +87,7 @@ void ImportBench::initTestCase()
 
 bool ImportBench::importOnce(const GameFolder &folder)
 {
-    folder.remove(QStringLiteral("IMPORT.CAT"));
+    static_cast<void>(folder.remove(QStringLiteral("IMPORT.CAT")));  // there or not, from the last run
     WordListImport::Request request;
     request.listPath = m_list;
     request.catalog = QStringLiteral("IMPORT.CAT");
@@ -97,7 +97,7 @@ bool ImportBench::importOnce(const GameFolder &folder)
 
 bool ImportBench::appendOneByOne(const GameFolder &folder)
 {
-    folder.remove(QStringLiteral("ADDED.CAT"));
+    static_cast<void>(folder.remove(QStringLiteral("ADDED.CAT")));  // there or not, from the last run
     if (!CatalogFile::writeHeader(folder, QStringLiteral("ADDED.CAT"), QStringLiteral("list"), Names))
         return false;
     const QStringList lines = plainLines(m_list);

@@ -28,14 +28,11 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 void ScoresBench::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
     QRandomGenerator random(2024);
     QByteArray all;
     const int records = benchSize(100000, 2000);
@@ -49,20 +46,19 @@ void ScoresBench::initTestCase()
         putInt16(record, ScoreField::GamesWon, static_cast<qint16>(random.bounded(32768)));
         all += record;
     }
-    QFile file(ScoreFileName);
+    QFile file(m_dir.filePath(ScoreFileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(all), all.size());
 }
 
 void ScoresBench::cleanupTestCase()
 {
-    QDir::setCurrent(m_previous);
 }
 
 void ScoresBench::readAndSortAll()
 {
     QBENCHMARK {
-        QFile file(ScoreFileName);
+        QFile file(m_dir.filePath(ScoreFileName));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray all = file.readAll();
         std::vector<QString> entries;

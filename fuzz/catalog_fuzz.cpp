@@ -12,7 +12,6 @@
 #include "state/game_state.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -42,7 +41,7 @@ const QString CatalogName = QStringLiteral("FUZZ.CAT");
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    Fuzz::enterScratchDirectory();
+    Fuzz::scratchDirectory();
     return 0;
 }
 
@@ -54,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int played = input.ConsumeIntegralInRange(0, 40);
     InputRandom random(input.ConsumeIntegral<std::uint64_t>());
     const QByteArray bytes = Fuzz::bytesOf(input.ConsumeRemainingBytesAsString());
-    Fuzz::writeFile(CatalogName, bytes);
+    const GameFolder folder(Fuzz::scratchDirectory());
+    Fuzz::writeFile(folder.filePath(CatalogName), bytes);
     const qsizetype records = bytes.size() / CatalogFile::RecordLength;
 
-    const GameFolder folder(QDir::currentPath());
     const std::vector<CatalogFile::Listing> listing = CatalogFile::listCatalogs(folder);
     FUZZ_CHECK(listing.size() == 1 && listing[0].readable);
     FUZZ_CHECK(listing[0].title.size() == (records >= 1 ? CatalogFile::TextLength : 0));
@@ -98,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (!matches)
                 kept += record;
         }
-        QFile source(folder.filePath(CatalogName));
+        QFile source;
+        FUZZ_CHECK(folder.openForReading(CatalogName, FileKind::Catalog, source));
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         qint64 dropped = 0;

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #define FUZZ_CHECK(condition)                                                                  \
     do {                                                                                       \
@@ -24,16 +23,20 @@
 
 namespace Fuzz {
 
-// Makes a fresh directory under /dev/shm (or the temporary directory) and
-// enters it for the whole run.
-inline void enterScratchDirectory()
+// A fresh directory under /dev/shm (or the temporary directory), made once
+// for the whole run; the working folder is left alone.
+inline const QString &scratchDirectory()
 {
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    std::string path = (base + QStringLiteral("/quibbets-fuzz-XXXXXX")).toStdString();
-    if (!mkdtemp(path.data()) || chdir(path.c_str()) != 0) {
-        std::perror("scratch directory");
-        std::abort();
-    }
+    static const QString made = [] {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        std::string path = (base + QStringLiteral("/quibbets-fuzz-XXXXXX")).toStdString();
+        if (!mkdtemp(path.data())) {
+            std::perror("scratch directory");
+            std::abort();
+        }
+        return QString::fromStdString(path);
+    }();
+    return made;
 }
 
 inline void writeFile(const QString &name, const QByteArray &bytes)

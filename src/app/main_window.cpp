@@ -159,8 +159,7 @@ void MainWindow::saveSetup()
 
 void MainWindow::tellFailure(const FileResult &result, FileAction action)
 {
-    if (!result)
-        m_services.prompts.message(this, fileFailureMessage(result, action));
+    ::tellFailure(m_services.prompts, this, result, action);
 }
 
 void MainWindow::showSettings()

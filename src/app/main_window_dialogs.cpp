@@ -58,8 +58,7 @@ void MainWindow::showPlayers()
 void MainWindow::showScores()
 {
     const ScoreTable table = m_game.scoreTable();
-    if (!table.read)
-        m_services.prompts.message(this, scoreTableFailureMessage(table.read));
+    tellFailure(table.read, FileAction::ShowScores);
     ScoresDialog dialog(table, this, this);
     m_services.runModal(dialog);
 }

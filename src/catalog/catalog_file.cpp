@@ -4,7 +4,6 @@
 #include "platform/record_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 
 #include <algorithm>
@@ -23,14 +22,6 @@ constexpr qint64 ChunkBytes = 64 * 1024;
 QString readProblem(const QIODevice &device)
 {
     return QStringLiteral("Reading it failed: %1.").arg(device.errorString());
-}
-
-QString writeProblem(const QFileDevice &file)
-{
-    // A record write that failed has put the file back and cleared its error.
-    if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("Writing to it failed; the disk may be full. Nothing of the change was kept.");
-    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
 }
 
 FileResult tooLarge()
@@ -161,7 +152,7 @@ FileResult openExisting(const GameFolder &folder, const QString &name, QFile &fi
     const FileResult opened = folder.openForWriting(name, FileKind::Catalog, file, &created);
     if (opened && created) {
         file.close();
-        folder.remove(name);
+        passOver(folder.remove(name), QuietFailure::EmptyFileLeft);
         return FileResult::failure(name, QStringLiteral("There is no such file any more."), FileFault::Missing);
     }
     return opened;
@@ -318,16 +309,15 @@ FileResult appendPhrase(QFile &file, int category, const QString &text)
         return FileResult::failure(file.fileName(), QStringLiteral("There is no such category."));
     if (!CatalogCodec::canStore(text))
         return FileResult::failure(file.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
-    // Unbuffered, as every record file: bytes that failed must not linger in
-    // a buffer to be written again when the file is closed.
-    if (!file.isOpen() && !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return FileResult::failure(file.fileName(), writeProblem(file));
+    // Opened by the play folder or not at all: never here by its name.
+    if (!file.isOpen() || !file.isWritable())
+        return FileResult::failure(file.fileName(), notOpenedProblem());
     const qint64 oldSize = file.size();
     RecordFile records(file, RecordLength);
     bool ok = records.write(records.recordCount() + 1, CatalogCodec::encodePhrase(category, text));
     ok = ok && file.flush();
     if (!ok) {
-        const QString problem = writeProblem(file);
+        const QString problem = undoneWriteProblem(file);
         // Whatever part of a record reached the file goes again.
         file.resize(oldSize);
         file.close();

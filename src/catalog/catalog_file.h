@@ -78,8 +78,8 @@ FileResult writeHeader(const GameFolder &folder, const QString &name, const QStr
 // One phrase of category c behind the last whole record of an existing
 // catalog, whole or not at all; a catalog that has gone is not made anew.
 FileResult appendPhrase(const GameFolder &folder, const QString &name, int category, const QString &text);
-// The same on a file opened for reading and writing (opened here, unbuffered,
-// when it is not open yet).
+// The same on a file the play folder opened for reading and writing; one not
+// open is refused, never opened here by its name.
 FileResult appendPhrase(QFile &file, int category, const QString &text);
 
 // Walks the whole records of a readable device from record `first` (from 1)

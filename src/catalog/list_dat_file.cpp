@@ -21,7 +21,7 @@ FileResult writeTypedPhrase(const GameFolder &folder, const QString &typed)
     // A first write the disk refused leaves no empty "List.Dat" behind.
     file.close();
     if (created)
-        folder.remove(FileName);
+        passOver(folder.remove(FileName), QuietFailure::EmptyFileLeft);
     return result;
 }
 

@@ -13,7 +13,6 @@
 #include "game/game.h"
 #include "state/records.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -141,9 +140,7 @@ void NewCatalogDialog::buildControls()
 
 void NewCatalogDialog::listFiles()
 {
-    const QStringList names = QDir(m_folder.path()).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden,
-                                                          QDir::Name | QDir::IgnoreCase);
-    m_fileList->addItems(names);
+    m_fileList->addItems(m_folder.list({QStringLiteral("*.cat")}));
 }
 
 void NewCatalogDialog::titleChanged(const QString &title)
@@ -165,8 +162,7 @@ void NewCatalogDialog::fileChosen(int row)
             m_fields[static_cast<size_t>(k + 1)]->setText(header.names[static_cast<size_t>(k)]);
     }
     m_fields[FileNameField]->setText(name);
-    if (!read)
-        m_prompts.message(this, fileFailureMessage(read, FileAction::Read));
+    tellFailure(m_prompts, this, read, FileAction::Read);
 }
 
 NewCatalogSetup::Fields NewCatalogDialog::typedFields() const
@@ -197,11 +193,9 @@ void NewCatalogDialog::confirm()
         return;
     }
     const FileResult written = NewCatalogSetup::write(m_folder, decision.fileName, fields);
-    if (!written.ok()) {
-        // The dialog stays open with what was typed, to try another name.
-        m_prompts.message(this, fileFailureMessage(written, FileAction::Write));
+    // The dialog stays open with what was typed, to try another name.
+    if (!tellFailure(m_prompts, this, written, FileAction::Write))
         return;
-    }
     accept();
 }
 

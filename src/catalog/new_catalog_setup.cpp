@@ -6,8 +6,6 @@
 #include "platform/game_folder.h"
 #include "state/records.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -44,17 +42,18 @@ NewCatalogSetup::Decision NewCatalogSetup::decide(const GameFolder &folder, cons
         decision.correction = CatalogName::correctedMessage(check.fileName);
     decision.fileName = check.fileName;
 
-    const QFileInfo existing(folder.filePath(check.fileName));
-    const bool missingOrEmpty = !existing.exists() || (existing.isFile() && existing.size() == 0);
+    const GameFolder::Entry existing = folder.stat(check.fileName);
+    const bool missingOrEmpty = existing.kind == GameFolder::EntryKind::Missing
+                                || (existing.kind == GameFolder::EntryKind::Regular && existing.size == 0);
     decision.step = missingOrEmpty ? Step::AskCreate : Step::Write;
     return decision;
 }
 
 void NewCatalogSetup::declineCreate(const GameFolder &folder, const QString &fileName)
 {
-    const QFileInfo existing(folder.filePath(fileName));
-    if (existing.isFile() && existing.size() == 0)
-        QFile::remove(existing.filePath());
+    const GameFolder::Entry existing = folder.stat(fileName);
+    if (existing.kind == GameFolder::EntryKind::Regular && existing.size == 0)
+        passOver(folder.remove(fileName), QuietFailure::EmptyFileLeft);
 }
 
 FileResult NewCatalogSetup::write(const GameFolder &folder, const QString &fileName, const Fields &fields)

@@ -151,8 +151,7 @@ void NewWordDialog::confirm()
     }
     m_phraseBox->setFocus();
     hide();
-    if (!entry.kept.ok())
-        m_prompts.message(m_mainWindow, fileFailureMessage(entry.kept, FileAction::Write));
+    tellFailure(m_prompts, m_mainWindow, entry.kept, FileAction::Write);
 }
 
 void NewWordDialog::cancel()

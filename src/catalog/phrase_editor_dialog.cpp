@@ -354,5 +354,5 @@ void PhraseEditorDialog::updateCountCaption()
 
 void PhraseEditorDialog::report(const FileResult &result, FileAction action)
 {
-    m_services.prompts.message(this, fileFailureMessage(result, action));
+    tellFailure(m_services.prompts, this, result, action);
 }

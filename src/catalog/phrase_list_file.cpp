@@ -49,14 +49,6 @@ private:
     QByteArray m_held;
 };
 
-QString writeProblem(const QFileDevice &file)
-{
-    // A record write that failed has put the file back and cleared its error.
-    if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("Writing to it failed; the disk may be full. Nothing of the change was kept.");
-    return QStringLiteral("Writing to it failed: %1. Nothing of the change was kept.").arg(file.errorString());
-}
-
 } // namespace
 
 FileResult updatePhrase(QFile &catalog, int category, const QString &held, const QString &text, qint64 &changed)
@@ -66,10 +58,9 @@ FileResult updatePhrase(QFile &catalog, int category, const QString &held, const
         return FileResult::success(catalog.fileName());
     if (!CatalogCodec::canStore(text))
         return FileResult::failure(catalog.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
-    // Unbuffered, as every record file: bytes that failed must not linger in
-    // a buffer to be written again when the file is closed.
-    if (!catalog.isOpen() && !catalog.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return FileResult::failure(catalog.fileName(), writeProblem(catalog));
+    // Opened by the play folder or not at all: never here by its name.
+    if (!catalog.isOpen() || !catalog.isWritable())
+        return FileResult::failure(catalog.fileName(), notOpenedProblem());
     const PhraseMatch matches(category, held);
     FileResult result = CatalogFile::scanRecords(catalog, 1, [&](const char *records, qint64 count, qint64 number) {
         for (qint64 k = 0; k < count; ++k) {
@@ -84,7 +75,7 @@ FileResult updatePhrase(QFile &catalog, int category, const QString &held, const
         // The record overwrites one of the same length: the size never changes.
         RecordFile records(catalog, RecordLength);
         if (!records.write(changed, CatalogCodec::encodePhrase(category, text)) || !catalog.flush())
-            result = FileResult::failure({}, writeProblem(catalog));
+            result = FileResult::failure({}, undoneWriteProblem(catalog));
     }
     catalog.close();
     if (!result)
@@ -179,11 +170,7 @@ FileResult exportPhrases(const GameFolder &folder, const QStringList &phrases)
     if (!opened && !opened.missing())
         return opened;
     if (existing.isOpen() && existing.size() + lines.size() > GameFolder::sizeLimit(FileKind::Export))
-        return FileResult::failure(ExportFileName,
-                                   QStringLiteral("It would grow past the largest such file the game writes"
-                                                  " (%1 MB). Move it out of the game's folder.")
-                                       .arg(GameFolder::sizeLimit(FileKind::Export) / (1024 * 1024)),
-                                   FileFault::TooBig);
+        return GameFolder::grownPastLimit(ExportFileName, FileKind::Export);
     FileResult copied = FileResult::success();
     const FileResult replaced = folder.replace(ExportFileName, FileKind::Export, [&](QIODevice &out) {
         if (existing.isOpen())

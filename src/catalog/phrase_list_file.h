@@ -19,8 +19,8 @@ namespace PhraseListFile {
 // The name of the plain-text export, in the play folder.
 inline const QString ExportFileName = QStringLiteral("Tempered.TXT");
 
-// On a catalog open for reading and writing (opened here, unbuffered, when
-// it is not open yet): the first phrase of category c in file order whose
+// On a catalog the play folder opened for reading and writing (one not open
+// is refused, never opened here by its name): the first phrase of category c in file order whose
 // trimmed text is `held` trimmed takes `text`; its code stays. `changed` is
 // the record number changed, 0 when none matched.
 FileResult updatePhrase(QFile &catalog, int category, const QString &held, const QString &text,

@@ -22,7 +22,7 @@ const QString ConfigName = SettingsFiles::ConfigFileName;
 FileResult written(bool ok, const QString &file)
 {
     return ok ? FileResult::success(file)
-              : FileResult::failure(file, QStringLiteral("The disk refused the write; it may be full."));
+              : FileResult::failure(file, FullDisk::writeRefused());
 }
 
 QString changeKey(const QString &name)

@@ -126,14 +126,15 @@ PhraseEditor::Printout PhraseEditor::printList(const QString &typed, Printer &pr
         const QStringList document = m_catalogs.printout();
         if (!printer.printLines(document)) {
             const QString pdf = PhraseListPrintout::pdfPath(m_catalogs.catalogPath(), m_catalogs.categoryNumber());
-            const FileResult saved = printer.savePdf(document, pdf);
+            FileResult saved = printer.savePdf(document, pdf);
             const QString shownPath = QDir::toNativeSeparators(pdf);
-            printout.notice = saved ? twoLines(QStringLiteral("No printer could take the list."),
-                                               QStringLiteral("It was saved as %1").arg(shownPath))
-                                    : twoLines(QStringLiteral("No printer could take the list, and it could not be "
-                                                              "saved as %1.")
-                                                   .arg(shownPath),
-                                               saved.problem);
+            // The player is told where the list went, or why it went nowhere, by its whole path.
+            saved.file = shownPath;
+            if (saved.ok())
+                printout.notice = twoLines(QStringLiteral("No printer could take the list."),
+                                           QStringLiteral("It was saved as %1").arg(shownPath));
+            printout.failure = saved;
+            printout.action = FileAction::SavePrintout;
         }
     }
     // The category is shown again, as after any choice of it.

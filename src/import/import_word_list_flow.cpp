@@ -107,10 +107,8 @@ void ImportWordListFlow::tell(const WordListImport::Report &report)
         m_services.prompts.message(m_parent, QStringLiteral("The import was cancelled: no catalog was changed."));
         return;
     }
-    if (!report.result) {
-        m_services.prompts.message(m_parent, fileFailureMessage(report.result, report.action));
+    if (!tellFailure(m_services.prompts, m_parent, report.result, report.action))
         return;
-    }
     ImportSummaryDialog dialog(report, m_parent);
     m_services.runModal(dialog);
 }

@@ -89,6 +89,13 @@ QString csvField(const QString &text)
     return u'"' + field + u'"';
 }
 
+// The list named as typed at the shell, made whole once, from the folder the
+// command was given in.
+QString wholeListPath(const ImportOptions &options)
+{
+    return options.list.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(options.list));
+}
+
 int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStream &err)
 {
     if (options.list.isEmpty()) {
@@ -121,7 +128,7 @@ int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStr
     // The list is looked at before anything is made: a list that cannot
     // be read leaves no new folder behind.
     QFile list;
-    const FileResult opened = WordListImport::openList(QDir::cleanPath(options.list), list);
+    const FileResult opened = WordListImport::openList(wholeListPath(options), list);
     if (!opened) {
         err << terminalText(fileFailureMessage(opened, FileAction::Read)) << Qt::endl;
         return Failed;
@@ -132,7 +139,7 @@ int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStr
 int runImport(const GameFolder &folder, const ImportOptions &options, QTextStream &out, QTextStream &err)
 {
     WordListImport::Request request;
-    request.listPath = QDir::cleanPath(options.list);
+    request.listPath = wholeListPath(options);
     request.title = options.title;
     if (options.list.isEmpty()) {
         err << QStringLiteral("--import needs the word list to read.") << Qt::endl;

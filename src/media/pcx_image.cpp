@@ -61,6 +61,9 @@ FileResult readPicture(const QString &path, QImage &image)
         QImageReader reader(&file);
         image = reader.read();
     }
+    if (image.isNull())
+        return FileResult::failure(opened.file, QStringLiteral("It is not a picture the game can read."),
+                                   FileFault::Contents);
     return opened;
 }
 

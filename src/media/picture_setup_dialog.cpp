@@ -130,19 +130,24 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
 {
     PictureStrip strip;
     bool loaded = false;
+    FileResult read;
     {
         const BusyPointer busy;
         QImage picture;
         // A file the folder refuses (not a regular file, too big) is no
-        // picture either: the player is told the same.
-        loaded = readPicture(m_folder.filePath(fileName), picture).ok() && strip.setPicture(picture);
+        // picture either: the player is told why.
+        read = readPicture(m_folder.filePath(fileName), picture);
+        loaded = read.ok() && strip.setPicture(picture);
     }
     if (!loaded) {
         // Back to the file whose pictures are shown before the message, so
         // that nothing the message box does to the focus loads it again.
         selectShownFile();
-        m_services.prompts.message(this, twoLines(QStringLiteral("\"%1\" cannot be read as a picture.").arg(fileName),
-                                                  QStringLiteral("The pictures stay as they are.")));
+        // Named as the list shows it, whether it was refused, unreadable or
+        // a picture no strip can be cut from.
+        read = FileResult::failure(fileName, read.ok() ? QStringLiteral("No pictures can be cut from it.") : read.problem,
+                                   read.ok() ? FileFault::Contents : read.fault);
+        tellFailure(m_services.prompts, this, read, FileAction::ChoosePicture);
         return false;
     }
     m_chosenStrip = strip;

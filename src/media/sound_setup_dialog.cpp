@@ -175,8 +175,10 @@ void SoundSetupDialog::showChoice()
 
 bool SoundSetupDialog::setDirectory(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists() || !dir.isReadable() || !QFileInfo(dir.absolutePath()).isExecutable())
+    // A relative name is a folder below the one shown, never one found from
+    // the working folder.
+    QDir dir(QDir(m_directory).filePath(path));
+    if (QDir::isRelativePath(dir.path()) || !dir.exists() || !dir.isReadable() || !QFileInfo(dir.absolutePath()).isExecutable())
         return false;
     m_directory = QDir::cleanPath(dir.absolutePath());
     m_folderPath->setPath(QDir::toNativeSeparators(m_directory));
@@ -239,9 +241,7 @@ std::optional<SoundNames> SoundSetupDialog::soundsToUse() const
 void SoundSetupDialog::accept()
 {
     const Game::SoundsStored stored = m_game.storeSounds(m_choice);
-    if (!stored.stored.ok())
-        m_services.prompts.message(this, fileFailureMessage(stored.stored, FileAction::Write));
-    else if (!stored.notice.isEmpty())
+    if (tellFailure(m_services.prompts, this, stored.stored, FileAction::Write) && !stored.notice.isEmpty())
         m_services.prompts.message(this, stored.notice);
     QDialog::accept();
 }

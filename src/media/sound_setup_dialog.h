@@ -39,7 +39,8 @@ public:
     // The folder the directory list shows.
     QString directory() const { return m_directory; }
     // Shows a folder in the directory list and its wave files in the file
-    // list; false (and nothing changed) when the folder cannot be read.
+    // list; false (and nothing changed) when the folder cannot be read. A
+    // relative path is taken from the folder shown.
     bool setDirectory(const QString &path);
     // The file roots a player can reach: the root, the home folder and the
     // mounted volumes that are ready.

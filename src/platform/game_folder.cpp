@@ -337,13 +337,19 @@ FileResult GameFolder::openOutsideForReading(const QString &path, FileKind kind,
     const QString shown = shownPath(path);
     if (path.isEmpty())
         return missing(shown);
-    return openChecked(QFileInfo(path).absoluteFilePath(), shown, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
+    // A relative name would be found from the process's working folder,
+    // which says nothing about the file the player chose.
+    if (!QDir::isAbsolutePath(path))
+        return FileResult::failure(shown,
+                                   QStringLiteral("It is not named by its whole path, so the game cannot tell "
+                                                  "which file is meant. Choose it again."),
+                                   FileFault::BadName);
+    return openChecked(QDir::cleanPath(path), shown, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
 }
 
 FileResult GameFolder::replace(const QString &name, FileKind kind,
                                const std::function<bool(QIODevice &)> &writeAll) const
 {
-    Q_UNUSED(kind);
     FileResult result;
     const QString target = writeTarget(m_path, name, result);
     if (!result)
@@ -417,6 +423,10 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
                                        : QStringLiteral("The new contents could not be written.");
             return giveUp(FileResult::failure(name, reason));
         }
+        // A replacement holds its kind's limit as an open does: a file the
+        // game would refuse to read again never takes the original's place.
+        if (file.size() > sizeLimit(kind))
+            return giveUp(grownPastLimit(name, kind));
     }
     // The data reaches the disk before the name moves to it, so a crash just
     // after leaves the old file or the whole new one, never an empty one.
@@ -438,6 +448,8 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
 
 FileResult GameFolder::replace(const QString &name, FileKind kind, const QByteArray &contents) const
 {
+    if (contents.size() > sizeLimit(kind))
+        return grownPastLimit(name, kind);
     return replace(name, kind, [&contents](QIODevice &file) { return file.write(contents) == contents.size(); });
 }
 
@@ -501,4 +513,37 @@ QStringList GameFolder::cleanLeftovers(const FolderLock &lock) const
             removed << name;
     }
     return removed;
+}
+
+FileResult GameFolder::grownPastLimit(const QString &name, FileKind kind)
+{
+    return FileResult::failure(name,
+                               QStringLiteral("It would grow past the largest such file the game writes"
+                                              " (%1 MB). Move it out of the game's folder.")
+                                   .arg(sizeLimit(kind) / MB),
+                               FileFault::TooBig);
+}
+
+GameFolder::Entry GameFolder::stat(const QString &name) const
+{
+    Entry entry;
+    if (m_path.isEmpty() || !isBareName(name))
+        return entry;
+    const QByteArray native = QFile::encodeName(filePath(name));
+    struct stat found {};
+    if (::lstat(native.constData(), &found) != 0)
+        return entry;
+    entry.kind = EntryKind::Other;
+    if (S_ISLNK(found.st_mode)) {
+        // Followed only as a write would follow it: to a file inside the folder.
+        FileResult result;
+        const QString target = writeTarget(m_path, name, result);
+        if (!result || ::stat(QFile::encodeName(target).constData(), &found) != 0)
+            return entry;
+    }
+    if (S_ISREG(found.st_mode)) {
+        entry.kind = EntryKind::Regular;
+        entry.size = found.st_size;
+    }
+    return entry;
 }

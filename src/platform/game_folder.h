@@ -22,8 +22,9 @@ enum class FileKind { Settings, Catalog, Players, Scores, ListDat, Export, Pictu
 //   open never blocks (a FIFO or a device is refused, never waited on).
 // - A write never goes through a link that leads out of the folder; a link
 //   whose target is inside it is written through.
-// - A file larger than its kind's limit is refused with a message (see
-//   sizeLimit for the figures).
+// - A file larger than its kind's limit is refused with a message, for a
+//   read, a write in place and a replacement alike (see sizeLimit for the
+//   figures).
 // - A whole-file replacement is written whole into a temporary file of the
 //   game's own naming beside it (see TemporaryPrefix), flushed, synced and
 //   checked, then renamed over the original in one step; the new file keeps
@@ -82,7 +83,7 @@ public:
     QStringList cleanLeftovers(const FolderLock &lock) const;
 
     // A file outside the folder that the player chose (a sound, a picture):
-    // the same checks for reading, by full path.
+    // the same checks for reading, by full path; a relative one is refused.
     static FileResult openOutsideForReading(const QString &path, FileKind kind, QFile &file);
 
     // The largest file of a kind the game reads or writes in place:
@@ -90,6 +91,20 @@ public:
     // the players and score files, exports and printouts 256 MB (a score file
     // of two million players is 90 MB), pictures 32 MB, sounds 64 MB.
     static qint64 sizeLimit(FileKind kind);
+
+    // The refusal of a file that would grow past its kind's limit.
+    static FileResult grownPastLimit(const QString &name, FileKind kind);
+
+    // What a name of the folder is, looked at without opening it. A link is
+    // followed only as a write follows it, to a file inside the folder; one
+    // that leads out of it or to nothing is Other.
+    enum class EntryKind { Missing, Regular, Other };
+    struct Entry
+    {
+        EntryKind kind = EntryKind::Missing;
+        qint64 size = 0;  // of a regular file
+    };
+    Entry stat(const QString &name) const;
 
 private:
     QString m_path;

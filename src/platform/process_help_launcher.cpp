@@ -12,10 +12,6 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 constexpr char HelpResource[] = ":/help/index.html";
 constexpr char HelpFileName[] = "quibbets-help.html";
@@ -59,9 +55,6 @@ QString ProcessHelpLauncher::writeHelpPage(const QString &directory)
 
 bool ProcessHelpLauncher::showIndex()
 {
-#ifdef Q_OS_WIN
-    return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("quibbets.hlp")});
-#else
     const QString path = writeHelpPage(helpDirectory());
     if (path.isEmpty()) {
         showOwnWindow();
@@ -88,7 +81,6 @@ bool ProcessHelpLauncher::showIndex()
                              showOwnWindow();
                      });
     return true;
-#endif
 }
 
 void ProcessHelpLauncher::showOwnWindow()
@@ -102,13 +94,8 @@ void ProcessHelpLauncher::showOwnWindow()
 
 void ProcessHelpLauncher::quit()
 {
-#ifdef Q_OS_WIN
-    // Asks the help viewer to close; when it is not open, nothing happens.
-    WinHelpW(GetActiveWindow(), L"", HELP_QUIT, 0);
-#else
     // A browser the page opened in is the user's own and not ours to close;
     // our own help window is.
     if (m_window)
         m_window->close();
-#endif
 }

@@ -112,6 +112,6 @@ FileResult QtPrinter::writePdfFile(const QStringList &lines, const QString &path
         return written;
     // Renamed into place yet not all there: a file no reader opens is not
     // left under the list's name.
-    folder.remove(name);
-    return FileResult::failure(name, QStringLiteral("The saved file is not complete: the disk may be full."));
+    passOver(folder.remove(name), QuietFailure::IncompleteFileLeft);
+    return FileResult::failure(name, FullDisk::savedIncomplete());
 }

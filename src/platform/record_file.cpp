@@ -159,8 +159,13 @@ bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode)
     if (device.isOpen())
         return (device.openMode() & mode) == mode;
     if (qobject_cast<QFileDevice *>(&device))
-        mode |= QIODevice::Unbuffered;
+        return false;
     return device.open(mode);
+}
+
+QString notOpenedProblem()
+{
+    return QStringLiteral("The game did not open it through its folder, so it leaves it alone.");
 }
 
 qint16 int16At(const QByteArray &record, int offset)

@@ -60,8 +60,12 @@ private:
     int m_recordLength;
 };
 
-// Opens a device for reading and writing unless it is open already.
+// True when a device is open with `mode`. A device in memory not open yet is
+// opened so; a file never is: files are opened by the play folder, with its
+// checks, and never here by their name.
 bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode = QIODevice::ReadWrite);
+// The words for a file handed over that the play folder did not open.
+QString notOpenedProblem();
 
 // Little-endian signed 16-bit integers inside a record.
 qint16 int16At(const QByteArray &record, int offset);

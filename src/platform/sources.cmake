@@ -4,7 +4,6 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/platform/game_folder.cpp
   src/platform/game_sound.cpp
   src/platform/record_file.cpp
-  src/platform/replace_file.cpp
   src/platform/random_source.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES

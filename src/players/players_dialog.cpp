@@ -67,9 +67,7 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
 
     // A players file that cannot be read offers no names; the dialog still works.
     Game::PlayersForm form = m_game.playersForm();
-    if (!form.read)
-        reportPlayersFile(parent ? parent : mainWindow,
-                          QStringLiteral("The names of earlier players in \"%1\" could not be read.").arg(PlayersFileName));
+    reportPlayersFile(parent ? parent : mainWindow, form.read, FileAction::ListPlayers);
     auto *names = new PlayerNamesModel(std::move(form.remembered), this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
@@ -137,12 +135,12 @@ QPushButton *PlayersDialog::makeButton(const QString &caption, const char *objec
     return button;
 }
 
-void PlayersDialog::reportPlayersFile(QWidget *parent, const QString &what)
+void PlayersDialog::reportPlayersFile(QWidget *parent, const FileResult &result, FileAction action)
 {
-    if (m_playersFileReported)
+    if (result.ok() || m_playersFileReported)
         return;
     m_playersFileReported = true;
-    m_services.prompts.message(parent, twoLines(what, QStringLiteral("Names typed now are kept for this game only.")));
+    tellFailure(m_services.prompts, parent, result, action);
 }
 
 void PlayersDialog::keepScoreClicked()
@@ -161,8 +159,7 @@ void PlayersDialog::confirm()
         return;
     }
     // A players file that cannot be written keeps the names for this run only.
-    if (!confirmed.saved)
-        reportPlayersFile(this, QStringLiteral("The names could not be saved in \"%1\".").arg(PlayersFileName));
+    reportPlayersFile(this, confirmed.saved, FileAction::SavePlayers);
 
     if (confirmed.offerNewRound
         && m_services.prompts.askYesNo(this,
@@ -191,8 +188,7 @@ void PlayersDialog::showScores()
 {
     // It shows the names confirmed, not those typed since.
     const ScoreTable table = m_game.scoreTable();
-    if (!table.read)
-        m_services.prompts.message(this, scoreTableFailureMessage(table.read));
+    tellFailure(m_services.prompts, this, table.read, FileAction::ShowScores);
     ScoresDialog scores(table, m_mainWindow, this);
     m_services.runModal(scores);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -38,7 +40,7 @@ private:
     void keepScoreClicked();
     QPushButton *makeButton(const QString &caption, const char *objectName);
     // Says once per showing that the players file let us down.
-    void reportPlayersFile(QWidget *parent, const QString &what);
+    void reportPlayersFile(QWidget *parent, const FileResult &result, FileAction action);
     // Says which characters of the field's name cannot be kept and puts the
     // player back in the field.
     void refuseName(QComboBox *field);

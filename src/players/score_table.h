@@ -19,6 +19,3 @@ struct ScoreTable
     std::vector<TopScore> top;         // at most TopScoreRows, the most wins first
     FileResult read;                   // how the score file was read; no rows when it could not be
 };
-
-// What the player is told when the score table cannot be read.
-QString scoreTableFailureMessage(const FileResult &read);

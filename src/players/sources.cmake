@@ -1,7 +1,6 @@
 list(APPEND QUIBBETS_CORE_SOURCES
   src/players/score_file.cpp
   src/players/players_file.cpp
-  src/players/score_table.cpp
 )
 list(APPEND QUIBBETS_UI_SOURCES
   src/players/scores_dialog.cpp

@@ -24,8 +24,8 @@ inline constexpr int QuibbetCount = 6;
 inline constexpr int HistorySize = 1000;
 
 // Everything that outlives one user action: the round on the board, the
-// players, the settings and the catalog choice, plus the one shared buffer per
-// kind of file record. The game (Game) owns it.
+// players, the settings, the catalog choice and the phrases drawn in this
+// run. The game (Game) owns it.
 struct GameState
 {
     // The round on the board.

@@ -4,7 +4,7 @@
 #include "platform/folder_lock.h"
 #include "platform/version.h"
 #include "headless_game.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QObject>
@@ -53,7 +53,7 @@ void TestCommandProcess::runsWithoutADisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    TempCwd home;
+    TempPlayFolder home;
     const HeadlessRun result = run(arguments, home.path());
     QTEST(result.exitCode, "exitCode");
     QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.startsWith(out), qPrintable(result.out));
@@ -64,9 +64,9 @@ void TestCommandProcess::runsWithoutADisplay()
 
 void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
 {
-    TempCwd home;
-    writeBytes(QStringLiteral("words.txt"), "APPLE PIE\nFISH CAKES\n");
-    QDir().mkpath(QStringLiteral("play"));
+    TempPlayFolder home;
+    writeBytes(home.filePath(QStringLiteral("words.txt")), "APPLE PIE\nFISH CAKES\n");
+    QDir(home.path()).mkpath(QStringLiteral("play"));
     FolderLock game(GameFolder(home.filePath(QStringLiteral("play"))));
     QCOMPARE(game.lock(), FolderLock::Outcome::Held);
 
@@ -100,7 +100,7 @@ void TestCommandProcess::aDisplayThatIsNotThereIsNoAbort()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    TempCwd home;
+    TempPlayFolder home;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUIBBETS_PLAY_DIR", "XDG_DATA_HOME"})

@@ -162,7 +162,7 @@ private Q_SLOTS:
         DialogWatch watch;
         {
             GameFixture f;
-            makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+            makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
             f.window->show();  // as the game shows it before any dialog
             watch.mainWindow = f.window.get();
@@ -189,7 +189,7 @@ private Q_SLOTS:
         }
         {
             GameFixture f;
-            makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+            makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
             f.start();
             f.window->show();  // as the game shows it before any dialog
             watch.mainWindow = f.window.get();

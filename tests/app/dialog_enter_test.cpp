@@ -57,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, dialog);
         QFETCH(QString, button);
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
         f.start();
         int pressed = -1;
         bool catalogsOpened = false;

@@ -1,7 +1,7 @@
 #include "app/folder_start.h"
 
 #include "platform/folder_lock.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +24,10 @@ private Q_SLOTS:
 
 namespace {
 // A sample folder with one catalog, as the build lays it out.
-QStringList samples(const TempCwd &dir)
+QStringList samples(const TempPlayFolder &dir)
 {
-    QDir().mkpath(QStringLiteral("samples"));
-    writeBytes(QStringLiteral("samples/WORLD.CAT"), QByteArray(27 * 9, 'w'));
+    QDir(dir.path()).mkpath(QStringLiteral("samples"));
+    writeBytes(dir.filePath(QStringLiteral("samples/WORLD.CAT")), QByteArray(27 * 9, 'w'));
     return {dir.filePath(QStringLiteral("samples"))};
 }
 
@@ -37,7 +37,7 @@ const QString Leftover = QStringLiteral(".quibbets-save-HighScor.Dat-a1B2c3");
 
 void TestFolderStart::makesSeedsAndHoldsANewFolder()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     const QString path = dir.filePath(QStringLiteral("home/.local/share/quibbets"));
     FolderStart start(path);
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Ready);
@@ -51,35 +51,35 @@ void TestFolderStart::makesSeedsAndHoldsANewFolder()
 
 void TestFolderStart::cleansLeftoversOfItsOwnFolder()
 {
-    TempCwd dir;
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/") + Leftover, "half a file");
+    TempPlayFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play"));
+    writeBytes(dir.filePath(QStringLiteral("play/")) + Leftover, "half a file");
     FolderStart start(dir.filePath(QStringLiteral("play")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Ready);
-    QVERIFY(!QFile::exists(QStringLiteral("play/") + Leftover));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("play/")) + Leftover));
 }
 
 void TestFolderStart::leavesAFolderInUseAlone()
 {
     // The replacement of the game already playing there is under way: its
     // temporary file is not a leftover, and nothing else is written.
-    TempCwd dir;
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/") + Leftover, "being written");
+    TempPlayFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play"));
+    writeBytes(dir.filePath(QStringLiteral("play/")) + Leftover, "being written");
     FolderLock running(GameFolder(dir.filePath(QStringLiteral("play"))));
     QCOMPARE(running.lock(), FolderLock::Outcome::Held);
 
     FolderStart start(dir.filePath(QStringLiteral("play")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Busy);
     QVERIFY2(start.message().contains(QStringLiteral("already running")), qPrintable(start.message()));
-    QVERIFY(QFile::exists(QStringLiteral("play/") + Leftover));
-    QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("play/")) + Leftover));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("play/WORLD.CAT"))));
 }
 
 void TestFolderStart::refusesAFolderItCannotMake()
 {
-    TempCwd dir;
-    writeBytes(QStringLiteral("plain"), "a file, not a folder");
+    TempPlayFolder dir;
+    writeBytes(dir.filePath(QStringLiteral("plain")), "a file, not a folder");
     FolderStart start(dir.filePath(QStringLiteral("plain/quibbets")));
     QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Unusable);
     QVERIFY2(start.message().contains(QStringLiteral("--folder")), qPrintable(start.message()));
@@ -97,27 +97,27 @@ void TestFolderStart::leavesThePlayersOwnFiles_data()
 void TestFolderStart::leavesThePlayersOwnFiles()
 {
     QFETCH(QString, name);
-    TempCwd dir;
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/") + name, "the player's own");
+    TempPlayFolder dir;
+    QDir(dir.path()).mkpath(QStringLiteral("play"));
+    writeBytes(dir.filePath(QStringLiteral("play/") + name), "the player's own");
     for (int start = 0; start < 2; ++start) {
         FolderStart opened(dir.filePath(QStringLiteral("play")));
         QCOMPARE(opened.open(samples(dir)), FolderStart::Outcome::Ready);
     }
-    QCOMPARE(readBytes(QStringLiteral("play/") + name), QByteArray("the player's own"));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("play/") + name)), QByteArray("the player's own"));
 }
 
 void TestFolderStart::writesNothingWhenTheLockCannotBeTaken()
 {
     for (const FolderLock::Holder holder : {FolderLock::Holder::Game, FolderLock::Holder::Import}) {
-        TempCwd dir;
-        QDir().mkpath(QStringLiteral("play/") + QLatin1String(FolderLock::FileName));
-        writeBytes(QStringLiteral("play/") + Leftover, "half a file");
+        TempPlayFolder dir;
+        QDir(dir.path()).mkpath(QStringLiteral("play/") + QLatin1String(FolderLock::FileName));
+        writeBytes(dir.filePath(QStringLiteral("play/") + Leftover), "half a file");
         FolderStart start(dir.filePath(QStringLiteral("play")), holder);
         QCOMPARE(start.open(samples(dir)), FolderStart::Outcome::Unusable);
         QVERIFY2(start.message().contains(QLatin1String(FolderLock::FileName)), qPrintable(start.message()));
-        QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
-        QVERIFY(QFile::exists(QStringLiteral("play/") + Leftover));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("play/WORLD.CAT"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("play/") + Leftover)));
     }
 }
 

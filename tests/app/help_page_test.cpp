@@ -140,7 +140,7 @@ private Q_SLOTS:
     void saysWhatCancelInSelectStyleDoes()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go")}});
         f.start();
         f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(StylerNames::OkButton)->click(); };
         f.window->nextPhrase();

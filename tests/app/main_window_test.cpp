@@ -106,7 +106,7 @@ private Q_SLOTS:
         f.start();
         QCOMPARE(f.window->windowTitle(), QStringLiteral("QUIBBETS phrase game"));
         QVERIFY(!(f.window->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(24, '\0'));
         QVERIFY(f.settings.showButtons);
         QVERIFY(f.window->loaded());
         QVERIFY(f.find<QRadioButton>(MainWindowNames::OnePlayerOption)->isChecked());
@@ -138,7 +138,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         // Sound on, two players, timer on, scores kept, 30 seconds in mode 2.
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 30, 2, 0, 1, 1, 1, 0, 0}));
         f.start();
         QVERIFY(f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->isChecked());
         QVERIFY(action(f, MainWindowNames::TwoPlayersEntry)->isChecked());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QImage strip(30, 20, QImage::Format_RGB32);
         strip.fill(Qt::red);
         QVERIFY(strip.save(f.cwd.filePath(QStringLiteral("mine.bmp"))));
-        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
+        writeBytes(f.cwd.filePath(SoundFile::Name), QByteArray(500, '\0') + "mine.bmp" + QByteArray(92, ' '));
         f.start();
         const QImage cell = f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 3))->pixmap().toImage();
         QCOMPARE(cell.size(), QSize(10, 10));
@@ -174,14 +174,14 @@ private Q_SLOTS:
         QCOMPARE(later.size(), QSize(10, 10));
         QCOMPARE(later.pixelColor(5, 5), QColor(Qt::red));
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
-        QCOMPARE(readBytes(SoundFile::Name).mid(500), QByteArray("mine.bmp") + QByteArray(92, ' '));
+        QCOMPARE(readBytes(f.cwd.filePath(SoundFile::Name)).mid(500), QByteArray("mine.bmp") + QByteArray(92, ' '));
     }
 
     void brokenPictureStripKeepsTheBuiltIn()
     {
         GameFixture f;
-        writeBytes(QStringLiteral("broken.bmp"), "not a picture");
-        writeBytes(SoundFile::Name, QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
+        writeBytes(f.cwd.filePath(QStringLiteral("broken.bmp")), "not a picture");
+        writeBytes(f.cwd.filePath(SoundFile::Name), QByteArray(500, '\0') + "broken.bmp" + QByteArray(90, ' '));
         f.start();
         QCOMPARE(f.find<QLabel>(boardName(BoardViewNames::QuibbetPrefix, 0))->pixmap().size(), QSize(94, 122));
     }
@@ -392,8 +392,8 @@ private Q_SLOTS:
         f.find<QRadioButton>(MainWindowNames::TwoPlayersOption)->click();
         f.window->show();
         QTest::mouseClick(toolPicture(f, 5), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(readBytes(SoundFile::Name).size(), 600);
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), int16Bytes({1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(readBytes(f.cwd.filePath(SoundFile::Name)).size(), 600);
         QVERIFY(f.prompts.shown.isEmpty());
     }
 
@@ -409,15 +409,15 @@ private Q_SLOTS:
         f.settings.twoPlayers = true;
         QVERIFY(!f.find<QCheckBox>(MainWindowNames::SoundBox)->isChecked());
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), int16Bytes({1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
     }
 
     void saveSetupFailureIsTold()
     {
         GameFixture f;
         f.start();
-        QFile::remove(SoundFile::Name);
-        QDir().mkdir(SoundFile::Name);
+        QFile::remove(f.cwd.filePath(SoundFile::Name));
+        QDir(f.cwd.path()).mkdir(SoundFile::Name);
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
         QVERIFY(f.prompts.texts().first().startsWith(QStringLiteral("The game could not write Sound.CFG.")));
@@ -428,8 +428,8 @@ private Q_SLOTS:
         GameFixture f;
         f.start();
         // The settings file turns into a folder while the game runs.
-        QFile::remove(SettingsFiles::ConfigFileName);
-        QDir().mkdir(SettingsFiles::ConfigFileName);
+        QFile::remove(f.cwd.filePath(SettingsFiles::ConfigFileName));
+        QDir(f.cwd.path()).mkdir(SettingsFiles::ConfigFileName);
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
         QCOMPARE(f.prompts.texts().size(), 1);
         f.onModal = [](QDialog &dialog) { dialog.findChild<QPushButton *>(TimerDialogNames::Ok)->click(); };
@@ -473,7 +473,7 @@ private Q_SLOTS:
             QVERIFY(f.window->close());  // the request is accepted once the steps have run
         QCOMPARE(f.endRequests, 1);
         QCOMPARE(f.help.quits, helpQuits);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(24, '\0'));
         // The window closing as the program ends runs the steps no second time.
         QVERIFY(f.window->close());
         QCOMPARE(f.endRequests, 1);
@@ -482,7 +482,7 @@ private Q_SLOTS:
     void timerDialogClampsAndStores()
     {
         GameFixture f;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 0}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 900, 0}));
         f.start();
         QCOMPARE(f.settings.timer.seconds, 900);
         QString label;
@@ -494,7 +494,7 @@ private Q_SLOTS:
         action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(label, QStringLiteral(" 600 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 600);  // stays after Cancel
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 0}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({900, 0}));
 
         f.onModal = [&](QDialog &dialog) {
             dialog.findChild<QSlider *>(TimerDialogNames::Slider)->setValue(45);
@@ -506,7 +506,7 @@ private Q_SLOTS:
         QCOMPARE(label, QStringLiteral(" 45 Seconds"));
         QCOMPARE(f.settings.timer.seconds, 45);
         QCOMPARE(f.settings.timer.reset, TimerReset::AnyLetter);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 3}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({45, 3}));
     }
 
     // The window can be maximised, as its system menu offers; in its normal
@@ -538,7 +538,7 @@ private Q_SLOTS:
     void timerDialogKeepsAnUnknownRule()
     {
         GameFixture f;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 30, 7}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 30, 7}));
         f.start();
         QCOMPARE(f.settings.timer.reset, TimerReset::Unknown);
         QVERIFY(!f.settings.timer.refillsAfter(true));
@@ -554,7 +554,7 @@ private Q_SLOTS:
         action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(checked, 0);
         QCOMPARE(f.settings.timer.reset, TimerReset::Unknown);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 7}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({45, 7}));
         // A rule chosen replaces it.
         f.onModal = [&](QDialog &dialog) {
             dialog.findChild<QRadioButton *>(TimerDialogNames::ResetOptions[1])->click();
@@ -562,7 +562,7 @@ private Q_SLOTS:
         };
         action(f, MainWindowNames::SetupTimerEntry)->trigger();
         QCOMPARE(f.settings.timer.reset, TimerReset::CorrectLetter);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({45, 2}));
+        QCOMPARE(readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({45, 2}));
     }
 
     // A flag stored as another number than 1 (a file the game did not write)
@@ -570,7 +570,7 @@ private Q_SLOTS:
     void flagsStoredAsOtherNumbersAreOn()
     {
         GameFixture f;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({2, 0, 0, 0, 0, 0, 0, -1, 5, 0}));
+        writeBytes(f.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({2, 0, 0, 0, 0, 0, 0, -1, 5, 0}));
         f.start();
         for (const char *box : {MainWindowNames::SoundBox, MainWindowNames::TimerBox, MainWindowNames::KeepScoreBox})
             QVERIFY2(f.find<QCheckBox>(QLatin1String(box))->isChecked(), box);
@@ -578,7 +578,7 @@ private Q_SLOTS:
              {MainWindowNames::SoundOnEntry, MainWindowNames::TimerOnEntry, MainWindowNames::KeepScoreEntry})
             QVERIFY2(action(f, entry)->isChecked(), entry);
         action(f, MainWindowNames::SaveSetupEntry)->trigger();
-        const QByteArray saved = readBytes(SettingsFiles::ConfigFileName);
+        const QByteArray saved = readBytes(f.cwd.filePath(SettingsFiles::ConfigFileName));
         QCOMPARE(saved.mid(0, 4), int16Bytes({1, 0}));
         QCOMPARE(saved.mid(14, 2), int16Bytes({1}));  // the timer flag, record 4
         QCOMPARE(saved.mid(16, 2), int16Bytes({1}));  // scores, record 5

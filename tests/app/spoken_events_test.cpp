@@ -217,7 +217,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, road);
         GameFixture f;
-        makeCatalog(QStringLiteral("sea.cat"), QStringLiteral("Sea"), {{QStringLiteral("Sea Salt")}, {}, {}, {}, {}, {}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("sea.cat")), QStringLiteral("Sea"), {{QStringLiteral("Sea Salt")}, {}, {}, {}, {}, {}});
         f.start();
         f.window->show();
         f.window->activateWindow();

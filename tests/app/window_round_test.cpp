@@ -139,7 +139,7 @@ private Q_SLOTS:
     void onePlayerWinLeadsToTheNextPhrase()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First Catalog"), {{QStringLiteral("Go Team")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First Catalog"), {{QStringLiteral("Go Team")}});
         f.start();
         f.window->show();
         f.window->findChild<QAction *>(MainWindowNames::SoundOnEntry)->trigger();
@@ -184,13 +184,13 @@ private Q_SLOTS:
         QCOMPARE(standingQuibbets(f), 6);
         QVERIFY(!f.window->findChild<QDialog *>(YippeeDialogNames::Dialog)->isVisible());
         // Nothing is recorded while scores are not kept.
-        QVERIFY(!QFile::exists(QStringLiteral("HighScor.Dat")));
+        QVERIFY(!QFile::exists(f.cwd.filePath(QStringLiteral("HighScor.Dat"))));
     }
 
     void sixthMissLosesAndShowsThePhrase()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("  Abc")}, {}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("  Abc")}, {}});
         f.start();
         f.window->show();
         f.settings.soundOn = true;
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void refusedOnceTheRoundIsOver()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Hi")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Hi")}});
         f.start();
         f.window->show();
         f.onModal = pickFromStyler;
@@ -235,7 +235,7 @@ private Q_SLOTS:
     void emptyCategoryKeepsThePreviousPhrase()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Hi")}, {}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Hi")}, {}});
         f.start();
         f.window->show();
         f.onModal = pickFromStyler;
@@ -294,7 +294,7 @@ private Q_SLOTS:
     void timeRunningOutLosesWithoutASound()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Slow Going")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Slow Going")}});
         f.start();
         f.window->show();
         f.settings.soundOn = true;
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QFETCH(int, afterHit);
         QFETCH(int, afterMiss);
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Hello World")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Hello World")}});
         f.start();
         f.window->show();
         f.settings.timer.seconds = 10;
@@ -357,7 +357,7 @@ private Q_SLOTS:
     void winIsRecordedWithTheQuibbetsStanding()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Ok")}});
         f.start();
         f.window->show();
         f.settings.keepScore = true;
@@ -366,7 +366,7 @@ private Q_SLOTS:
         f.window->nextPhrase();
         f.onModal = {};
         typeKeys(f.window.get(), "ZOK");
-        const QByteArray record = readBytes(QStringLiteral("HighScor.Dat"));
+        const QByteArray record = readBytes(f.cwd.filePath(QStringLiteral("HighScor.Dat")));
         QCOMPARE(record.size(), 45);
         QCOMPARE(record.left(25), QByteArray("Ann") + QByteArray(22, ' '));
         QCOMPARE(record.mid(27, 2), QByteArray("\x01\x00", 2));  // GamesWon
@@ -377,7 +377,7 @@ private Q_SLOTS:
     void refusedWinIsToldOnceBeforeTheResult()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Ok")}});
         // A folder where the score file should be: no win can be stored.
         QVERIFY(QDir(f.cwd.path()).mkdir(QStringLiteral("HighScor.Dat")));
         f.start();
@@ -403,7 +403,7 @@ private Q_SLOTS:
     void namesAreAskedForWhileScoresAreKept()
     {
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Ok")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Ok")}});
         f.start();
         f.settings.keepScore = true;
         int asked = 0;

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QFETCH(QString, letters);
         QFETCH(QString, result);
         GameFixture f;
-        makeCatalog(QStringLiteral("FIRST.CAT"), QStringLiteral("First"), {{QStringLiteral("Go go")}});
+        makeCatalog(f.cwd.filePath(QStringLiteral("FIRST.CAT")), QStringLiteral("First"), {{QStringLiteral("Go go")}});
         f.start();
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));

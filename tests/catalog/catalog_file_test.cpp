@@ -1,9 +1,10 @@
 #include "catalog/catalog_file.h"
+#include "catalog/phrase_list_file.h"
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
 #include "peak_memory.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QDir>
@@ -53,10 +54,6 @@ GameFolder fixtures()
     return GameFolder(QFileInfo(fixturePath("catalog/mixed.CAT")).path());
 }
 
-GameFolder here()
-{
-    return GameFolder(QDir::currentPath());
-}
 
 // Stops the test program instead of letting it hang when an open blocks.
 class HangGuard
@@ -86,6 +83,7 @@ private Q_SLOTS:
     void writeHeaderKeepsThePhrases();
     void appendGoesBehindTheLastWholeRecord();
     void failuresAreReported();
+    void aFileTheFolderDidNotOpenIsRefused();
     void whatIsNoCatalogIsRefusedWithoutWaiting_data();
     void whatIsNoCatalogIsRefusedWithoutWaiting();
     void writesNeverLeaveTheFolder_data();
@@ -111,11 +109,11 @@ void CatalogFileTest::readsOfAHugeCatalogStaySmall()
 {
     QFETCH(qint64, size);
     QFETCH(bool, refused);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     {
         // A header and two phrases of category 1; the rest reads as records
         // of code 0, which belong to no category.
-        QFile file("BIG.CAT");
+        QFile file(cwd.filePath("BIG.CAT"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(CatalogCodec::encodeHeader("Big", SixNames) + record(8, "First")) > 0);
         QVERIFY(file.resize(size - 27 - size % 27));
@@ -130,9 +128,9 @@ void CatalogFileTest::readsOfAHugeCatalogStaySmall()
     QElapsedTimer timer;
     timer.start();
     CatalogFile::StoredTexts phrases;
-    const FileResult read = CatalogFile::readCategory(here(), "BIG.CAT", 1, 8, phrases);
+    const FileResult read = CatalogFile::readCategory(cwd.folder(), "BIG.CAT", 1, 8, phrases);
     CatalogFile::Header header;
-    const FileResult headerRead = CatalogFile::readHeader(here(), "BIG.CAT", header);
+    const FileResult headerRead = CatalogFile::readHeader(cwd.folder(), "BIG.CAT", header);
     const qint64 grown = PeakMemory::kilobytes() - before;
     QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the read took %1 kB more").arg(grown)));
     if (refused) {
@@ -188,7 +186,7 @@ void CatalogFileTest::readCategory()
 // order.
 void CatalogFileTest::readCategoryKeepsEveryRunInOrder()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     QByteArray bytes = CatalogCodec::encodeHeader("Runs", SixNames);
     QList<QStringList> expected(3);
     for (int n = 0; n < 10000; ++n) {
@@ -197,12 +195,10 @@ void CatalogFileTest::readCategoryKeepsEveryRunInOrder()
         bytes += record(CatalogFile::phraseCode(category), text);
         expected[category].append(text);
     }
-    QFile file("RUNS.CAT");
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
+    writeBytes(cwd.filePath("RUNS.CAT"), bytes);
     for (int category : {1, 2}) {
         CatalogFile::StoredTexts phrases;
-        QVERIFY(CatalogFile::readCategory(here(), "RUNS.CAT", category, 8, phrases));
+        QVERIFY(CatalogFile::readCategory(cwd.folder(), "RUNS.CAT", category, 8, phrases));
         QCOMPARE(texts(phrases), padded(expected[category]));
     }
 }
@@ -237,21 +233,21 @@ void CatalogFileTest::readHeader()
 
 void CatalogFileTest::listsCatalogsByNameWhateverTheCase()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QByteArray mixed = readBytes(fixturePath("catalog/mixed.CAT"));
-    writeBytes("b.CAT", mixed);
-    writeBytes("a.cat", readBytes(fixturePath("catalog/short.cat")));
-    writeBytes("C.Cat", record(1, "Third"));
-    writeBytes("d.CAT", {});
-    writeBytes("notes.txt", mixed);
-    writeBytes("e.CATS", mixed);
-    QVERIFY(QDir().mkdir("f.CAT"));
+    writeBytes(cwd.filePath("b.CAT"), mixed);
+    writeBytes(cwd.filePath("a.cat"), readBytes(fixturePath("catalog/short.cat")));
+    writeBytes(cwd.filePath("C.Cat"), record(1, "Third"));
+    writeBytes(cwd.filePath("d.CAT"), {});
+    writeBytes(cwd.filePath("notes.txt"), mixed);
+    writeBytes(cwd.filePath("e.CATS"), mixed);
+    QVERIFY(QDir(cwd.path()).mkdir("f.CAT"));
     // Neither a pipe nor a link to one is a catalog; listing them never waits.
-    QCOMPARE(::mkfifo("g.CAT", 0600), 0);
-    QVERIFY(QFile::link(cwd.filePath("g.CAT"), "h.CAT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(cwd.filePath("g.CAT")).constData(), 0600), 0);
+    QVERIFY(QFile::link(cwd.filePath("g.CAT"), cwd.filePath("h.CAT")));
 
     HangGuard guard(20);
-    const auto listings = CatalogFile::listCatalogs(here());
+    const auto listings = CatalogFile::listCatalogs(cwd.folder());
     QStringList names;
     QStringList titles;
     for (const auto &listing : listings) {
@@ -288,39 +284,39 @@ void CatalogFileTest::codecEncodesFromValues()
 
 void CatalogFileTest::writeHeaderAndAppendAreByteExact()
 {
-    TempCwd cwd;
-    QVERIFY(CatalogFile::writeHeader(here(), "NEW.CAT", "A Title", SixNames));
+    TempPlayFolder cwd;
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "NEW.CAT", "A Title", SixNames));
 
     QByteArray expected = record(1, "A Title");
     for (int k = 0; k < 6; ++k)
         expected += record(static_cast<qint16>(k + 2), trimBlanks(SixNames[k]));
     QCOMPARE(expected.size(), 189);
-    QCOMPARE(readBytes("NEW.CAT"), expected);
+    QCOMPARE(readBytes(cwd.filePath("NEW.CAT")), expected);
 
     // Categories 2 and 5 added alternately come back in the order added.
-    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 2, "Robin"));
-    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 5, " Oak with a leading blank"));
-    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 2, "A phrase far too long for the board"));
-    QVERIFY(CatalogFile::appendPhrase(here(), "NEW.CAT", 5, "Ash"));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "NEW.CAT", 2, "Robin"));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "NEW.CAT", 5, " Oak with a leading blank"));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "NEW.CAT", 2, "A phrase far too long for the board"));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "NEW.CAT", 5, "Ash"));
     expected += record(9, "Robin") + record(12, " Oak with a leading blank")
                 + record(9, "A phrase far too long for the board") + record(12, "Ash");
-    QCOMPARE(readBytes("NEW.CAT"), expected);
+    QCOMPARE(readBytes(cwd.filePath("NEW.CAT")), expected);
 
     CatalogFile::StoredTexts phrases;
-    QVERIFY(CatalogFile::readCategory(here(), "NEW.CAT", 2, 8, phrases));
+    QVERIFY(CatalogFile::readCategory(cwd.folder(), "NEW.CAT", 2, 8, phrases));
     QCOMPARE(texts(phrases), padded({"Robin", "A phrase far too long for"}));
-    QVERIFY(CatalogFile::readCategory(here(), "NEW.CAT", 5, 8, phrases));
+    QVERIFY(CatalogFile::readCategory(cwd.folder(), "NEW.CAT", 5, 8, phrases));
     QCOMPARE(texts(phrases), padded({" Oak with a leading blank", "Ash"}));
 }
 
 void CatalogFileTest::writeHeaderKeepsThePhrases()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QByteArray original = readBytes(fixturePath("catalog/mixed.CAT"));
-    writeBytes("OLD.CAT", original);
-    QVERIFY(CatalogFile::writeHeader(here(), "OLD.CAT", "Renamed", SixNames));
+    writeBytes(cwd.filePath("OLD.CAT"), original);
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "OLD.CAT", "Renamed", SixNames));
 
-    const QByteArray now = readBytes("OLD.CAT");
+    const QByteArray now = readBytes(cwd.filePath("OLD.CAT"));
     QCOMPARE(now.size(), original.size());
     QCOMPARE(now.mid(189), original.mid(189));
     QCOMPARE(now.left(27), record(1, "Renamed"));
@@ -329,42 +325,72 @@ void CatalogFileTest::writeHeaderKeepsThePhrases()
 
 void CatalogFileTest::appendGoesBehindTheLastWholeRecord()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     // Seven header records and 11 stray bytes: the new phrase takes record 8.
     const QByteArray header = readBytes(fixturePath("catalog/mixed.CAT")).left(189);
-    writeBytes("PART.CAT", header + QByteArray(11, 'x'));
-    QVERIFY(CatalogFile::appendPhrase(here(), "PART.CAT", 6, "Added"));
-    QCOMPARE(readBytes("PART.CAT"), header + record(13, "Added"));
+    writeBytes(cwd.filePath("PART.CAT"), header + QByteArray(11, 'x'));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "PART.CAT", 6, "Added"));
+    QCOMPARE(readBytes(cwd.filePath("PART.CAT")), header + record(13, "Added"));
 }
 
 void CatalogFileTest::failuresAreReported()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     CatalogFile::Header header;
     CatalogFile::StoredTexts phrases;
-    const FileResult missing = CatalogFile::readHeader(here(), "MISSING.CAT", header);
+    const FileResult missing = CatalogFile::readHeader(cwd.folder(), "MISSING.CAT", header);
     QVERIFY(!missing.ok());
     QCOMPARE(missing.file, QStringLiteral("MISSING.CAT"));
-    QVERIFY(!CatalogFile::readCategory(here(), "MISSING.CAT", 1, 8, phrases));
-    QVERIFY(!CatalogFile::readHeader(here(), QString(), header));
+    QVERIFY(!CatalogFile::readCategory(cwd.folder(), "MISSING.CAT", 1, 8, phrases));
+    QVERIFY(!CatalogFile::readHeader(cwd.folder(), QString(), header));
     // Neither reading nor adding to a catalog that has gone makes one.
-    const FileResult gone = CatalogFile::appendPhrase(here(), "MISSING.CAT", 1, "P");
+    const FileResult gone = CatalogFile::appendPhrase(cwd.folder(), "MISSING.CAT", 1, "P");
     QVERIFY(!gone.ok());
     QVERIFY(gone.missing());
-    QVERIFY(!QFile::exists("MISSING.CAT"));
+    QVERIFY(!QFile::exists(cwd.filePath("MISSING.CAT")));
 
-    QVERIFY(!CatalogFile::writeHeader(here(), "no/such/dir/X.CAT", "T", SixNames));
-    QVERIFY(!CatalogFile::appendPhrase(here(), "no/such/dir/X.CAT", 1, "P"));
-    QVERIFY(CatalogFile::writeHeader(here(), "X.CAT", "T", SixNames));
-    QVERIFY(!CatalogFile::appendPhrase(here(), "X.CAT", 0, "P"));
-    QVERIFY(!CatalogFile::appendPhrase(here(), "X.CAT", 7, "P"));
+    QVERIFY(!CatalogFile::writeHeader(cwd.folder(), "no/such/dir/X.CAT", "T", SixNames));
+    QVERIFY(!CatalogFile::appendPhrase(cwd.folder(), "no/such/dir/X.CAT", 1, "P"));
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "X.CAT", "T", SixNames));
+    QVERIFY(!CatalogFile::appendPhrase(cwd.folder(), "X.CAT", 0, "P"));
+    QVERIFY(!CatalogFile::appendPhrase(cwd.folder(), "X.CAT", 7, "P"));
     // A character a byte cannot hold is refused, never stored as "?".
-    const FileResult euro = CatalogFile::appendPhrase(here(), "X.CAT", 1, QStringLiteral("10 \u20ac"));
+    const FileResult euro = CatalogFile::appendPhrase(cwd.folder(), "X.CAT", 1, QStringLiteral("10 \u20ac"));
     QVERIFY(!euro.ok());
     QVERIFY(!euro.problem.isEmpty());
-    QVERIFY(!CatalogFile::writeHeader(here(), "X.CAT", QStringLiteral("\u20ac"), SixNames));
-    QCOMPARE(QFileInfo("X.CAT").size(), 189);
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"X.CAT"});
+    QVERIFY(!CatalogFile::writeHeader(cwd.folder(), "X.CAT", QStringLiteral("\u20ac"), SixNames));
+    QCOMPARE(QFileInfo(cwd.filePath("X.CAT")).size(), 189);
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{"X.CAT"});
+}
+
+// Every file goes through the folder's door: a QFile that only carries a
+// name is never opened by it, whatever the name says.
+void CatalogFileTest::aFileTheFolderDidNotOpenIsRefused()
+{
+    TempPlayFolder cwd;
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "X.CAT", "T", SixNames));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "X.CAT", 1, "Dog"));
+    const QByteArray before = readBytes(cwd.filePath("X.CAT"));
+    QFile named(cwd.filePath("X.CAT"));
+    CatalogFile::Header header;
+    CatalogFile::StoredTexts phrases;
+    qint64 changed = 0;
+    const FileResult results[] = {
+        CatalogFile::readHeader(named, header),
+        CatalogFile::readCategory(named, 1, 8, phrases),
+        CatalogFile::scanRecords(named, 1, [](const char *, qint64, qint64) { return true; }),
+        CatalogFile::appendPhrase(named, 1, "Added"),
+        PhraseListFile::updatePhrase(named, 1, "Dog", "Cat", changed),
+    };
+    for (const FileResult &result : results) {
+        QVERIFY(!result.ok());
+        QVERIFY(!result.problem.isEmpty());
+    }
+    QVERIFY(!named.isOpen());
+    QVERIFY(header.title.isEmpty());
+    QVERIFY(phrases.empty());
+    QCOMPARE(changed, 0);
+    QCOMPARE(readBytes(cwd.filePath("X.CAT")), before);
 }
 
 void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting_data()
@@ -378,14 +404,14 @@ void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting_data()
 void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting()
 {
     QFETCH(QString, kind);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     if (kind == u"folder") {
-        QVERIFY(QDir().mkdir("W.CAT"));
+        QVERIFY(QDir(cwd.path()).mkdir("W.CAT"));
     } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo("W.CAT", 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(cwd.filePath("W.CAT")).constData(), 0600), 0);
     } else {
-        QCOMPARE(::mkfifo("pipe", 0600), 0);
-        QVERIFY(QFile::link(cwd.filePath("pipe"), "W.CAT"));
+        QCOMPARE(::mkfifo(QFile::encodeName(cwd.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(cwd.filePath("pipe"), cwd.filePath("W.CAT")));
     }
     // A pipe nobody writes to once kept Select Style and the editor waiting
     // for ever: each of these must come back, refused.
@@ -393,17 +419,17 @@ void CatalogFileTest::whatIsNoCatalogIsRefusedWithoutWaiting()
     CatalogFile::Header header;
     CatalogFile::StoredTexts phrases;
     const FileResult results[] = {
-        CatalogFile::readHeader(here(), "W.CAT", header),
-        CatalogFile::readCategory(here(), "W.CAT", 1, 8, phrases),
-        CatalogFile::appendPhrase(here(), "W.CAT", 1, "Added"),
-        CatalogFile::writeHeader(here(), "W.CAT", "Title", SixNames),
+        CatalogFile::readHeader(cwd.folder(), "W.CAT", header),
+        CatalogFile::readCategory(cwd.folder(), "W.CAT", 1, 8, phrases),
+        CatalogFile::appendPhrase(cwd.folder(), "W.CAT", 1, "Added"),
+        CatalogFile::writeHeader(cwd.folder(), "W.CAT", "Title", SixNames),
     };
     for (const FileResult &result : results) {
         QVERIFY(!result.ok());
         QCOMPARE(result.file, QStringLiteral("W.CAT"));
         QVERIFY(!result.problem.isEmpty());
     }
-    QVERIFY(!QFileInfo("W.CAT").isFile());
+    QVERIFY(!QFileInfo(cwd.filePath("W.CAT")).isFile());
 }
 
 void CatalogFileTest::writesNeverLeaveTheFolder_data()
@@ -416,7 +442,7 @@ void CatalogFileTest::writesNeverLeaveTheFolder_data()
 void CatalogFileTest::writesNeverLeaveTheFolder()
 {
     QFETCH(QString, writer);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     // A catalog that is a link to a file elsewhere (a shared archive could
     // hold one pointing at a start-up file of the shell).
     QTemporaryDir elsewhere;
@@ -427,13 +453,13 @@ void CatalogFileTest::writesNeverLeaveTheFolder()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(kept), kept.size());
     }
-    QVERIFY(QFile::link(outside, "W.CAT"));
-    const FileResult result = writer == u"append" ? CatalogFile::appendPhrase(here(), "W.CAT", 1, "Planted")
-                                                  : CatalogFile::writeHeader(here(), "W.CAT", "Planted", SixNames);
+    QVERIFY(QFile::link(outside, cwd.filePath("W.CAT")));
+    const FileResult result = writer == u"append" ? CatalogFile::appendPhrase(cwd.folder(), "W.CAT", 1, "Planted")
+                                                  : CatalogFile::writeHeader(cwd.folder(), "W.CAT", "Planted", SixNames);
     QVERIFY(!result.ok());
     QCOMPARE(result.fault, FileFault::OutsideFolder);
     QCOMPARE(readBytes(outside), kept);
-    QVERIFY(QFileInfo("W.CAT").isSymLink());
+    QVERIFY(QFileInfo(cwd.filePath("W.CAT")).isSymLink());
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"profile"});
 }
 
@@ -451,9 +477,9 @@ void CatalogFileTest::failedAppendsKeepWholeRecords_data()
 void CatalogFileTest::failedAppendsKeepWholeRecords()
 {
     QFETCH(QByteArray, original);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     bool silent = false;
-    checkWriteFailures(QStringLiteral("F.CAT"), original, CatalogFile::RecordLength, [&](QFile &device) {
+    checkWriteFailures(cwd.filePath("F.CAT"), original, CatalogFile::RecordLength, [&](QFile &device) {
         const FileResult result = CatalogFile::appendPhrase(device, 3, "Appended");
         silent = silent || (!result.ok() && result.problem.isEmpty());
         return result.ok();
@@ -475,9 +501,9 @@ void CatalogFileTest::failedHeaderWritesKeepTheCatalog_data()
 void CatalogFileTest::failedHeaderWritesKeepTheCatalog()
 {
     QFETCH(QByteArray, original);
-    TempCwd cwd;
-    checkReplaceFailures(QStringLiteral("F.CAT"), original, [&](QString &reason) {
-        const FileResult result = CatalogFile::writeHeader(here(), "F.CAT", "New title", SixNames);
+    TempPlayFolder cwd;
+    checkReplaceFailures(cwd.filePath("F.CAT"), original, [&](QString &reason) {
+        const FileResult result = CatalogFile::writeHeader(cwd.folder(), "F.CAT", "New title", SixNames);
         reason = result.problem;
         return result.ok();
     });

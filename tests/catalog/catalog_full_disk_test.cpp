@@ -6,7 +6,7 @@
 #include "state/records.h"
 
 #include "catalog_maker.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "tmpfs_mount.h"
 
 #include <QDir>
@@ -33,17 +33,17 @@ QByteArray earlierExport()
 
 const QStringList Files{"W.CAT", "NEW.CAT", "Tempered.TXT", ListDatFile::FileName};
 
-void setUpFiles(bool listDat)
+void setUpFiles(const QDir &dir, bool listDat)
 {
-    writeBytes("W.CAT", catalog());
-    writeBytes("Tempered.TXT", earlierExport());
+    writeBytes(dir.filePath("W.CAT"), catalog());
+    writeBytes(dir.filePath("Tempered.TXT"), earlierExport());
     if (listDat)
-        writeBytes(ListDatFile::FileName, QByteArray("Earlier phrase").leftJustified(25));
+        writeBytes(dir.filePath(ListDatFile::FileName), QByteArray("Earlier phrase").leftJustified(25));
 }
 
-bool runWriter(const QString &writer, QString &reason)
+bool runWriter(const QDir &dir, const QString &writer, QString &reason)
 {
-    const GameFolder folder(QDir::currentPath());
+    const GameFolder folder(dir.path());
     FileResult result = FileResult::success();
     qint64 count = 0;
     bool ran = true;
@@ -69,15 +69,15 @@ bool runWriter(const QString &writer, QString &reason)
         return result.ok() && (writer != u"update" && writer != u"delete" ? true : count > 0);
     }
     // The two-player entry goes on without a message when this copy fails.
-    return ListDatFile::writeTypedPhrase(GameFolder(QDir::currentPath()), QStringLiteral("Typed")).ok();
+    return ListDatFile::writeTypedPhrase(folder, QStringLiteral("Typed")).ok();
 }
 
-QMap<QString, QByteArray> contents()
+QMap<QString, QByteArray> contents(const QDir &dir)
 {
     QMap<QString, QByteArray> files;
     for (const QString &name : Files) {
-        if (QFile::exists(name))
-            files.insert(name, readBytes(name));
+        if (QFile::exists(dir.filePath(name)))
+            files.insert(name, readBytes(dir.filePath(name)));
     }
     return files;
 }
@@ -118,37 +118,35 @@ private Q_SLOTS:
         QFETCH(QString, writer);
         QFETCH(bool, readOnly);
         QFETCH(bool, written);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const bool listDat = writer != u"new List.Dat";
 
         // What the writer does where there is room.
-        QVERIFY(QDir().mkdir("roomy"));
-        QDir::setCurrent(cwd.filePath("roomy"));
-        setUpFiles(listDat);
+        const QDir roomy(cwd.filePath("roomy"));
+        QVERIFY(QDir(cwd.path()).mkdir("roomy"));
+        setUpFiles(roomy, listDat);
         QString reason;
-        QVERIFY(runWriter(writer, reason));
-        const QMap<QString, QByteArray> changed = contents();
+        QVERIFY(runWriter(roomy, writer, reason));
+        const QMap<QString, QByteArray> changed = contents(roomy);
 
-        QDir::setCurrent(cwd.path());
-        QVERIFY(QDir().mkdir("disk"));
-        TmpfsMount disk(cwd.filePath("disk"), QStringLiteral("64k"));
+        const QDir onDisk(cwd.filePath("disk"));
+        QVERIFY(QDir(cwd.path()).mkdir("disk"));
+        TmpfsMount disk(onDisk.path(), QStringLiteral("64k"));
         if (!disk.mounted())
             QSKIP("cannot mount a tmpfs here");
-        QDir::setCurrent(cwd.filePath("disk"));
-        setUpFiles(listDat);
-        const QMap<QString, QByteArray> original = contents();
+        setUpFiles(onDisk, listDat);
+        const QMap<QString, QByteArray> original = contents(onDisk);
         qint64 filled = 0;
         if (readOnly)
             QVERIFY(disk.makeReadOnly());
         else
-            filled = fillDisk("filler");
-        const QStringList entries = QDir().entryList(QDir::Files | QDir::Hidden);
+            filled = fillDisk(onDisk.filePath("filler"));
+        const QStringList entries = onDisk.entryList(QDir::Files | QDir::Hidden);
 
         reason.clear();
-        const bool ok = runWriter(writer, reason);
-        const QMap<QString, QByteArray> after = contents();
-        QStringList entriesAfter = QDir().entryList(QDir::Files | QDir::Hidden);
-        QDir::setCurrent(cwd.path());
+        const bool ok = runWriter(onDisk, writer, reason);
+        const QMap<QString, QByteArray> after = contents(onDisk);
+        QStringList entriesAfter = onDisk.entryList(QDir::Files | QDir::Hidden);
 
         QStringList sizes;
         for (auto it = after.cbegin(); it != after.cend(); ++it)

@@ -1,6 +1,6 @@
 #include "catalog/list_dat_file.h"
 #include "platform/fixed_text.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QTest>
@@ -27,11 +27,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, original);
         QFETCH(QString, typed);
         QFETCH(QByteArray, expected);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         if (!original.isEmpty())
-            writeBytes(ListDatFile::FileName, original);
+            writeBytes(cwd.filePath(ListDatFile::FileName), original);
         QVERIFY(ListDatFile::writeTypedPhrase(cwd.folder(), typed));
-        QCOMPARE(readBytes(ListDatFile::FileName), expected);
+        QCOMPARE(readBytes(cwd.filePath(ListDatFile::FileName)), expected);
     }
 
     void failedWritesKeepTheRecordWhole_data()
@@ -44,8 +44,8 @@ private Q_SLOTS:
     void failedWritesKeepTheRecordWhole()
     {
         QFETCH(QByteArray, original);
-        TempCwd cwd;
-        checkWriteFailures(ListDatFile::FileName, original, ListDatFile::RecordLength, [&](QIODevice &device) {
+        TempPlayFolder cwd;
+        checkWriteFailures(cwd.filePath(ListDatFile::FileName), original, ListDatFile::RecordLength, [&](QIODevice &device) {
             return ListDatFile::writeTypedPhrase(device, QStringLiteral("Typed"));
         });
     }

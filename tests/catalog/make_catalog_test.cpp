@@ -1,4 +1,4 @@
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,10 +27,12 @@ struct Run
     QString error;
 };
 
-Run makeCatalog(const QByteArray &input)
+Run makeCatalog(const TempPlayFolder &cwd, const QByteArray &input)
 {
-    writeBytes("in.txt", input);
+    writeBytes(cwd.filePath("in.txt"), input);
     QProcess process;
+    // The tool takes the names as a player types them, in a folder of its own.
+    process.setWorkingDirectory(cwd.path());
     process.start(QStringLiteral(MAKE_CATALOG_PATH), {"in.txt", "OUT.CAT"});
     if (!process.waitForFinished(30000))
         return {};
@@ -52,9 +54,9 @@ private Q_SLOTS:
 
 void MakeCatalogTest::writesTheCatalog()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     // A stale catalog of the same name is replaced as a whole.
-    writeBytes("OUT.CAT", QByteArray(27 * 20, 'z'));
+    writeBytes(cwd.filePath("OUT.CAT"), QByteArray(27 * 20, 'z'));
     const QByteArray input = "# comment\n\ntitle:   My Catalog  \r\n"
                              "category: One\n  Alpha  \nSecond one\r\n"
                              "category: Two\nBravo\n"
@@ -62,7 +64,7 @@ void MakeCatalogTest::writesTheCatalog()
                              "category: Four\nDelta\n"
                              "category: Five\nEcho\n"
                              "category: Exactly twenty-five chars\nExactly twenty-five chars\n";
-    const Run run = makeCatalog(input);
+    const Run run = makeCatalog(cwd, input);
     QCOMPARE(run.error, QString());
     QCOMPARE(run.exitCode, 0);
 
@@ -71,8 +73,8 @@ void MakeCatalogTest::writesTheCatalog()
                           + record(8, "Alpha") + record(8, "Second one") + record(9, "Bravo")
                           + record(10, "Charlie") + record(11, "Delta") + record(12, "Echo")
                           + record(13, "Exactly twenty-five chars");
-    QCOMPARE(readBytes("OUT.CAT"), expected);
-    QVERIFY(!QFile::exists("OUT.CAT.part"));
+    QCOMPARE(readBytes(cwd.filePath("OUT.CAT")), expected);
+    QVERIFY(!QFile::exists(cwd.filePath("OUT.CAT.part")));
 }
 
 void MakeCatalogTest::refusesFaultyInput_data()
@@ -104,15 +106,15 @@ void MakeCatalogTest::refusesFaultyInput()
     QFETCH(QByteArray, input);
     QFETCH(QString, complaint);
 
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QByteArray old = QByteArray(27 * 7, 'o');
-    writeBytes("OUT.CAT", old);
-    const Run run = makeCatalog(input);
+    writeBytes(cwd.filePath("OUT.CAT"), old);
+    const Run run = makeCatalog(cwd, input);
     QVERIFY(run.exitCode > 0);
     QVERIFY2(run.error.contains(complaint), qPrintable(run.error));
     // A failed run leaves the old catalog as it was.
-    QCOMPARE(readBytes("OUT.CAT"), old);
-    QVERIFY(!QFile::exists("OUT.CAT.part"));
+    QCOMPARE(readBytes(cwd.filePath("OUT.CAT")), old);
+    QVERIFY(!QFile::exists(cwd.filePath("OUT.CAT.part")));
 }
 
 QTEST_GUILESS_MAIN(MakeCatalogTest)

@@ -7,7 +7,7 @@
 
 #include "fake_prompts.h"
 #include "fakes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +66,7 @@ private:
     // The catalog the game would draw from next.
     QString catalogPath() const { return m_game->state().catalogPath; }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     FakePrompts m_prompts;
     FakeSoundPlayer m_sound;
     ScriptedRandom m_random;
@@ -77,7 +77,7 @@ private:
 
 void NewCatalogDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_prompts.clear();
     m_prompts.answers.clear();
 }
@@ -92,7 +92,7 @@ void NewCatalogDialogTest::cleanup()
 
 NewCatalogDialog &NewCatalogDialogTest::open()
 {
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
     m_dialog = std::make_unique<NewCatalogDialog>(*m_game, m_prompts, nullptr);
     return *m_dialog;
@@ -119,10 +119,10 @@ void NewCatalogDialogTest::opensEmptyWithPattern()
 
 void NewCatalogDialogTest::listsCatalogFilesOnly()
 {
-    writeBytes("b.cat", {});
-    writeBytes("A.CAT", {});
-    writeBytes("C.Cat", {});
-    writeBytes("notes.txt", {});
+    writeBytes(m_cwd->filePath("b.cat"), {});
+    writeBytes(m_cwd->filePath("A.CAT"), {});
+    writeBytes(m_cwd->filePath("C.Cat"), {});
+    writeBytes(m_cwd->filePath("notes.txt"), {});
     open();
     QStringList names;
     for (int i = 0; i < fileList()->count(); ++i)
@@ -178,12 +178,12 @@ void NewCatalogDialogTest::okOutcomes()
         QCOMPARE(question.title, QString("FIle Not Found"));
     }
     if (created.isEmpty()) {
-        QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         return;
     }
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{created});
-    QCOMPARE(readBytes(created), catalogHeaderBytes(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
+    QCOMPARE(QDir(m_cwd->path()).entryList(QDir::Files), QStringList{created});
+    QCOMPARE(readBytes(m_cwd->filePath(created)), catalogHeaderBytes(title.toLatin1(), {"A", "B", "C", "D", "E", "F"}));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
@@ -195,38 +195,38 @@ void NewCatalogDialogTest::everyFieldNeeded()
     field(7)->setText("   ");
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{"All fields must have an entry"});
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(field(1)->text(), QString("My Words"));
 }
 
 void NewCatalogDialogTest::noRemovesEmptyFile()
 {
-    writeBytes("MY_WORDS.CAT", {});
+    writeBytes(m_cwd->filePath("MY_WORDS.CAT"), {});
     open();
     m_prompts.answers = {false};
     field(1)->setText("My Words");
     fillCategories();
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QVERIFY(!QFile::exists("MY_WORDS.CAT"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("MY_WORDS.CAT")));
 }
 
 void NewCatalogDialogTest::existingCatalogKeepsPhrases()
 {
     const QByteArray phrases = catalogRecordBytes(8, "Cat") + catalogRecordBytes(13, " Drum") + "xy";
-    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
-    writeBytes("AAA.CAT", catalogHeaderBytes("First", {}));
+    writeBytes(m_cwd->filePath("WORLD.CAT"), catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}) + phrases);
+    writeBytes(m_cwd->filePath("AAA.CAT"), catalogHeaderBytes("First", {}));
     open();
     fileList()->setCurrentRow(1);
     QCOMPARE(field(1)->text(), QString("The World").leftJustified(25));
     QCOMPARE(field(3)->text(), QString("Plants").leftJustified(25));
     QCOMPARE(field(8)->text(), QString("WORLD.CAT"));
-    QCOMPARE(catalogPath(), QDir::current().filePath("WORLD.CAT"));
+    QCOMPARE(catalogPath(), QDir(m_cwd->path()).filePath("WORLD.CAT"));
 
     field(3)->setText("Trees");
     clickOk();
     QVERIFY(m_prompts.shown.isEmpty());
-    QCOMPARE(readBytes("WORLD.CAT"),
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")),
              catalogHeaderBytes("The World", {"Animals", "Trees", "Places", "Food", "Sports", "Music"}) + phrases);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
@@ -234,15 +234,15 @@ void NewCatalogDialogTest::existingCatalogKeepsPhrases()
 void NewCatalogDialogTest::unwritableCatalogSaysSo()
 {
     // A folder of the catalog's name can be neither read nor replaced.
-    QVERIFY(QDir().mkdir("MY_WORDS.CAT"));
+    QVERIFY(QDir(m_cwd->path()).mkdir("MY_WORDS.CAT"));
     open();
     field(1)->setText("My Words");
     fillCategories();
     clickOk();
     QCOMPARE(m_prompts.shown.size(), 1);
     QVERIFY(m_prompts.shown.first().text.startsWith("The game could not write MY_WORDS.CAT.\r"));
-    QVERIFY(QFileInfo("MY_WORDS.CAT").isDir());
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QFileInfo(m_cwd->filePath("MY_WORDS.CAT")).isDir());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     // The dialog stays open with what was typed, to try another name.
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(field(1)->text(), QString("My Words"));
@@ -250,7 +250,7 @@ void NewCatalogDialogTest::unwritableCatalogSaysSo()
 
 void NewCatalogDialogTest::paddedTitleTypedOn()
 {
-    writeBytes("FUN.CAT", catalogHeaderBytes("Fun", {"a", "b", "c", "d", "e", "f"}));
+    writeBytes(m_cwd->filePath("FUN.CAT"), catalogHeaderBytes("Fun", {"a", "b", "c", "d", "e", "f"}));
     open();
     fileList()->setCurrentRow(0);
     field(1)->setCursorPosition(3);  // right behind "Fun", before its padding
@@ -259,7 +259,7 @@ void NewCatalogDialogTest::paddedTitleTypedOn()
     m_prompts.answers = {true};
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QCOMPARE(readBytes("FUNS____.CAT").left(27), catalogRecordBytes(1, "FunS"));
+    QCOMPARE(readBytes(m_cwd->filePath("FUNS____.CAT")).left(27), catalogRecordBytes(1, "FunS"));
 }
 
 void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
@@ -279,13 +279,13 @@ void NewCatalogDialogTest::enterMovesOnWithoutPressingOk()
     QCOMPARE(QApplication::focusWidget(), m_dialog->findChild<QPushButton *>(NewCatalogNames::OkButton));
     QVERIFY(m_prompts.shown.isEmpty());
     QVERIFY(m_dialog->isVisible());
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
 
     // Enter once more, now on "&OK", presses it.
     m_prompts.answers = {true};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QCOMPARE(readBytes("MY_WORDS.CAT").size(), 189);
+    QCOMPARE(readBytes(m_cwd->filePath("MY_WORDS.CAT")).size(), 189);
 }
 
 void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt_data()
@@ -305,8 +305,8 @@ void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
     QFETCH(QList<int>, keys);
     QFETCH(int, clickRow);
     QFETCH(QString, loaded);
-    writeBytes("AAA.CAT", catalogHeaderBytes("First", {"One", "Two", "Three", "Four", "Five", "Six"}));
-    writeBytes("WORLD.CAT", catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}));
+    writeBytes(m_cwd->filePath("AAA.CAT"), catalogHeaderBytes("First", {"One", "Two", "Three", "Four", "Five", "Six"}));
+    writeBytes(m_cwd->filePath("WORLD.CAT"), catalogHeaderBytes("The World", {"Animals", "Plants", "Places", "Food", "Sports", "Music"}));
     open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -333,7 +333,7 @@ void NewCatalogDialogTest::onlyTheChoiceOfAFileLoadsIt()
     }
     QCOMPARE(field(8)->text(), loaded);
     QCOMPARE(field(1)->text().trimmed(), QString(loaded == "AAA.CAT" ? "First" : "The World"));
-    QCOMPARE(catalogPath(), QDir::current().filePath(loaded));
+    QCOMPARE(catalogPath(), QDir(m_cwd->path()).filePath(loaded));
 
     // Choosing the same file again loads it again, over what was changed.
     field(2)->setText("Changed");
@@ -381,7 +381,7 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     this->field(8)->setText("WORDS.CAT");
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{refusedTextMessage(what, typed, "a catalog")});
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_cwd->path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(this->field(field)->text(), typed);
 
@@ -391,7 +391,7 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     this->field(8)->setText("WORDS.CAT");  // the title suggests a name of its own
     clickOk();
     QCOMPARE(m_prompts.texts(), QStringList{Question});
-    QVERIFY(readBytes("WORDS.CAT").contains("\xc9t\xe9"));
+    QVERIFY(readBytes(m_cwd->filePath("WORDS.CAT")).contains("\xc9t\xe9"));
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void decide_data();
     void decide();
     void declineLeavesNoNewFile();
+    void linksAreSeenAsTheFolderSeesThem();
     void writeKeepsPhrases();
 
 private:
@@ -100,6 +101,33 @@ void NewCatalogSetupTest::declineLeavesNoNewFile()
     const NewCatalogSetup::Decision corrected = NewCatalogSetup::decide(folder, fields("x", "my.txt"));
     QCOMPARE(corrected.fileName, QStringLiteral("MY.CAT"));
     QVERIFY(corrected.correction.endsWith("This file will be called MY.CAT"));
+}
+
+// A link is followed only as far as a write would follow it: an empty file
+// outside the folder is no catalog to make here (the write says why), and the
+// player's No never removes the link to it.
+void NewCatalogSetupTest::linksAreSeenAsTheFolderSeesThem()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(dir.isValid() && elsewhere.isValid());
+    const GameFolder folder(dir.path());
+    QFile outside(elsewhere.filePath("EMPTY.CAT"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    QFile inside(dir.filePath("EMPTY.CAT"));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    QVERIFY(QFile::link(elsewhere.filePath("EMPTY.CAT"), dir.filePath("OUT.CAT")));
+    QVERIFY(QFile::link(dir.filePath("EMPTY.CAT"), dir.filePath("IN.CAT")));
+
+    QCOMPARE(NewCatalogSetup::decide(folder, fields("x", "OUT.CAT")).step, NewCatalogSetup::Step::Write);
+    QCOMPARE(NewCatalogSetup::write(folder, "OUT.CAT", fields("x", "OUT.CAT")).fault, FileFault::OutsideFolder);
+    QCOMPARE(NewCatalogSetup::decide(folder, fields("x", "IN.CAT")).step, NewCatalogSetup::Step::AskCreate);
+    NewCatalogSetup::declineCreate(folder, "OUT.CAT");
+    NewCatalogSetup::declineCreate(folder, "IN.CAT");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"EMPTY.CAT", "OUT.CAT"}));
+    QVERIFY(QFile::exists(elsewhere.filePath("EMPTY.CAT")));
 }
 
 void NewCatalogSetupTest::writeKeepsPhrases()

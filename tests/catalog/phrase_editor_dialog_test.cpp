@@ -7,7 +7,7 @@
 #include "platform/game_folder.h"
 #include "state/game_state.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "test_services.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ private:
     // The game's catalog and category choice, as the next draw reads it.
     const GameState &state() const { return m_game->state(); }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     std::unique_ptr<TestServices> m_services;
     std::unique_ptr<GameFolder> m_folder;
     std::unique_ptr<Game> m_game;
@@ -108,12 +108,12 @@ private:
 
 void PhraseEditorDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_services = std::make_unique<TestServices>();
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_game = std::make_unique<Game>(*m_folder, m_services->sound, m_services->random);
-    writeBytes("WORLD.CAT", world());
-    writeBytes("AAA.CAT", catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));
+    writeBytes(m_cwd->filePath("WORLD.CAT"), world());
+    writeBytes(m_cwd->filePath("AAA.CAT"), catalogHeaderBytes("Alpha", {"One", "Two", "Three", "Four", "Five", "Six"}) + catalogRecordBytes(9, "Beta"));
 }
 
 void PhraseEditorDialogTest::cleanup()
@@ -179,7 +179,7 @@ void PhraseEditorDialogTest::opensOnIndexAndOption()
     QCOMPARE(m_dialog->windowTitle(), QString("Add / Edit"));
     QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("The World")}));
     QCOMPARE(list(PhraseEditorNames::CatalogList)->currentRow(), markedCatalog);
-    QCOMPARE(state().catalogPath, QDir::current().filePath(file));
+    QCOMPARE(state().catalogPath, QDir(m_cwd->path()).filePath(file));
     QCOMPARE(state().categoryNumber, categoryNumber);
     QCOMPARE(state().categoryOption, std::max(categoryOption, 1));
     QCOMPARE(list(PhraseEditorNames::CategoryList)->count(), 6);
@@ -205,16 +205,16 @@ void PhraseEditorDialogTest::shownAsStoredWhileTheFocusMoves()
     QFETCH(int, catalogIndex);
     QFETCH(int, tabs);
     open(catalogIndex, 3);
-    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, 3}));
+    QCOMPARE(readBytes(m_cwd->filePath("Quibbet.CFG")), QByteArray(20, '\0') + int16Bytes({0, 3}));
     // Stored once, as the window opened: nothing after writes it again.
-    QVERIFY(QFile::remove("Quibbet.CFG"));
+    QVERIFY(QFile::remove(m_cwd->filePath("Quibbet.CFG")));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(!QFile::exists("Quibbet.CFG"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("Quibbet.CFG")));
     QCOMPARE(state().categoryNumber, 3);
-    QCOMPARE(state().catalogPath, QDir::current().filePath("WORLD.CAT"));
+    QCOMPARE(state().catalogPath, QDir(m_cwd->path()).filePath("WORLD.CAT"));
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Paris")});
     QVERIFY(textEntry()->text().isEmpty());
 }
@@ -223,7 +223,7 @@ void PhraseEditorDialogTest::catalogChosenShowsFirstCategory()
 {
     open(1, 3);
     list(PhraseEditorNames::CatalogList)->setCurrentRow(0);
-    QCOMPARE(state().catalogPath, QDir::current().filePath("AAA.CAT"));
+    QCOMPARE(state().catalogPath, QDir(m_cwd->path()).filePath("AAA.CAT"));
     QCOMPARE(items(PhraseEditorNames::CategoryList).first(), stored("One"));
     QCOMPARE(state().categoryNumber, 1);
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{});
@@ -265,7 +265,7 @@ void PhraseEditorDialogTest::addAppendsAsTyped()
     list(PhraseEditorNames::CategoryList)->setCurrentRow(2);
     QTest::keyClicks(textEntry(), "  new Owl");
     button(PhraseEditorNames::AddButton)->click();
-    QCOMPARE(readBytes("WORLD.CAT"), world() + catalogRecordBytes(10, "  new Owl"));
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")), world() + catalogRecordBytes(10, "  new Owl"));
     QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored("  new Owl"), stored("Paris")}));
     QCOMPARE(countCaption(), QString("List contains 2 phrases"));
     QVERIFY(textEntry()->text().isEmpty());
@@ -281,7 +281,7 @@ void PhraseEditorDialogTest::updateChangesFirstCopy()
     button(PhraseEditorNames::UpdateButton)->click();
     QByteArray expected = world();
     expected.replace(8 * 27, 27, catalogRecordBytes(8, "Cow"));  // record 9, the first "Cat" in the file
-    QCOMPARE(readBytes("WORLD.CAT"), expected);
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")), expected);
     QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("Cat"),
                                           stored("Cow"), stored("zebra")}));
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
@@ -297,10 +297,10 @@ void PhraseEditorDialogTest::deleteDropsEveryCopyAndRereads()
     QByteArray expected;
     for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15})
         expected += recordOf(before, r);
-    QCOMPARE(readBytes("WORLD.CAT"), expected);
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")), expected);
     QCOMPARE(items(PhraseEditorNames::PhraseList), (QStringList{stored(" Dog"), stored("apple"), stored("cat"), stored("zebra")}));
     QCOMPARE(countCaption(), QString("List contains 4 phrases"));
-    QCOMPARE(QDir().entryList({"*.CAT", "*.LST", "*.tmp", "*.*~"}, QDir::Files),
+    QCOMPARE(QDir(m_cwd->path()).entryList({"*.CAT", "*.LST", "*.tmp", "*.*~"}, QDir::Files),
              (QStringList{"AAA.CAT", "WORLD.CAT"}));
     QCOMPARE(editing(), (QList<bool>{false, false, false}));
 }
@@ -313,7 +313,7 @@ void PhraseEditorDialogTest::deleteFindsLeadingBlank()
     button(PhraseEditorNames::DeleteButton)->click();
     QByteArray expected = world();
     expected.remove(10 * 27, 27);
-    QCOMPARE(readBytes("WORLD.CAT"), expected);
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")), expected);
 }
 
 void PhraseEditorDialogTest::overLimitBeepsWarnsAndCuts()
@@ -355,16 +355,16 @@ void PhraseEditorDialogTest::storesCategoryNumberOnOpening()
     QFETCH(QList<int>, stored);
     open(catalogIndex, categoryOption);
     if (stored.isEmpty()) {
-        QVERIFY(!QFile::exists("Quibbet.CFG"));
+        QVERIFY(!QFile::exists(m_cwd->filePath("Quibbet.CFG")));
         return;
     }
-    QCOMPARE(readBytes("Quibbet.CFG"), QByteArray(20, '\0') + int16Bytes({0, qint16(stored.first())}));
+    QCOMPARE(readBytes(m_cwd->filePath("Quibbet.CFG")), QByteArray(20, '\0') + int16Bytes({0, qint16(stored.first())}));
 }
 
 void PhraseEditorDialogTest::noCatalogWritesNowhere()
 {
-    QFile::remove("WORLD.CAT");
-    QFile::remove("AAA.CAT");
+    QFile::remove(m_cwd->filePath("WORLD.CAT"));
+    QFile::remove(m_cwd->filePath("AAA.CAT"));
     open(0, 0);
     QVERIFY(items(PhraseEditorNames::CatalogList).isEmpty());
     QVERIFY(items(PhraseEditorNames::CategoryList).isEmpty());
@@ -376,7 +376,7 @@ void PhraseEditorDialogTest::noCatalogWritesNowhere()
     button(PhraseEditorNames::DeleteButton)->click();
     textEntry()->setText(">FILE");
     button(PhraseEditorNames::PrintButton)->click();
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Quibbet.CFG"});
+    QCOMPARE(QDir(m_cwd->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Quibbet.CFG"});
     QVERIFY(m_services->printer.printed.isEmpty());
     QVERIFY(m_services->printer.savedPdfs.isEmpty());
 }
@@ -385,13 +385,13 @@ void PhraseEditorDialogTest::vanishedCatalogNotRecreated()
 {
     open();
     choosePhrase(1);
-    QFile::remove("WORLD.CAT");
+    QFile::remove(m_cwd->filePath("WORLD.CAT"));
     for (const char *name : {PhraseEditorNames::AddButton, PhraseEditorNames::UpdateButton, PhraseEditorNames::DeleteButton}) {
         m_services->prompts.clear();
         button(name)->click();
         QCOMPARE(m_services->prompts.shown.size(), 1);
         QVERIFY(m_services->prompts.shown.first().text.startsWith("The game could not write WORLD.CAT."));
-        QVERIFY(!QFile::exists("WORLD.CAT"));
+        QVERIFY(!QFile::exists(m_cwd->filePath("WORLD.CAT")));
         // The editor stays usable: the text is still there to try again.
         QCOMPARE(textEntry()->text(), QString("apple"));
     }
@@ -409,10 +409,10 @@ void PhraseEditorDialogTest::catalogsOpensSetupAndRelists()
     };
     button(PhraseEditorNames::CatalogsButton)->click();
     QCOMPARE(m_services->modals, QStringList{NewCatalogNames::Dialog});
-    QCOMPARE(readBytes("NEW_ONES.CAT").size(), 189);
+    QCOMPARE(readBytes(m_cwd->filePath("NEW_ONES.CAT")).size(), 189);
     QCOMPARE(items(PhraseEditorNames::CatalogList), (QStringList{stored("Alpha"), stored("New Ones"), stored("The World")}));
     // Listed again from CatalogIndex: the new file now stands at that place.
-    QCOMPARE(state().catalogPath, QDir::current().filePath("NEW_ONES.CAT"));
+    QCOMPARE(state().catalogPath, QDir(m_cwd->path()).filePath("NEW_ONES.CAT"));
 }
 
 void PhraseEditorDialogTest::printsHeaderAndNumberedLines()
@@ -420,14 +420,14 @@ void PhraseEditorDialogTest::printsHeaderAndNumberedLines()
     open();
     textEntry()->setText("> FILE");
     button(PhraseEditorNames::PrintButton)->click();
-    QStringList expected{" File Name: " + QDir::current().filePath("WORLD.CAT"), "", " Catalog: The World", "",
+    QStringList expected{" File Name: " + QDir(m_cwd->path()).filePath("WORLD.CAT"), "", " Catalog: The World", "",
                          " Category: " + stored("Animals"), ""};
     for (int k = 0; k < SortedAnimals.size(); ++k)
         expected << QString(" %1 ").arg(k + 1) + SortedAnimals[k];
     QCOMPARE(m_services->printer.printed, QList<QStringList>{expected});
     QVERIFY(m_services->prompts.shown.isEmpty());
     QVERIFY(textEntry()->text().isEmpty());
-    QVERIFY(!QFile::exists("Tempered.TXT"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("Tempered.TXT")));
 }
 
 void PhraseEditorDialogTest::noPrinterSavesPdf_data()
@@ -444,7 +444,7 @@ void PhraseEditorDialogTest::noPrinterSavesPdf()
     m_services->printer.pdfWritable = pdfWritable;
     open(1, 3);
     button(PhraseEditorNames::PrintButton)->click();
-    const QString pdf = QDir::current().filePath("WORLD-3.pdf");
+    const QString pdf = QDir(m_cwd->path()).filePath("WORLD-3.pdf");
     QCOMPARE(m_services->printer.savedPdfs.size(), pdfWritable ? 1 : 0);
     if (pdfWritable) {
         QCOMPARE(m_services->printer.savedPdfs.first().first, pdf);
@@ -468,7 +468,7 @@ void PhraseEditorDialogTest::exportAppendsSortedList()
     QVERIFY(textEntry()->text().isEmpty());
     textEntry()->setText(">FILE");
     button(PhraseEditorNames::PrintButton)->click();
-    QCOMPARE(readBytes("Tempered.TXT"), run + run);
+    QCOMPARE(readBytes(m_cwd->filePath("Tempered.TXT")), run + run);
     QVERIFY(m_services->printer.printed.isEmpty());
     QVERIFY(m_services->prompts.shown.isEmpty());
 }
@@ -479,7 +479,7 @@ void PhraseEditorDialogTest::emptyListPrintsNothing()
     textEntry()->setText(">FILE");
     button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(textEntry()->text(), QString(">FILE"));
-    QVERIFY(!QFile::exists("Tempered.TXT"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("Tempered.TXT")));
     textEntry()->setText("print");
     button(PhraseEditorNames::PrintButton)->click();
     QVERIFY(m_services->printer.printed.isEmpty());
@@ -489,13 +489,13 @@ void PhraseEditorDialogTest::emptyListPrintsNothing()
 void PhraseEditorDialogTest::failedExportSaysSo()
 {
     // A folder in the export file's place: it cannot be opened for appending.
-    QVERIFY(QDir().mkdir("Tempered.TXT"));
+    QVERIFY(QDir(m_cwd->path()).mkdir("Tempered.TXT"));
     open();
     textEntry()->setText(">FILE");
     button(PhraseEditorNames::PrintButton)->click();
     QCOMPARE(m_services->prompts.shown.size(), 1);
     QVERIFY(m_services->prompts.shown.first().text.startsWith("The list could not be written to Tempered.TXT."));
-    QVERIFY(QFileInfo("Tempered.TXT").isDir());
+    QVERIFY(QFileInfo(m_cwd->filePath("Tempered.TXT")).isDir());
     // The editor goes on as after any export.
     QVERIFY(textEntry()->text().isEmpty());
     QCOMPARE(items(PhraseEditorNames::PhraseList), SortedAnimals);
@@ -528,11 +528,11 @@ void PhraseEditorDialogTest::refusesTextBeyondOneByte()
     QFETCH(QString, button);
     open();
     choosePhrase(1);  // "apple"
-    const QByteArray before = readBytes("WORLD.CAT");
+    const QByteArray before = readBytes(m_cwd->filePath("WORLD.CAT"));
     const QString typed = QString::fromUtf8("\u20acuro \u03a9mega");
     textEntry()->setText(typed);
     m_dialog->findChild<QPushButton *>(button)->click();
-    QCOMPARE(readBytes("WORLD.CAT"), before);
+    QCOMPARE(readBytes(m_cwd->filePath("WORLD.CAT")), before);
     QCOMPARE(m_services->prompts.texts(),
              QStringList{refusedTextMessage("phrase", typed, "a catalog")});
     QVERIFY(m_services->prompts.texts().first().endsWith(QString::fromUtf8("without \u20ac \u03a9.")));
@@ -543,7 +543,7 @@ void PhraseEditorDialogTest::refusesTextBeyondOneByte()
     textEntry()->setText(QString::fromUtf8("caf\u00e9"));
     m_dialog->findChild<QPushButton *>(button)->click();
     QVERIFY(m_services->prompts.shown.isEmpty());
-    QVERIFY(readBytes("WORLD.CAT").contains(catalogRecordBytes(8, "caf\xe9")));
+    QVERIFY(readBytes(m_cwd->filePath("WORLD.CAT")).contains(catalogRecordBytes(8, "caf\xe9")));
 }
 
 void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
@@ -551,7 +551,7 @@ void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
     open(0, 1);
     QVERIFY(m_services->prompts.shown.isEmpty());
     // A catalog that went after it was listed cannot be read when chosen.
-    QVERIFY(QFile::remove("WORLD.CAT"));
+    QVERIFY(QFile::remove(m_cwd->filePath("WORLD.CAT")));
     list(PhraseEditorNames::CatalogList)->setCurrentRow(1);
     QCOMPARE(m_services->prompts.shown.size(), 1);
     QVERIFY(m_services->prompts.texts().first().startsWith("The game could not read WORLD.CAT."));
@@ -564,13 +564,13 @@ void PhraseEditorDialogTest::unreadableCatalogSaysSoOnce()
     list(PhraseEditorNames::CategoryList)->setCurrentRow(1);
     QCOMPARE(items(PhraseEditorNames::PhraseList), QStringList{stored("Beta")});
     QVERIFY(m_services->prompts.shown.isEmpty());
-    QVERIFY(!QFile::exists("WORLD.CAT"));
+    QVERIFY(!QFile::exists(m_cwd->filePath("WORLD.CAT")));
 }
 
 void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
 {
     // A folder in the settings file's place: the category cannot be kept.
-    QVERIFY(QDir().mkdir("Quibbet.CFG"));
+    QVERIFY(QDir(m_cwd->path()).mkdir("Quibbet.CFG"));
     open(1, 2);
     const FileResult refused = m_game->storeCategory(2);
     QVERIFY(!refused);

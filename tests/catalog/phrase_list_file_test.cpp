@@ -4,7 +4,7 @@
 #include "platform/game_folder.h"
 
 #include "peak_memory.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QBuffer>
@@ -52,14 +52,10 @@ QByteArray recordsOf(const QByteArray &bytes, std::initializer_list<int> numbers
     return out;
 }
 
-GameFolder here()
-{
-    return GameFolder(QDir::currentPath());
-}
 
-QStringList filesHere()
+QStringList filesIn(const TempPlayFolder &folder)
 {
-    return QDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QByteArray exportLine(const QByteArray &text)
@@ -96,7 +92,7 @@ class PhraseListFileTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_cwd = std::make_unique<TempCwd>(); }
+    void init() { m_cwd = std::make_unique<TempPlayFolder>(); }
     void cleanup() { m_cwd.reset(); }
     void deleteOfABigCatalogStaysSmall();
     void appendWritesOneRecordBehindTheLast();
@@ -120,7 +116,7 @@ private Q_SLOTS:
     void failedReplacementsKeepTheFile();
 
 private:
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
 };
 
 void PhraseListFileTest::deleteOfABigCatalogStaysSmall()
@@ -129,25 +125,25 @@ void PhraseListFileTest::deleteOfABigCatalogStaysSmall()
     // streams through, it never holds the catalog in memory.
     constexpr qint64 Records = 64 * 1024 * 1024 / 27;
     {
-        QFile file("W.CAT");
+        QFile file(m_cwd->filePath("W.CAT"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(fixture()) > 0);
         QVERIFY(file.resize(Records * 27));
         QVERIFY(file.seek(file.size()));
         QVERIFY(file.write(record(8, "Cat") + record(9, "Last")) > 0);
     }
-    const qint64 size = QFileInfo("W.CAT").size();
+    const qint64 size = QFileInfo(m_cwd->filePath("W.CAT")).size();
     QVERIFY(PeakMemory::reset());
     const qint64 before = PeakMemory::kilobytes();
     qint64 dropped = 0;
-    const FileResult deleted = PhraseListFile::deletePhrase(here(), "W.CAT", 1, "Cat", dropped);
+    const FileResult deleted = PhraseListFile::deletePhrase(m_cwd->folder(), "W.CAT", 1, "Cat", dropped);
     const qint64 grown = PeakMemory::kilobytes() - before;
     QVERIFY2(deleted.ok(), qPrintable(deleted.problem));
     QCOMPARE(dropped, qint64(3));
-    QCOMPARE(QFileInfo("W.CAT").size(), size - 3 * 27);
+    QCOMPARE(QFileInfo(m_cwd->filePath("W.CAT")).size(), size - 3 * 27);
     QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the delete took %1 kB more").arg(grown)));
     CatalogFile::StoredTexts phrases;
-    QVERIFY(CatalogFile::readCategory(here(), "W.CAT", 2, 1, phrases));
+    QVERIFY(CatalogFile::readCategory(m_cwd->folder(), "W.CAT", 2, 1, phrases));
     QCOMPARE(phrases.size(), 2);
     QCOMPARE(phrases.text(1), QString("Last").leftJustified(25));
 }
@@ -155,9 +151,9 @@ void PhraseListFileTest::deleteOfABigCatalogStaysSmall()
 void PhraseListFileTest::appendWritesOneRecordBehindTheLast()
 {
     // A trailing partial record is left where it is; the new one follows the last whole record.
-    writeBytes("W.CAT", fixture() + "xyz");
-    QVERIFY(CatalogFile::appendPhrase(here(), "W.CAT", 3, "  Owl mixed Case"));
-    QCOMPARE(readBytes("W.CAT"), fixture() + record(10, "  Owl mixed Case"));
+    writeBytes(m_cwd->filePath("W.CAT"), fixture() + "xyz");
+    QVERIFY(CatalogFile::appendPhrase(m_cwd->folder(), "W.CAT", 3, "  Owl mixed Case"));
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), fixture() + record(10, "  Owl mixed Case"));
 }
 
 void PhraseListFileTest::updateChangesFirstMatchOnly_data()
@@ -179,16 +175,16 @@ void PhraseListFileTest::updateChangesFirstMatchOnly()
     QFETCH(int, category);
     QFETCH(QString, held);
     QFETCH(int, changedRecord);
-    writeBytes("W.CAT", fixture());
+    writeBytes(m_cwd->filePath("W.CAT"), fixture());
     qint64 changed = -1;
-    const FileResult updated = PhraseListFile::updatePhrase(here(), "W.CAT", category, held, " New one", changed);
+    const FileResult updated = PhraseListFile::updatePhrase(m_cwd->folder(), "W.CAT", category, held, " New one", changed);
     QVERIFY(updated.ok());
     QCOMPARE(updated.file, QStringLiteral("W.CAT"));
     QCOMPARE(changed, qint64(changedRecord));
     QByteArray expected = fixture();
     if (changedRecord > 0)
         expected.replace((changedRecord - 1) * 27 + 2, 25, QByteArray(" New one").leftJustified(25));
-    QCOMPARE(readBytes("W.CAT"), expected);
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), expected);
 }
 
 void PhraseListFileTest::deleteDropsEveryMatch_data()
@@ -212,74 +208,74 @@ void PhraseListFileTest::deleteDropsEveryMatch()
     QFETCH(QString, held);
     QFETCH(int, dropped);
     QFETCH(QByteArray, expected);
-    writeBytes("W.CAT", fixture());
+    writeBytes(m_cwd->filePath("W.CAT"), fixture());
     qint64 count = -1;
-    QVERIFY(PhraseListFile::deletePhrase(here(), "W.CAT", category, held, count));
+    QVERIFY(PhraseListFile::deletePhrase(m_cwd->folder(), "W.CAT", category, held, count));
     QCOMPARE(count, qint64(dropped));
-    QCOMPARE(readBytes("W.CAT"), expected);
-    QCOMPARE(filesHere(), QStringList{"W.CAT"});
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), expected);
+    QCOMPARE(filesIn(*m_cwd), QStringList{"W.CAT"});
 }
 
 void PhraseListFileTest::deleteWithoutMatchLeavesFileAlone()
 {
-    writeBytes("W.CAT", fixture() + "xyz");
-    const QDateTime written = QFileInfo("W.CAT").lastModified();
+    writeBytes(m_cwd->filePath("W.CAT"), fixture() + "xyz");
+    const QDateTime written = QFileInfo(m_cwd->filePath("W.CAT")).lastModified();
     qint64 dropped = -1;
-    QVERIFY(PhraseListFile::deletePhrase(here(), "W.CAT", 1, "cat", dropped));
+    QVERIFY(PhraseListFile::deletePhrase(m_cwd->folder(), "W.CAT", 1, "cat", dropped));
     QCOMPARE(dropped, qint64(0));
-    QCOMPARE(readBytes("W.CAT"), fixture() + "xyz");
-    QCOMPARE(QFileInfo("W.CAT").lastModified(), written);
-    QCOMPARE(filesHere(), QStringList{"W.CAT"});
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), fixture() + "xyz");
+    QCOMPARE(QFileInfo(m_cwd->filePath("W.CAT")).lastModified(), written);
+    QCOMPARE(filesIn(*m_cwd), QStringList{"W.CAT"});
 }
 
 void PhraseListFileTest::newCatalogIsSevenRecords()
 {
-    QVERIFY(CatalogFile::writeHeader(here(), "W.CAT", "  The World ",
+    QVERIFY(CatalogFile::writeHeader(m_cwd->folder(), "W.CAT", "  The World ",
                                      {"Animals", " Plants", "Places ", "Food", "Sports", "Music"}));
-    QCOMPARE(readBytes("W.CAT"), header());
-    QCOMPARE(readBytes("W.CAT").size(), 189);
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), header());
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")).size(), 189);
 }
 
 void PhraseListFileTest::headerRewriteKeepsPhrases()
 {
-    writeBytes("W.CAT", fixture() + "xyz");
+    writeBytes(m_cwd->filePath("W.CAT"), fixture() + "xyz");
     const QString longTitle = "A title that runs past the end";
-    QVERIFY(CatalogFile::writeHeader(here(), "W.CAT", longTitle,
+    QVERIFY(CatalogFile::writeHeader(m_cwd->folder(), "W.CAT", longTitle,
                                      {"Beasts", "Plants", "Places", "Food", "Sports", "Music"}));
     QByteArray expected = fixture() + "xyz";
     expected.replace(0, 27, record(1, "A title that runs past th"));
     expected.replace(27, 27, record(2, "Beasts"));
-    QCOMPARE(readBytes("W.CAT"), expected);
+    QCOMPARE(readBytes(m_cwd->filePath("W.CAT")), expected);
 }
 
 void PhraseListFileTest::exportAppendsAndNeverTruncates()
 {
-    writeBytes("Tempered.TXT", "earlier\r\nno line end");
+    writeBytes(m_cwd->filePath("Tempered.TXT"), "earlier\r\nno line end");
     const QStringList phrases{QString("ant").leftJustified(25), QString(" Bee").leftJustified(25)};
-    QVERIFY(PhraseListFile::exportPhrases(here(), phrases));
-    const FileResult again = PhraseListFile::exportPhrases(here(), phrases);
+    QVERIFY(PhraseListFile::exportPhrases(m_cwd->folder(), phrases));
+    const FileResult again = PhraseListFile::exportPhrases(m_cwd->folder(), phrases);
     QVERIFY(again.ok());
     QCOMPARE(again.file, QStringLiteral("Tempered.TXT"));
     const QByteArray run = exportLine("ant") + exportLine(" Bee");
-    QCOMPARE(readBytes("Tempered.TXT"), "earlier\r\nno line end" + run + run);
-    QCOMPARE(filesHere(), QStringList{"Tempered.TXT"});
+    QCOMPARE(readBytes(m_cwd->filePath("Tempered.TXT")), "earlier\r\nno line end" + run + run);
+    QCOMPARE(filesIn(*m_cwd), QStringList{"Tempered.TXT"});
     // A new export file is made when there is none.
-    QVERIFY(QFile::remove("Tempered.TXT"));
-    QVERIFY(PhraseListFile::exportPhrases(here(), phrases));
-    QCOMPARE(readBytes("Tempered.TXT"), run);
+    QVERIFY(QFile::remove(m_cwd->filePath("Tempered.TXT")));
+    QVERIFY(PhraseListFile::exportPhrases(m_cwd->folder(), phrases));
+    QCOMPARE(readBytes(m_cwd->filePath("Tempered.TXT")), run);
 }
 
 void PhraseListFileTest::missingCatalogIsNotCreated()
 {
-    const FileResult added = CatalogFile::appendPhrase(here(), "GONE.CAT", 1, "Cat");
+    const FileResult added = CatalogFile::appendPhrase(m_cwd->folder(), "GONE.CAT", 1, "Cat");
     QVERIFY(!added.ok());
     QVERIFY(!added.problem.isEmpty());
     qint64 count = -1;
-    QVERIFY(!PhraseListFile::updatePhrase(here(), "GONE.CAT", 1, "Cat", "Dog", count));
+    QVERIFY(!PhraseListFile::updatePhrase(m_cwd->folder(), "GONE.CAT", 1, "Cat", "Dog", count));
     QCOMPARE(count, qint64(0));
-    QVERIFY(!PhraseListFile::deletePhrase(here(), "GONE.CAT", 1, "Cat", count));
+    QVERIFY(!PhraseListFile::deletePhrase(m_cwd->folder(), "GONE.CAT", 1, "Cat", count));
     QCOMPARE(count, qint64(0));
-    QVERIFY(filesHere().isEmpty());
+    QVERIFY(filesIn(*m_cwd).isEmpty());
 }
 
 void PhraseListFileTest::exportNeverWritesOutOfTheFolder()
@@ -290,15 +286,15 @@ void PhraseListFileTest::exportNeverWritesOutOfTheFolder()
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(".profile");
     writeBytes(outside, "echo hello\n");
-    QVERIFY(QFile::link(outside, "Tempered.TXT"));
-    const FileResult exported = PhraseListFile::exportPhrases(here(), {"ant", "bee"});
+    QVERIFY(QFile::link(outside, m_cwd->filePath("Tempered.TXT")));
+    const FileResult exported = PhraseListFile::exportPhrases(m_cwd->folder(), {"ant", "bee"});
     QVERIFY(!exported.ok());
     QCOMPARE(exported.file, QStringLiteral("Tempered.TXT"));
     QCOMPARE(exported.fault, FileFault::OutsideFolder);
     QCOMPARE(readBytes(outside), QByteArray("echo hello\n"));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".profile"});
-    QVERIFY(QFileInfo("Tempered.TXT").isSymLink());
-    QCOMPARE(filesHere(), QStringList{"Tempered.TXT"});
+    QVERIFY(QFileInfo(m_cwd->filePath("Tempered.TXT")).isSymLink());
+    QCOMPARE(filesIn(*m_cwd), QStringList{"Tempered.TXT"});
 }
 
 void PhraseListFileTest::exportRefusesWhatIsNoFile_data()
@@ -312,19 +308,19 @@ void PhraseListFileTest::exportRefusesWhatIsNoFile()
 {
     QFETCH(bool, throughLink);
     if (throughLink) {
-        QCOMPARE(::mkfifo("pipe", 0600), 0);
-        QVERIFY(QFile::link(m_cwd->filePath("pipe"), "Tempered.TXT"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_cwd->filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(m_cwd->filePath("pipe"), m_cwd->filePath("Tempered.TXT")));
     } else {
-        QCOMPARE(::mkfifo("Tempered.TXT", 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(m_cwd->filePath("Tempered.TXT")).constData(), 0600), 0);
     }
     // Nobody writes to the pipe: an open that waited would never return.
     ::alarm(20);
-    const FileResult exported = PhraseListFile::exportPhrases(here(), {"ant", "bee"});
+    const FileResult exported = PhraseListFile::exportPhrases(m_cwd->folder(), {"ant", "bee"});
     ::alarm(0);
     QVERIFY(!exported.ok());
     QCOMPARE(exported.file, QStringLiteral("Tempered.TXT"));
     QVERIFY(!exported.problem.isEmpty());
-    QVERIFY(!QFileInfo("Tempered.TXT").isFile());
+    QVERIFY(!QFileInfo(m_cwd->filePath("Tempered.TXT")).isFile());
 }
 
 void PhraseListFileTest::killedHalfWayLeavesTheFileWhole_data()
@@ -354,7 +350,7 @@ void PhraseListFileTest::killedHalfWayLeavesTheFileWhole()
     QFETCH(QByteArray, original);
     QFETCH(int, lines);
     QFETCH(qint64, limit);
-    writeBytes(file, original);
+    writeBytes(m_cwd->filePath(file), original);
     QStringList phrases;
     for (int n = 0; n < lines; ++n)
         phrases.append(QStringLiteral("Phrase %1").arg(n));
@@ -362,22 +358,24 @@ void PhraseListFileTest::killedHalfWayLeavesTheFileWhole()
     // Once written in place, a kill here left a cut line behind the old ones.
     QVERIFY(killedWhileWriting(limit, [&] {
         qint64 dropped = 0;
+        // The child is killed before it could answer.
         if (writer == u"export")
-            PhraseListFile::exportPhrases(here(), phrases);
+            static_cast<void>(PhraseListFile::exportPhrases(m_cwd->folder(), phrases));
         else
-            PhraseListFile::deletePhrase(here(), file, 1, "Cat", dropped);
+            static_cast<void>(PhraseListFile::deletePhrase(m_cwd->folder(), file, 1, "Cat", dropped));
     }));
-    QCOMPARE(readBytes(file), original);
+    QCOMPARE(readBytes(m_cwd->filePath(file)), original);
     // Whatever the killed replacement left beside the file (a named
     // temporary file, where the system cannot make an unnamed one) goes when
     // the game next starts, and nothing else does.
     {
-        FolderLock lock(here());
+        const GameFolder folder = m_cwd->folder();
+        FolderLock lock(folder);
         QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
-        here().cleanLeftovers(lock);
+        folder.cleanLeftovers(lock);
     }
-    QCOMPARE(filesHere(), QStringList{file});
-    QCOMPARE(readBytes(file), original);
+    QCOMPARE(filesIn(*m_cwd), QStringList{file});
+    QCOMPARE(readBytes(m_cwd->filePath(file)), original);
 }
 
 void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords_data()
@@ -395,7 +393,7 @@ void PhraseListFileTest::failedInPlaceWritesKeepWholeRecords()
     QFETCH(QString, writer);
     QFETCH(QByteArray, original);
     bool silentFailure = false;
-    checkWriteFailures("W.CAT", original, 27, [&](QFile &device) {
+    checkWriteFailures(m_cwd->filePath("W.CAT"), original, 27, [&](QFile &device) {
         FileResult result;
         if (writer == u"add") {
             result = CatalogFile::appendPhrase(device, 2, " Added");
@@ -433,15 +431,15 @@ void PhraseListFileTest::failedReplacementsKeepTheFile()
     QFETCH(QString, writer);
     QFETCH(QString, file);
     QFETCH(QByteArray, original);
-    checkReplaceFailures(file, original, [&](QString &reason) {
+    checkReplaceFailures(m_cwd->filePath(file), original, [&](QString &reason) {
         FileResult result;
         if (writer == u"delete") {
             qint64 dropped = 0;
-            result = PhraseListFile::deletePhrase(here(), file, 1, "Cat", dropped);
+            result = PhraseListFile::deletePhrase(m_cwd->folder(), file, 1, "Cat", dropped);
         } else if (writer == u"header") {
-            result = CatalogFile::writeHeader(here(), file, "New title", {"A", "B", "C", "D", "E", "F"});
+            result = CatalogFile::writeHeader(m_cwd->folder(), file, "New title", {"A", "B", "C", "D", "E", "F"});
         } else {
-            result = PhraseListFile::exportPhrases(here(), {"Ant", " Bee"});
+            result = PhraseListFile::exportPhrases(m_cwd->folder(), {"Ant", " Bee"});
         }
         reason = result.problem;
         return result.ok();

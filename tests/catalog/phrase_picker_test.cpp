@@ -5,7 +5,7 @@
 #include "platform/game_folder.h"
 
 #include "fakes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QSet>
@@ -32,10 +32,6 @@ QStringList numbered(int n)
     return list;
 }
 
-GameFolder here()
-{
-    return GameFolder(QDir::currentPath());
-}
 
 } // namespace
 
@@ -126,19 +122,19 @@ void PhrasePickerTest::draw()
     QFETCH(int, count);
     QFETCH(QStringList, expectedHistory);
 
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
-    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
-    QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 3, "Other category"));
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "T.CAT", "Test", Names));
+    QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "T.CAT", 3, "Other category"));
     for (const QString &c : candidates)
-        QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 4, c));
+        QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "T.CAT", 4, c));
     for (int k = 0; k < history.size(); ++k)
         state.usedPhrases[k].store(history[k]);
     state.usedPhraseCount = static_cast<int>(history.size());
 
     PhrasePicker picker;
-    QVERIFY(picker.readCategory(here(), "T.CAT", 4));
+    QVERIFY(picker.readCategory(cwd.folder(), "T.CAT", 4));
     QCOMPARE(picker.count(), candidates.size());
     ScriptedRandom random(script);
     QCOMPARE(picker.draw(state, random), position);
@@ -158,19 +154,19 @@ void PhrasePickerTest::draw()
 
 void PhrasePickerTest::picksRoundAfterRoundWithoutRepeats()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
-    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "T.CAT", "Test", Names));
     for (int n = 1; n <= 100; ++n)
-        QVERIFY(CatalogFile::appendPhrase(here(), "T.CAT", 1, QStringLiteral("Phrase %1").arg(n)));
+        QVERIFY(CatalogFile::appendPhrase(cwd.folder(), "T.CAT", 1, QStringLiteral("Phrase %1").arg(n)));
 
     // With the real generator, re-seeded from the clock before every draw,
     // half a category is played without a repeat: a generator that gave the
     // same draw after each seeding would run into the history every time.
     ClockSeededRandom random;
     PhrasePicker picker;
-    QVERIFY(picker.readCategory(here(), "T.CAT", 1));
+    QVERIFY(picker.readCategory(cwd.folder(), "T.CAT", 1));
     QSet<QString> seen;
     for (int round = 0; round < 50; ++round) {
         QVERIFY(picker.draw(state, random) >= 0);
@@ -182,20 +178,20 @@ void PhrasePickerTest::picksRoundAfterRoundWithoutRepeats()
 
 void PhrasePickerTest::emptyCategoryChangesNothing()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     state.currentPhrase.store("Before");
-    QVERIFY(CatalogFile::writeHeader(here(), "T.CAT", "Test", Names));
+    QVERIFY(CatalogFile::writeHeader(cwd.folder(), "T.CAT", "Test", Names));
     PhrasePicker picker;
-    QVERIFY(picker.readCategory(here(), "T.CAT", 2));
+    QVERIFY(picker.readCategory(cwd.folder(), "T.CAT", 2));
     ScriptedRandom random;
     QCOMPARE(picker.draw(state, random), -1);
     QCOMPARE(random.seeds, 0);
     QCOMPARE(state.currentPhrase.trimmed(), QStringLiteral("Before"));
     QCOMPARE(state.usedPhraseCount, 0);
 
-    const FileResult missing = picker.readCategory(here(), "MISSING.CAT", 2);
+    const FileResult missing = picker.readCategory(cwd.folder(), "MISSING.CAT", 2);
     QVERIFY(!missing.ok());
     QCOMPARE(missing.file, QStringLiteral("MISSING.CAT"));
     QCOMPARE(picker.count(), 0);

@@ -11,7 +11,7 @@
 #include "fake_prompts.h"
 #include "fakes.h"
 #include "named_controls.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +67,7 @@ private:
 
     GameState &state() { return GameProbe::state(*m_game); }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     FakePrompts m_prompts;
     FakeSoundPlayer m_sound;
     ScriptedRandom m_random;
@@ -80,8 +80,8 @@ private:
 
 void StylerDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
-    m_folder = std::make_unique<GameFolder>(QDir::currentPath());
+    m_cwd = std::make_unique<TempPlayFolder>();
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
     QObject::connect(m_game.get(), &Game::phraseLaidOut, m_game.get(),
                      [this] { m_laidOut.append(state().currentPhrase.text()); });
@@ -90,10 +90,10 @@ void StylerDialogTest::init()
     m_laidOut.clear();
     m_mainWindow.setGeometry(100, 100, 631, 428);
     // "b.CAT" sorts after "a.cat": file-name order, not title order.
-    makeCatalog("b.CAT", "Zoo Catalog",
+    makeCatalog(m_cwd->filePath("b.CAT"), "Zoo Catalog",
                 {"Mammals", "Birds", "Fish", "Insects", "Reptiles", "Exactly twenty-five chars"},
                 {{1, "Lion"}, {2, "Robin"}, {1, "Tiger"}, {6, "Stag Beetle"}});
-    makeCatalog("a.cat", "  Food  ",
+    makeCatalog(m_cwd->filePath("a.cat"), "  Food  ",
                 {"Fruit", "Vegetables", "Nothing here", "Bread", "Cheese", "Drinks"},
                 {{1, "Apple"}, {2, "Carrot"}, {1, "Banana"}, {6, "Cocoa"}});
 }
@@ -166,7 +166,7 @@ void StylerDialogTest::creationChoosesFirstCatalog()
     QCOMPARE(list2()->item(0)->text(), stored("  Food  "));  // as stored
     QCOMPARE(list2()->item(1)->text(), stored("Zoo Catalog"));
     QCOMPARE(list2()->currentRow(), 0);
-    QCOMPARE(state().catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(state().catalogPath, m_cwd->path() + "/a.cat");
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(option(k)->isChecked(), k == checked);
     // After creation the captions and the title are trimmed.
@@ -282,7 +282,7 @@ void StylerDialogTest::cancelAfterNewSelectionKeepsItsPath()
 
     dialog.show();
     list2()->setCurrentRow(1);
-    QCOMPARE(state().catalogPath, QDir::currentPath() + "/b.CAT");
+    QCOMPARE(state().catalogPath, m_cwd->path() + "/b.CAT");
     button(StylerNames::CancelButton)->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(state().catalogTitle.text(), stored("Food"));
@@ -304,9 +304,9 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     StylerDialog &dialog = create();
     // A catalog made after creation is not listed, but the editor may point
     // CatalogPath at it.
-    makeCatalog("c.CAT", "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
+    makeCatalog(m_cwd->filePath("c.CAT"), "Editor's", {"E1", "E2", "E3", "E4", "E5", "E6"},
                 {{1, "From the editor"}});
-    state().catalogPath = QDir::currentPath() + "/c.CAT";
+    state().catalogPath = m_cwd->path() + "/c.CAT";
     dialog.pickPhrase();
 
     QCOMPARE(list2()->count(), 2);
@@ -318,13 +318,13 @@ void StylerDialogTest::pickReadsTheEditorsCatalog()
     dialog.show();
     const QRect rect = list2()->visualItemRect(list2()->item(0));
     QTest::mouseClick(list2()->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(state().catalogPath, QDir::currentPath() + "/a.cat");
+    QCOMPARE(state().catalogPath, m_cwd->path() + "/a.cat");
 }
 
 void StylerDialogTest::noCatalogsAtAll()
 {
-    QVERIFY(QFile::remove("a.cat"));
-    QVERIFY(QFile::remove("b.CAT"));
+    QVERIFY(QFile::remove(m_cwd->filePath("a.cat")));
+    QVERIFY(QFile::remove(m_cwd->filePath("b.CAT")));
     StylerDialog &dialog = create();
     QCOMPARE(list2()->count(), 0);
     QVERIFY(option(1)->isChecked());
@@ -357,7 +357,7 @@ void StylerDialogTest::focusChoosesNoCatalog()
     // With CatalogIndex past the list no catalog is selected at creation, and
     // CatalogPath keeps the catalog the editor chose.
     state().catalogIndex = 5;
-    state().catalogPath = QDir::currentPath() + "/c.CAT";
+    state().catalogPath = m_cwd->path() + "/c.CAT";
     StylerDialog &dialog = create();
     QVERIFY(list2()->selectedItems().isEmpty());
     dialog.show();
@@ -366,7 +366,7 @@ void StylerDialogTest::focusChoosesNoCatalog()
     QTRY_COMPARE(QApplication::focusWidget(), list2());
     for (int key : keys)
         QTest::keyClick(list2(), static_cast<Qt::Key>(key));
-    QCOMPARE(state().catalogPath, QDir::currentPath() + chosenPath);
+    QCOMPARE(state().catalogPath, m_cwd->path() + chosenPath);
 }
 
 void StylerDialogTest::unreadableCatalogSaysWhy()
@@ -374,7 +374,7 @@ void StylerDialogTest::unreadableCatalogSaysWhy()
     StylerDialog &dialog = create();
     dialog.show();
     list2()->setCurrentRow(1);
-    QVERIFY(QFile::remove("b.CAT"));
+    QVERIFY(QFile::remove(m_cwd->filePath("b.CAT")));
     state().currentPhrase.store("Previous");
     button(StylerNames::OkButton)->click();
     // Not "no entries": the player is told the file could not be read.
@@ -399,7 +399,7 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     QCOMPARE(state().catalogIndex, 1);
     const QString chosenPath = state().catalogPath;
 
-    makeCatalog("0NEW.CAT", "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
+    makeCatalog(m_cwd->filePath("0NEW.CAT"), "Imported", {"Words", "", "", "", "", ""}, {{1, "Kettle"}});
     dialog.listCatalogsAgain();
 
     QCOMPARE(list2()->count(), 3);

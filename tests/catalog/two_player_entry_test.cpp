@@ -84,8 +84,6 @@ void TwoPlayerEntryTest::acceptSetsTheRoundAndKeepsACopy()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
     GameState state;
     state.folder = GameFolder(dir.path());
     const FileResult kept = TwoPlayerEntry::accept(state, QStringLiteral("  Caf\u00e9 Noir "), 6, QString());
@@ -93,20 +91,19 @@ void TwoPlayerEntryTest::acceptSetsTheRoundAndKeepsACopy()
     QCOMPARE(state.currentPhrase.bytes(), QByteArray("Caf\xe9 Noir").leftJustified(25));
     QCOMPARE(state.categoryCaption.text(), QStringLiteral("Potpourri").leftJustified(25));
     QCOMPARE(state.catalogTitle.text(), QStringLiteral("N/A in two player mode").leftJustified(25));
-    QFile copy(QStringLiteral("List.Dat"));
+    QFile copy(dir.filePath(QStringLiteral("List.Dat")));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), QByteArray("  Caf\xe9 Noir ").leftJustified(25));
     copy.close();
 
     // A "List.Dat" that cannot be written: the round is set all the same.
-    QVERIFY(QFile::remove(QStringLiteral("List.Dat")));
-    QVERIFY(QDir().mkdir(QStringLiteral("List.Dat")));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("List.Dat"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("List.Dat")));
     const FileResult failed = TwoPlayerEntry::accept(state, QStringLiteral("Rome"), 7, QStringLiteral("City"));
     QVERIFY(!failed.ok());
     QCOMPARE(failed.file, QStringLiteral("List.Dat"));
     QCOMPARE(state.currentPhrase.text(), QStringLiteral("Rome").leftJustified(25));
     QCOMPARE(state.categoryCaption.text(), QStringLiteral("City").leftJustified(25));
-    QDir::setCurrent(previous);
 }
 
 QTEST_GUILESS_MAIN(TwoPlayerEntryTest)

@@ -5,7 +5,7 @@
 #include "game/settings_files.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ QByteArray soundRecord(const QByteArray &text)
 // A game in a fresh temporary directory; start() runs its start-up.
 struct Started
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameFolder folder{cwd.path()};
     FakeSoundPlayer sound;
     ScriptedRandom random;
@@ -46,9 +46,9 @@ private Q_SLOTS:
     {
         Started g;
         g.start();
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(24, '\0'));
-        QVERIFY(QFile::exists(SoundFile::Name));
-        QCOMPARE(readBytes(SoundFile::Name).size(), 0);
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(24, '\0'));
+        QVERIFY(QFile::exists(g.cwd.filePath(SoundFile::Name)));
+        QCOMPARE(readBytes(g.cwd.filePath(SoundFile::Name)).size(), 0);
         QCOMPARE(g.settings.timer.seconds, 120);
         QCOMPARE(g.settings.timer.reset, TimerReset::NewPhrase);
         QVERIFY(!g.settings.soundOn);
@@ -69,9 +69,9 @@ private Q_SLOTS:
     {
         Started g;
         const QByteArray firstTwo = int16Bytes({1, 1, -7, 300});
-        writeBytes(SettingsFiles::ConfigFileName, firstTwo);
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), firstTwo);
         g.start();
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), firstTwo + QByteArray(16, '\0'));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)), firstTwo + QByteArray(16, '\0'));
         QVERIFY(g.settings.soundOn);
         QVERIFY(g.settings.twoPlayers);
     }
@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         Started g;
         // Record 3 holds 900 seconds: kept as it is until the timer dialog clamps it.
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 1, 0, 0, 900, 3, 1, 1, 1, 0, 99, 4}));
         g.start();
         QCOMPARE(g.settings.timer.seconds, 900);
         QCOMPARE(g.settings.timer.reset, TimerReset::AnyLetter);
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(qint16, stored);
         QFETCH(bool, flag);
         Started g;
-        writeBytes(SettingsFiles::ConfigFileName,
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName),
                    int16Bytes({stored, stored, 0, 0, stored, stored, 0, stored, stored, 0, 0, stored}));
         g.start();
         QCOMPARE(g.settings.soundOn, flag);
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QString, pop);
         QFETCH(QString, lose);
         Started g;
-        writeBytes(SoundFile::Name, file);
+        writeBytes(g.cwd.filePath(SoundFile::Name), file);
         g.start();
         QCOMPARE(g.settings.sounds[GameSound::Pop], pop);
         QCOMPARE(g.settings.sounds[GameSound::Lose], lose);
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void pictureNameComesFromRecordSix()
     {
         Started g;
-        writeBytes(SoundFile::Name, QByteArray(500, '\0') + soundRecord("  strip.bmp"));
+        writeBytes(g.cwd.filePath(SoundFile::Name), QByteArray(500, '\0') + soundRecord("  strip.bmp"));
         g.start();
         QCOMPARE(g.game.startupPicture(), QStringLiteral("strip.bmp"));
         // The stored strip stays the picture file, and every round's strip,
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         Started g;
         const QByteArray before = int16Bytes({0, 0, 7, 7, 45, 2, 0, 0, 0, 0, 5, 3});
-        writeBytes(SettingsFiles::ConfigFileName, before);
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), before);
         g.start();
         g.state.settings.showButtons = false;
         g.game.setSoundOn(true);
@@ -182,10 +182,10 @@ private Q_SLOTS:
         g.game.setKeepScore(true);
         QVERIFY(g.game.saveSetup());
         // Records 2, 3 and 6 keep their bytes; record 5 carries the timer flag too.
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName),
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)),
                  int16Bytes({1, 1, 7, 7, 45, 2, 0, 1, 1, 1, 5, 3}));
         // From an empty sound file: records 1 to 5 stay zero, record 6 is 100 blanks.
-        QCOMPARE(readBytes(SoundFile::Name), QByteArray(500, '\0') + QByteArray(100, ' '));
+        QCOMPARE(readBytes(g.cwd.filePath(SoundFile::Name)), QByteArray(500, '\0') + QByteArray(100, ' '));
 
         // The next start takes the sound names from records that were never
         // written: the defaults, and the built-in pictures.
@@ -205,7 +205,7 @@ private Q_SLOTS:
         g.start();
         g.game.setPictureFile(QStringLiteral("faces.bmp"));
         QVERIFY(g.game.saveSetup());
-        QCOMPARE(readBytes(SoundFile::Name).mid(500), soundRecord("faces.bmp"));
+        QCOMPARE(readBytes(g.cwd.filePath(SoundFile::Name)).mid(500), soundRecord("faces.bmp"));
     }
 
     void showButtonsFlipsOnEveryStartAndSave_data()
@@ -222,10 +222,10 @@ private Q_SLOTS:
         QFETCH(qint16, stored);
         QFETCH(qint16, saved);
         Started g;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, stored, 0}));
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 0, 0, stored, 0}));
         g.start();
         QVERIFY(g.game.saveSetup());
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(12, 2), int16Bytes({saved}));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)).mid(12, 2), int16Bytes({saved}));
     }
 
     void timerRecordGoesToRecordThree()
@@ -234,39 +234,39 @@ private Q_SLOTS:
         g.start();
         QVERIFY(g.game.setTimerSettings({45, TimerReset::CorrectLetter}));
         QCOMPARE(g.settings.timer, (TimerSettings{45, TimerReset::CorrectLetter}));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), QByteArray(8, '\0') + int16Bytes({45, 2}) + QByteArray(12, '\0'));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)), QByteArray(8, '\0') + int16Bytes({45, 2}) + QByteArray(12, '\0'));
         // The dialog offers no more than ten minutes.
         QVERIFY(g.game.setTimerSettings({900, TimerReset::AnyLetter}));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({600, 3}));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({600, 3}));
     }
 
     void timerDialogKeepsStoredSecondsInRange()
     {
         Started g;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 900, 2}));
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 900, 2}));
         g.start();
         QCOMPARE(g.settings.timer.seconds, 900);
         // Shown to the dialog: in range from then on, cancelled or not; the file keeps its value.
         QCOMPARE(g.game.timerSettingsForDialog(), (TimerSettings{600, TimerReset::CorrectLetter}));
         QCOMPARE(g.settings.timer.seconds, 600);
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName).mid(8, 4), int16Bytes({900, 2}));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)).mid(8, 4), int16Bytes({900, 2}));
     }
 
     void categoryRecordKeepsItsFirstInteger()
     {
         Started g;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 6}));
+        writeBytes(g.cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 6}));
         g.start();
         QVERIFY(g.game.storeCategory(2));
-        QCOMPARE(readBytes(SettingsFiles::ConfigFileName), int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 2}));
+        QCOMPARE(readBytes(g.cwd.filePath(SettingsFiles::ConfigFileName)), int16Bytes({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 2}));
     }
 
     void unopenableFilesGiveTheDefaults()
     {
         Started g;
         // A directory in the way makes both files impossible to open.
-        QDir().mkdir(SettingsFiles::ConfigFileName);
-        QDir().mkdir(SoundFile::Name);
+        QDir(g.cwd.path()).mkdir(SettingsFiles::ConfigFileName);
+        QDir(g.cwd.path()).mkdir(SoundFile::Name);
         g.start();
         QCOMPARE(g.settings.timer.seconds, 120);
         QCOMPARE(g.settings.sounds[GameSound::Pop], QStringLiteral("Pop.wav"));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(!g.game.storeCategory(2));
         // The settings apply for this game all the same.
         QCOMPARE(g.settings.timer.seconds, 45);
-        QDir().rmdir(SettingsFiles::ConfigFileName);
+        QDir(g.cwd.path()).rmdir(SettingsFiles::ConfigFileName);
         const FileResult picture = g.game.saveSetup();
         QVERIFY(!picture);
         QCOMPARE(picture.file, SoundFile::Name);
@@ -311,9 +311,9 @@ private Q_SLOTS:
         QFETCH(QString, writer);
         QFETCH(QString, file);
         QFETCH(QByteArray, original);
-        TempCwd cwd;
-        writeBytes(SettingsFiles::ConfigFileName, int16Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        writeBytes(SoundFile::Name, QByteArray());
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(SettingsFiles::ConfigFileName), int16Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        writeBytes(cwd.filePath(SoundFile::Name), QByteArray());
         Settings settings;
         settings.soundOn = false;
         settings.twoPlayers = true;
@@ -324,7 +324,7 @@ private Q_SLOTS:
         settings.pictureFile = QStringLiteral("Strip.bmp");
         const int length = file == SettingsFiles::ConfigFileName ? SettingsFiles::ConfigRecordLength
                                                                  : SoundFile::RecordLength;
-        checkWriteFailures(file, original, length, [&](QIODevice &device) {
+        checkWriteFailures(cwd.filePath(file), original, length, [&](QIODevice &device) {
             if (writer == u"complete")
                 return SettingsFiles::completeConfig(device);
             if (writer == u"timer")

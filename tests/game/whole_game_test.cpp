@@ -461,7 +461,10 @@ void WholeGameTest::printingAndExportingTheList()
     QCOMPARE(printout.notice, QStringLiteral("No printer could take the list.\rIt was saved as %1").arg(pdf));
     printer.pdfWritable = false;
     printout = editor.printList(QString(), printer);
-    QVERIFY(printout.notice.startsWith(QStringLiteral("No printer could take the list, and it could not be saved as %1.").arg(pdf)));
+    QVERIFY(!printout.failure.ok());
+    QVERIFY(printout.notice.isEmpty());
+    QVERIFY(fileFailureMessage(printout.failure, printout.action)
+                .startsWith(QStringLiteral("No printer could take the list, and it could not be saved as %1.").arg(pdf)));
     QVERIFY(printout.shown);
     QCOMPARE(editor.catalogs().phraseCount(), 2);
 

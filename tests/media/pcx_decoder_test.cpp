@@ -1,6 +1,6 @@
 #include "media/pcx_decoder.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QFile>
 #include <QImage>

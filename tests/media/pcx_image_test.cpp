@@ -1,6 +1,6 @@
 #include "media/pcx_image.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void pipesAndHugeFilesAreRefused()
     {
         QFETCH(QString, kind);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const QString path = cwd.filePath(QStringLiteral("Strip.pcx"));
         if (kind == "huge") {
             QFile file(path);

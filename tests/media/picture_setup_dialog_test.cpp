@@ -36,10 +36,10 @@ QLabel *quibbet(const GameFixture &f, int k)
     return f.find<QLabel>(quibbetName(k));
 }
 
-// A 47 x 61 strip written by netpbm (cells of 15 x 30), under the name given.
-void putStrip(const QString &name)
+// A 47 x 61 strip written by netpbm (cells of 15 x 30), at the path given.
+void putStrip(const QString &path)
 {
-    QVERIFY(QFile::copy(fixturePath(QStringLiteral("pcx/outside/pm_planes_few.pcx")), name));
+    QVERIFY(QFile::copy(fixturePath(QStringLiteral("pcx/outside/pm_planes_few.pcx")), path));
 }
 
 PictureStrip stripFrom(const QString &name)
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void okAfterThreeMissesChangesTheStandingQuibbets()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         playMisses(f, 3);
         f.onModal = [](QDialog &dialog) {
@@ -140,7 +140,7 @@ private Q_SLOTS:
         f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(f.modals, QStringList{PictureSetupNames::Dialog});
 
-        const PictureStrip strip = stripFrom(QStringLiteral("STRIP.PCX"));
+        const PictureStrip strip = stripFrom(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         for (int k = 0; k < 3; ++k)
             QVERIFY(quibbet(f, k)->pixmap().isNull());
         for (int k = 3; k < 6; ++k)
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void okAtOnceChangesNothingButEmptiesPictureFile()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         playMisses(f, 2);
         f.state.settings.pictureFile = QStringLiteral("EARLIER.BMP");
@@ -174,7 +174,7 @@ private Q_SLOTS:
     void cancelChangesNothing()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         f.state.settings.pictureFile = QStringLiteral("EARLIER.BMP");
         const QImage before = imageOf(quibbet(f, 0)->pixmap());
@@ -192,7 +192,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         for (const char *name : {"a.pcx", "B.BMP", "c.Bmp", "d.png", "e.pcx.txt"})
-            writeBytes(QString::fromLatin1(name), "x");
+            writeBytes(f.cwd.filePath(QString::fromLatin1(name)), "x");
         f.start();
         playMisses(f, 1);
         QuibbetPictures pictures;
@@ -219,9 +219,9 @@ private Q_SLOTS:
     void unreadableFileKeepsTheDialogAsItWas()
     {
         GameFixture f;
-        putStrip(QStringLiteral("GOOD.PCX"));
-        QVERIFY(QFile::copy(fixturePath(QStringLiteral("pcx/tiny/truncated.pcx")), QStringLiteral("HALF.PCX")));
-        writeBytes(QStringLiteral("NOISE.BMP"), "not a picture at all");
+        putStrip(f.cwd.filePath(QStringLiteral("GOOD.PCX")));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("pcx/tiny/truncated.pcx")), f.cwd.filePath(QStringLiteral("HALF.PCX"))));
+        writeBytes(f.cwd.filePath(QStringLiteral("NOISE.BMP")), "not a picture at all");
         f.start();
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("GOOD.PCX"));
@@ -232,7 +232,7 @@ private Q_SLOTS:
         f.window->findChild<QAction *>(MainWindowNames::ChangePicturesEntry)->trigger();
         QCOMPARE(f.prompts.shown.size(), 2);
         QVERIFY(f.prompts.shown.last().text.contains(QStringLiteral("NOISE.BMP")));
-        const PictureStrip good = stripFrom(QStringLiteral("GOOD.PCX"));
+        const PictureStrip good = stripFrom(f.cwd.filePath(QStringLiteral("GOOD.PCX")));
         QCOMPARE(imageOf(quibbet(f, 5)->pixmap()), imageOf(good.cell(5)));
         QCOMPARE(f.state.settings.pictureFile, QStringLiteral("GOOD.PCX"));
         checkNextRoundShows(f, good);
@@ -241,7 +241,7 @@ private Q_SLOTS:
     void defaultQuibbetsAfterAFile()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         f.onModal = [](QDialog &dialog) {
             selectFile(dialog, QStringLiteral("STRIP.PCX"));
@@ -269,8 +269,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, firstFile);
         GameFixture f;
-        writeBytes(QStringLiteral("A.BMP"), firstFile);
-        putStrip(QStringLiteral("B.PCX"));
+        writeBytes(f.cwd.filePath(QStringLiteral("A.BMP")), firstFile);
+        putStrip(f.cwd.filePath(QStringLiteral("B.PCX")));
         f.start();
         playMisses(f, 2);
         std::array<QImage, 6> before;
@@ -311,8 +311,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, goodFirst);
         GameFixture f;
-        writeBytes(QStringLiteral("NOTPIC.BMP"), "not a picture at all");
-        putStrip(QStringLiteral("STRIP.PCX"));
+        writeBytes(f.cwd.filePath(QStringLiteral("NOTPIC.BMP")), "not a picture at all");
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         QStringList selectedAfter;
         f.onModal = [&](QDialog &dialog) {
@@ -332,16 +332,16 @@ private Q_SLOTS:
         const QString shown = goodFirst ? QStringLiteral("STRIP.PCX") : QString();
         QCOMPARE(selectedAfter, shown.isEmpty() ? QStringList() : QStringList{shown});
         QCOMPARE(f.state.settings.pictureFile, shown);
-        checkNextRoundShows(f, goodFirst ? stripFrom(QStringLiteral("STRIP.PCX")) : builtInStrip());
+        checkNextRoundShows(f, goodFirst ? stripFrom(f.cwd.filePath(QStringLiteral("STRIP.PCX"))) : builtInStrip());
     }
 
     // After the built-in strip, a click on the file chosen before loads it again.
     void sameFileAgainAfterDefaultQuibbets()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
-        const PictureStrip strip = stripFrom(QStringLiteral("STRIP.PCX"));
+        const PictureStrip strip = stripFrom(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         bool builtInShown = false;
         f.onModal = [&](QDialog &dialog) {
             auto &setup = static_cast<PictureSetupDialog &>(dialog);
@@ -363,7 +363,7 @@ private Q_SLOTS:
     void theNextStartShowsWhatWasChosen()
     {
         GameFixture f;
-        putStrip(QStringLiteral("STRIP.PCX"));
+        putStrip(f.cwd.filePath(QStringLiteral("STRIP.PCX")));
         f.start();
         f.onModal = [](QDialog &dialog) {
             clickFile(dialog, QStringLiteral("STRIP.PCX"));
@@ -373,8 +373,7 @@ private Q_SLOTS:
         f.window->findChild<QAction *>(MainWindowNames::SaveSetupEntry)->trigger();
         QVERIFY(f.prompts.shown.isEmpty());
 
-        QTemporaryDir elsewhere;
-        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        // The next start finds it in the play folder, which is not the working folder.
         Game next(f.folder, f.fakes.sound, f.fakes.random);
         MainWindow window(next, f.fakes.services);
         window.load();

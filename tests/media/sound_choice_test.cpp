@@ -72,25 +72,22 @@ void SoundChoiceTest::storeWritesFourRecords()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
     SoundChoice choice;
     choice.select(GameSound::Win);
     choice.choose(QStringLiteral("/x"), QStringLiteral("Win.wav"));
     QVERIFY(choice.store(GameFolder(dir.path())).ok());
-    QFile file(QStringLiteral("Sound.CFG"));
+    QFile file(dir.filePath(QStringLiteral("Sound.CFG")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
     QCOMPARE(bytes.size(), 400);
     QCOMPARE(bytes.mid(200, 100), QByteArray("/x/Win.wav").leftJustified(100));
 
-    QVERIFY(QFile::remove(QStringLiteral("Sound.CFG")));
-    QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Sound.CFG"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Sound.CFG")));
     const FileResult failed = choice.store(GameFolder(dir.path()));
     QVERIFY(!failed.ok());
     QCOMPARE(failed.file, QStringLiteral("Sound.CFG"));
-    QDir::setCurrent(previous);
 }
 
 void SoundChoiceTest::noticeSaysWhatTheNextStartPlays_data()

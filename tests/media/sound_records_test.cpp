@@ -2,7 +2,7 @@
 #include "game/settings_files.h"
 #include "platform/fixed_text.h"
 #include "state/records.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QFile>
@@ -78,11 +78,11 @@ private Q_SLOTS:
         QFETCH(QStringList, chosen);
         QFETCH(QByteArray, after);
         QFETCH(QStringList, kept);
-        TempCwd cwd;
-        writeBytes(SoundFile::Name, before);
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(SoundFile::Name), before);
         QStringList held;
         QVERIFY(SoundRecords::write(cwd.folder(), chosen, &held));
-        QCOMPARE(readBytes(SoundFile::Name), after);
+        QCOMPARE(readBytes(cwd.filePath(SoundFile::Name)), after);
         QCOMPARE(held, kept);
     }
 
@@ -98,13 +98,14 @@ private Q_SLOTS:
     void nextStartReadsTheDefaultForANameThatDidNotFit()
     {
         QFETCH(int, unfit);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         QStringList chosen{"/s/a.wav", "/s/b.wav", "/s/c.wav", "/s/d.wav"};
         chosen[unfit] = QStringLiteral("/") + QString(120, u'x');
         QVERIFY(SoundRecords::write(cwd.folder(), chosen));
 
-        // Opened by the reader, as at start-up.
-        QFile file(cwd.filePath(SoundFile::Name));
+        // Opened as at start-up.
+        QFile file;
+        QVERIFY(cwd.folder().openForWriting(SoundFile::Name, FileKind::Settings, file).ok());
         SoundNames read;
         SettingsFiles::readSoundFile(file, read);
         for (GameSound sound : AllGameSounds) {
@@ -117,7 +118,7 @@ private Q_SLOTS:
     // play folder; one that links to a file inside it is written.
     void linksOutOfTheFolderAreRefused()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("precious"));
         writeBytes(outside, records(Stored));
@@ -144,9 +145,9 @@ private Q_SLOTS:
     void failedWritesKeepWholeRecords()
     {
         QFETCH(QByteArray, original);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const QStringList chosen{"New pop.wav", "New click.wav", "New win.wav", "New lose.wav"};
-        checkWriteFailures(SoundFile::Name, original, SoundFile::RecordLength,
+        checkWriteFailures(cwd.filePath(SoundFile::Name), original, SoundFile::RecordLength,
                            [&](QIODevice &device) { return SoundRecords::write(device, chosen); });
     }
 };

@@ -8,7 +8,7 @@
 #include "named_controls.h"
 #include "platform/panel3d.h"
 #include "state/game_state.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "test_services.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ QByteArray sixRecords()
 // A game in a fresh play folder; the dialog opens on `sounds`.
 struct Fixture
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameFolder folder{cwd.path()};
     TestServices fakes;
     Game game{folder, fakes.sound, fakes.random};
@@ -151,9 +151,9 @@ private Q_SLOTS:
     void fileListShowsWaveFilesInAnyCase()
     {
         Fixture f;
-        QDir().mkdir(QStringLiteral("sounds"));
+        QDir(f.cwd.path()).mkdir(QStringLiteral("sounds"));
         for (const char *name : {"sounds/POP.WAV", "sounds/click.wav", "sounds/notes.txt", "sounds/wave.wavx"})
-            writeBytes(QString::fromLatin1(name), "RIFF");
+            writeBytes(f.cwd.filePath(QString::fromLatin1(name)), "RIFF");
         auto dialog = f.open();
         auto *dirs = child<QListWidget>(*dialog, QString::fromLatin1(SoundSetupNames::FolderList));
         QCOMPARE(dirs->findItems(QStringLiteral("sounds"), Qt::MatchExactly).size(), 1);
@@ -169,8 +169,8 @@ private Q_SLOTS:
     void choosingAFileChangesOnlyTheSelectedSound()
     {
         Fixture f;
-        QDir().mkdir(QStringLiteral("sounds"));
-        writeBytes(QStringLiteral("sounds/Fanfare.wav"), "RIFF");
+        QDir(f.cwd.path()).mkdir(QStringLiteral("sounds"));
+        writeBytes(f.cwd.filePath(QStringLiteral("sounds/Fanfare.wav")), "RIFF");
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(QStringLiteral("sounds")));
         option(*dialog, 3)->setChecked(true);
@@ -209,7 +209,7 @@ private Q_SLOTS:
     void okWithoutChangeRewritesRecordsOneToFour()
     {
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
         f.sounds[GameSound::Click] = QStringLiteral("Tick.wav");
         auto dialog = f.open();
         click(*dialog, SoundSetupNames::OkButton);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QByteArray expected = record(QStringLiteral("Pop.wav")) + record(QStringLiteral("Tick.wav"))
             + record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav"))
             + sixRecords().mid(400);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), expected);
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))), expected);
         QVERIFY(f.fakes.prompts.shown.isEmpty());
     }
 
@@ -226,13 +226,13 @@ private Q_SLOTS:
         Fixture f;
         auto dialog = f.open();
         click(*dialog, SoundSetupNames::OkButton);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).size(), 400);
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).size(), 400);
     }
 
     void restoreDefaultThenCancelKeepsTheFile()
     {
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
         for (GameSound sound : AllGameSounds)
             f.sounds[sound] = QStringLiteral("/old/choice.wav");
         auto dialog = f.open();
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(dialog->soundsToUse());
         QCOMPARE((*dialog->soundsToUse())[GameSound::Pop], QStringLiteral("Pop.wav"));
         QCOMPARE((*dialog->soundsToUse())[GameSound::Lose], QStringLiteral("Uh-oh!.wav"));
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")), sixRecords());
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))), sixRecords());
     }
 
     void cancelAfterChoosingChangesNothing()
@@ -256,7 +256,7 @@ private Q_SLOTS:
         dialog->chooseFile(QStringLiteral("Other.wav"));
         click(*dialog, SoundSetupNames::CancelButton);
         QVERIFY(!dialog->soundsToUse());
-        QVERIFY(readBytes(QStringLiteral("Sound.CFG")).isEmpty());
+        QVERIFY(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).isEmpty());
     }
 
     // A path the record cannot hold is used for this run, its record left as it was.
@@ -272,8 +272,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         Fixture f;
-        writeBytes(QStringLiteral("Sound.CFG"), sixRecords());
-        QVERIFY(QDir().mkpath(folder));
+        writeBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")), sixRecords());
+        QVERIFY(QDir(f.cwd.path()).mkpath(folder));
         auto dialog = f.open();
         QVERIFY(dialog->setDirectory(folder));
         option(*dialog, 2)->setChecked(true);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         click(*dialog, SoundSetupNames::OkButton);
 
         QCOMPARE((*dialog->soundsToUse())[GameSound::Click], chosen);
-        const QByteArray bytes = readBytes(QStringLiteral("Sound.CFG"));
+        const QByteArray bytes = readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG")));
         QCOMPARE(bytes.mid(100, 100), record(QStringLiteral("old record 2")));
         QCOMPARE(bytes.left(100), record(QStringLiteral("Pop.wav")));
         QCOMPARE(bytes.mid(200, 200), record(QStringLiteral("OH-yeah.wav")) + record(QStringLiteral("Uh-oh!.wav")));
@@ -295,7 +295,7 @@ private Q_SLOTS:
     {
         Fixture f;
         // A folder in the file's place: it cannot be written.
-        QVERIFY(QDir().mkdir(QStringLiteral("Sound.CFG")));
+        QVERIFY(QDir(f.cwd.path()).mkdir(QStringLiteral("Sound.CFG")));
         auto dialog = f.open();
         option(*dialog, 3)->setChecked(true);
         dialog->chooseFile(QStringLiteral("Hooray.wav"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         QFETCH(QString, pop);
         QFETCH(QString, win);
         GameFixture f;
-        writeBytes(QStringLiteral("Hooray.wav"), "RIFF");
+        writeBytes(f.cwd.filePath(QStringLiteral("Hooray.wav")), "RIFF");
         f.start();
         const QString old = QStringLiteral("/old/choice.wav");
         for (GameSound sound : AllGameSounds)
@@ -365,7 +365,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const QString deep = QString(40, u'a') + QStringLiteral("/") + QString(40, u'b') + QStringLiteral("/sounds");
-        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QDir(f.cwd.path()).mkpath(deep));
         auto dialog = f.open();
         dialog->show();
         auto *path = child<ElidedPathLabel>(*dialog, QString::fromLatin1(SoundSetupNames::FolderPath));
@@ -413,13 +413,13 @@ private Q_SLOTS:
         Fixture f;
         auto dialog = f.open();
         const QString path = QLatin1Char('/') + QString(99, QLatin1Char('p'));
-        QVERIFY(QDir().mkpath(f.cwd.path()));
+        QVERIFY(QDir(f.cwd.path()).mkpath(f.cwd.path()));
         // The label is set as a chosen file would set it.
         QVERIFY(dialog->setDirectory(QDir::rootPath()));
         dialog->chooseFile(QString(99, QLatin1Char('p')));
         QCOMPARE(chosenFile(*dialog, 1), path);
         click(*dialog, SoundSetupNames::OkButton);
-        QCOMPARE(readBytes(QStringLiteral("Sound.CFG")).left(100), path.toLatin1());
+        QCOMPARE(readBytes(f.cwd.filePath(QStringLiteral("Sound.CFG"))).left(100), path.toLatin1());
         QVERIFY(f.fakes.prompts.shown.isEmpty());
     }
 };

@@ -1,7 +1,7 @@
 #include "platform/folder_lock.h"
 
 #include "platform/game_folder.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +33,7 @@ private Q_SLOTS:
 
 void TestFolderLock::oneHolderAtATime()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     FolderLock first(dir.folder());
     QCOMPARE(first.lock(), FolderLock::Outcome::Held);
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(FolderLock::FileName))));
@@ -50,7 +50,7 @@ void TestFolderLock::oneHolderAtATime()
 
 void TestFolderLock::freeAgainOnceReleased()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     {
         FolderLock first(dir.folder());
         QCOMPARE(first.lock(), FolderLock::Outcome::Held);
@@ -64,18 +64,18 @@ void TestFolderLock::takesOverALockWhoseProcessEnded()
 {
     // What a game killed in the middle leaves: the lock of a process that is
     // gone (no process has the largest number a process could have).
-    TempCwd dir;
-    writeBytes(QLatin1String(FolderLock::FileName),
+    TempPlayFolder dir;
+    writeBytes(dir.filePath(QLatin1String(FolderLock::FileName)),
                "2147483647\nquibbets\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     FolderLock lock(dir.folder());
     QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
-    const QByteArray now = readBytes(QLatin1String(FolderLock::FileName));
+    const QByteArray now = readBytes(dir.filePath(QLatin1String(FolderLock::FileName)));
     QVERIFY2(now.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'), now.constData());
 }
 
 void TestFolderLock::aFolderThatCannotBeWrittenIsNoLock()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     FolderLock missing(GameFolder(dir.filePath(QStringLiteral("not-made"))));
     QCOMPARE(missing.lock(), FolderLock::Outcome::NotPossible);
     FolderLock none{GameFolder()};
@@ -87,7 +87,7 @@ void TestFolderLock::theLockIsNoFileOfTheGame()
     // A name the folder's door takes, that no catalog list shows and the
     // clean-up at start leaves alone (it would free the folder of a game
     // still running).
-    TempCwd dir;
+    TempPlayFolder dir;
     QVERIFY(GameFolder::isBareName(QLatin1String(FolderLock::FileName)));
     FolderLock lock(dir.folder());
     QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
@@ -109,12 +109,12 @@ void TestFolderLock::aLockFileThatCannotServeIsRefused_data()
 void TestFolderLock::aLockFileThatCannotServeIsRefused()
 {
     QFETCH(QString, kind);
-    TempCwd dir;
+    TempPlayFolder dir;
     QTemporaryDir elsewhere;
     const QByteArray lockPath = QFile::encodeName(dir.filePath(QLatin1String(FolderLock::FileName)));
     const QString outsideFile = elsewhere.filePath(QStringLiteral("target"));
     writeBytes(outsideFile, "outside");
-    writeBytes(QStringLiteral("inside"), "inside");
+    writeBytes(dir.filePath(QStringLiteral("inside")), "inside");
     if (kind == u"pipe")
         QCOMPARE(::mkfifo(lockPath.constData(), 0600), 0);
     else if (kind == u"folder")
@@ -126,7 +126,7 @@ void TestFolderLock::aLockFileThatCannotServeIsRefused()
     else if (kind == u"link inside")
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("inside")), QFile::decodeName(lockPath)));
     else {
-        writeBytes(QLatin1String(FolderLock::FileName), "left\n");
+        writeBytes(dir.filePath(QLatin1String(FolderLock::FileName)), "left\n");
         if (kind == u"read-only")
             QCOMPARE(::chmod(lockPath.constData(), 0444), 0);
         else if (::geteuid() == 0)
@@ -147,7 +147,7 @@ void TestFolderLock::aLockFileThatCannotServeIsRefused()
         QVERIFY2(problem.contains(QStringLiteral("not an ordinary file")), qPrintable(problem));
     // Nothing was written through it, and it is left where it is.
     QCOMPARE(readBytes(outsideFile), QByteArray("outside"));
-    QCOMPARE(readBytes(QStringLiteral("inside")), QByteArray("inside"));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("inside"))), QByteArray("inside"));
     struct stat entry {};
     QCOMPARE(::lstat(lockPath.constData(), &entry), 0);
 }
@@ -156,8 +156,8 @@ void TestFolderLock::anotherUsersRunningGameHoldsTheFolder()
 {
     if (::geteuid() != 0)
         QSKIP("Giving a file to another user needs root.");
-    TempCwd dir;
-    writeBytes(QLatin1String(FolderLock::FileName), "4242\nQuibbets\nsomewhere\n");
+    TempPlayFolder dir;
+    writeBytes(dir.filePath(QLatin1String(FolderLock::FileName)), "4242\nQuibbets\nsomewhere\n");
     const QByteArray lockPath = QFile::encodeName(dir.filePath(QLatin1String(FolderLock::FileName)));
     QCOMPARE(::chown(lockPath.constData(), 65534, 65534), 0);
     const int held = ::open(lockPath.constData(), O_RDONLY);
@@ -173,7 +173,7 @@ void TestFolderLock::anotherUsersRunningGameHoldsTheFolder()
 
 void TestFolderLock::anImportIsToldAsAnImport()
 {
-    TempCwd dir;
+    TempPlayFolder dir;
     FolderLock import(dir.folder());
     QCOMPARE(import.lock(FolderLock::Holder::Import), FolderLock::Outcome::Held);
     for (const FolderLock::Holder who : {FolderLock::Holder::Game, FolderLock::Holder::Import}) {

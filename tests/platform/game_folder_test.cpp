@@ -1,4 +1,5 @@
 #include "platform/game_folder.h"
+#include "write_failures.h"
 
 #include "platform/folder_lock.h"
 
@@ -282,6 +283,136 @@ private Q_SLOTS:
         QCOMPARE(lock.lock(), FolderLock::Outcome::Held);
         QCOMPARE(folder().cleanLeftovers(lock), QStringList());
         QCOMPARE(contents(at(name)), QByteArray("the player's own"));
+    }
+
+    // A replacement takes the whole file's place, or leaves the original and
+    // nothing beside it.
+    void replacesTheWholeFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("over a longer file") << true;
+        QTest::newRow("a new file") << false;
+    }
+
+    void replacesTheWholeFile()
+    {
+        QFETCH(bool, exists);
+        if (exists)
+            put(at("A.CAT"), QByteArray(500, 'o'));
+        const FileResult replaced = folder().replace(
+            "A.CAT", FileKind::Catalog, [](QIODevice &out) { return out.write("new", 3) == 3 && out.write("er") == 2; });
+        QVERIFY2(replaced.ok(), qPrintable(replaced.problem));
+        QCOMPARE(contents(at("A.CAT")), QByteArray("newer"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"A.CAT"});
+    }
+
+    void failedReplacementKeepsTheOriginal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("writer gives up half way") << "give up";
+        QTest::newRow("folder gone before the rename") << "folder gone";
+        QTest::newRow("past the kind's limit") << "too big";
+    }
+
+    void failedReplacementKeepsTheOriginal()
+    {
+        QFETCH(QString, how);
+        QVERIFY(QDir(m_dir.path()).mkdir("sub"));
+        const GameFolder sub(at("sub"));
+        const QByteArray original("original bytes");
+        put(sub.filePath("A.CFG"), original);
+        const FileResult replaced = sub.replace("A.CFG", FileKind::Settings, [&](QIODevice &out) {
+            out.write("partial");
+            if (how == u"give up")
+                return false;
+            if (how == u"too big")
+                return out.write(QByteArray(GameFolder::sizeLimit(FileKind::Settings), 'x'))
+                       == GameFolder::sizeLimit(FileKind::Settings);
+            // The original moves away with its folder: the new contents can
+            // then be neither renamed over it nor left behind.
+            return QDir(m_dir.path()).rename("sub", "moved");
+        });
+        QVERIFY(!replaced.ok());
+        QVERIFY(!replaced.problem.isEmpty());
+        const QString folderNow = at(how == u"folder gone" ? "moved" : "sub");
+        QCOMPARE(contents(folderNow + "/A.CFG"), original);
+        QCOMPARE(QDir(folderNow).entryList(QDir::Files | QDir::Hidden), QStringList{"A.CFG"});
+        if (how == u"too big") {
+            QCOMPARE(replaced.fault, FileFault::TooBig);
+            QVERIFY(replaced.problem.contains("1 MB"));
+            // The same for new contents at hand, before anything is written.
+            const FileResult whole = sub.replace("A.CFG", FileKind::Settings,
+                                                 QByteArray(GameFolder::sizeLimit(FileKind::Settings) + 1, 'x'));
+            QCOMPARE(whole.fault, FileFault::TooBig);
+            QCOMPARE(contents(sub.filePath("A.CFG")), original);
+            QVERIFY(sub.replace("A.CFG", FileKind::Settings, QByteArray(GameFolder::sizeLimit(FileKind::Settings), 'y')).ok());
+        }
+    }
+
+    // Read-only folder, read-only file, and a disk that takes no more bytes,
+    // also when they are still buffered at the end.
+    void refusedReplacementsKeepTheOriginal()
+    {
+        checkReplaceFailures(at("A.CAT"), QByteArray("original bytes"), [this](QString &reason) {
+            const FileResult replaced = folder().replace("A.CAT", FileKind::Catalog, QByteArray("the new, longer contents"));
+            reason = replaced.problem;
+            return replaced.ok();
+        });
+    }
+
+    void replacementWithoutAFolderFails()
+    {
+        bool called = false;
+        const FileResult replaced = GameFolder().replace("A.CAT", FileKind::Catalog,
+                                                         [&](QIODevice &) { return called = true; });
+        QVERIFY(!replaced.ok());
+        const FileResult nested = folder().replace("no/such/dir/A.CAT", FileKind::Catalog,
+                                                   [&](QIODevice &) { return called = true; });
+        QCOMPARE(nested.fault, FileFault::BadName);
+        QVERIFY(!called);
+    }
+
+    // A file chosen outside the folder is named by its whole path: a relative
+    // name is never looked up from the working folder.
+    void outsideFileNeedsAWholePath()
+    {
+        put(at("Yippee.wav"), "RIFF");
+        QFile file;
+        const FileResult relative = GameFolder::openOutsideForReading("Yippee.wav", FileKind::Sound, file);
+        const FileResult dotted = GameFolder::openOutsideForReading("./Yippee.wav", FileKind::Sound, file);
+        QCOMPARE(relative.fault, FileFault::BadName);
+        QCOMPARE(dotted.fault, FileFault::BadName);
+        QVERIFY(!file.isOpen());
+        QVERIFY(GameFolder::openOutsideForReading(at("Yippee.wav"), FileKind::Sound, file).ok());
+        QCOMPARE(file.readAll(), QByteArray("RIFF"));
+    }
+
+    // What a name is, without opening it; links as a write follows them.
+    void statsWithoutOpening()
+    {
+        put(at("FULL.CAT"), "header");
+        put(at("EMPTY.CAT"), "");
+        put(m_elsewhere.filePath("Out.CAT"), "");
+        QVERIFY(QFile::link(at("FULL.CAT"), at("IN.CAT")));
+        QVERIFY(QFile::link(m_elsewhere.filePath("Out.CAT"), at("OUT.CAT")));
+        QVERIFY(QFile::link(at("none"), at("GONE.CAT")));
+        QVERIFY(QDir(m_dir.path()).mkdir("D.CAT"));
+        QCOMPARE(::mkfifo(QFile::encodeName(at("P.CAT")).constData(), 0600), 0);
+        using Kind = GameFolder::EntryKind;
+        const struct
+        {
+            const char *name;
+            Kind kind;
+            qint64 size;
+        } expected[] = {{"FULL.CAT", Kind::Regular, 6}, {"EMPTY.CAT", Kind::Regular, 0}, {"IN.CAT", Kind::Regular, 6},
+                        {"OUT.CAT", Kind::Other, 0},    {"GONE.CAT", Kind::Other, 0},    {"D.CAT", Kind::Other, 0},
+                        {"P.CAT", Kind::Other, 0},      {"NONE.CAT", Kind::Missing, 0},  {"../FULL.CAT", Kind::Missing, 0}};
+        for (const auto &entry : expected) {
+            const GameFolder::Entry found = folder().stat(entry.name);
+            QVERIFY2(found.kind == entry.kind, entry.name);
+            QCOMPARE(found.size, entry.size);
+        }
+        QCOMPARE(GameFolder().stat("FULL.CAT").kind, Kind::Missing);
     }
 
     void cleansLeftovers()

@@ -2,7 +2,7 @@
 #include "platform/packed_image.h"
 #include "platform/picture_strip.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,15 +27,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, bmp);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const QString outside = QStringLiteral("pcx/outside/");
         if (file == QLatin1String("PICTURE.BMP"))
-            QVERIFY(QFile::copy(fixturePath(outside + QStringLiteral("pm_planes_few.pcx")), file));
+            QVERIFY(QFile::copy(fixturePath(outside + QStringLiteral("pm_planes_few.pcx")), cwd.filePath(file)));
         else
-            QVERIFY(QFile::copy(fixturePath(outside + file), file));
+            QVERIFY(QFile::copy(fixturePath(outside + file), cwd.filePath(file)));
 
         PictureStrip strip;
-        QVERIFY(strip.setPicture(readPicture(file)));
+        QVERIFY(strip.setPicture(readPicture(cwd.filePath(file))));
         const QImage expected = QImage(fixturePath(outside + bmp)).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(strip.picture().convertToFormat(QImage::Format_RGB32), expected);
         // 47 x 61: whole-pixel cells of 15 x 30.

@@ -1,6 +1,6 @@
 #include "platform/play_folder.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QObject>
@@ -85,13 +85,13 @@ void TestPlayFolder::sampleFoldersBesideTheProgram()
 namespace {
 // Two sample folders: the first without catalogs (as in an installed game,
 // where nothing lies beside the program), the second with two.
-QStringList makeSamples(const TempCwd &cwd)
+QStringList makeSamples(const TempPlayFolder &cwd)
 {
-    QDir().mkpath(QStringLiteral("build/catalogs"));
-    writeBytes(QStringLiteral("build/catalogs/notes.txt"), "not a catalog");
-    QDir().mkpath(QStringLiteral("share/catalogs"));
-    writeBytes(QStringLiteral("share/catalogs/WORLD.CAT"), QByteArray(27 * 9, 'w'));
-    writeBytes(QStringLiteral("share/catalogs/KITCHEN.CAT"), QByteArray(27 * 8, 'k'));
+    QDir(cwd.path()).mkpath(QStringLiteral("build/catalogs"));
+    writeBytes(cwd.filePath(QStringLiteral("build/catalogs/notes.txt")), "not a catalog");
+    QDir(cwd.path()).mkpath(QStringLiteral("share/catalogs"));
+    writeBytes(cwd.filePath(QStringLiteral("share/catalogs/WORLD.CAT")), QByteArray(27 * 9, 'w'));
+    writeBytes(cwd.filePath(QStringLiteral("share/catalogs/KITCHEN.CAT")), QByteArray(27 * 8, 'k'));
     return {cwd.filePath(QStringLiteral("build/catalogs")), cwd.filePath(QStringLiteral("missing")),
             cwd.filePath(QStringLiteral("share/catalogs"))};
 }
@@ -99,7 +99,7 @@ QStringList makeSamples(const TempCwd &cwd)
 
 void TestPlayFolder::seedsANewFolder()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QStringList samples = makeSamples(cwd);
     const QString folder = cwd.filePath(QStringLiteral("home/.local/share/quibbets"));
     QCOMPARE(PlayFolder::prepare(folder, samples), QString());
@@ -119,58 +119,58 @@ void TestPlayFolder::seedsANewFolder()
 
 void TestPlayFolder::keepsThePlayersCatalogs()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QStringList samples = makeSamples(cwd);
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/MINE.CAT"), "mine");
+    QDir(cwd.path()).mkpath(QStringLiteral("play"));
+    writeBytes(cwd.filePath(QStringLiteral("play/MINE.CAT")), "mine");
     QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
-    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files), QStringList{QStringLiteral("MINE.CAT")});
-    QCOMPARE(readBytes(QStringLiteral("play/MINE.CAT")), QByteArray("mine"));
+    QCOMPARE(QDir(cwd.filePath(QStringLiteral("play"))).entryList(QDir::Files), QStringList{QStringLiteral("MINE.CAT")});
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("play/MINE.CAT"))), QByteArray("mine"));
 }
 
 void TestPlayFolder::seedsAFolderWithoutCatalogs()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QStringList samples = makeSamples(cwd);
-    QDir().mkpath(QStringLiteral("play"));
+    QDir(cwd.path()).mkpath(QStringLiteral("play"));
     const QByteArray settings = int16Bytes({1, 0, 0, 0, 120, 1});
-    writeBytes(QStringLiteral("play/Quibbet.CFG"), settings);
+    writeBytes(cwd.filePath(QStringLiteral("play/Quibbet.CFG")), settings);
     QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
-    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files, QDir::Name),
+    QCOMPARE(QDir(cwd.filePath(QStringLiteral("play"))).entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("Quibbet.CFG"), QStringLiteral("WORLD.CAT")}));
-    QCOMPARE(readBytes(QStringLiteral("play/Quibbet.CFG")), settings);
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("play/Quibbet.CFG"))), settings);
 }
 
 // A first start killed after the first sample left one catalog: the next
 // start still copies the others, and never touches the one there.
 void TestPlayFolder::finishesASeedingCutShort()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QStringList samples = makeSamples(cwd);
-    QDir().mkpath(QStringLiteral("play"));
-    writeBytes(QStringLiteral("play/KITCHEN.CAT"), "already played with");
-    writeBytes(QStringLiteral("play/") + QLatin1String(PlayFolder::SeedingMarker), "");
+    QDir(cwd.path()).mkpath(QStringLiteral("play"));
+    writeBytes(cwd.filePath(QStringLiteral("play/KITCHEN.CAT")), "already played with");
+    writeBytes(cwd.filePath(QStringLiteral("play/")) + QLatin1String(PlayFolder::SeedingMarker), "");
     QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
-    QCOMPARE(QDir(QStringLiteral("play")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+    QCOMPARE(QDir(cwd.filePath(QStringLiteral("play"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{QStringLiteral("KITCHEN.CAT"), QStringLiteral("WORLD.CAT")}));
-    QCOMPARE(readBytes(QStringLiteral("play/KITCHEN.CAT")), QByteArray("already played with"));
-    QCOMPARE(readBytes(QStringLiteral("play/WORLD.CAT")), QByteArray(27 * 9, 'w'));
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("play/KITCHEN.CAT"))), QByteArray("already played with"));
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("play/WORLD.CAT"))), QByteArray(27 * 9, 'w'));
 
     // Done now: a sample the player deletes stays deleted.
-    QVERIFY(QFile::remove(QStringLiteral("play/WORLD.CAT")));
+    QVERIFY(QFile::remove(cwd.filePath(QStringLiteral("play/WORLD.CAT"))));
     QCOMPARE(PlayFolder::prepare(cwd.filePath(QStringLiteral("play")), samples), QString());
-    QVERIFY(!QFile::exists(QStringLiteral("play/WORLD.CAT")));
+    QVERIFY(!QFile::exists(cwd.filePath(QStringLiteral("play/WORLD.CAT"))));
 }
 
 void TestPlayFolder::reportsAFolderThatCannotBeMade()
 {
-    TempCwd cwd;
-    writeBytes(QStringLiteral("blocked"), "a file where the folder should go");
+    TempPlayFolder cwd;
+    writeBytes(cwd.filePath(QStringLiteral("blocked")), "a file where the folder should go");
     const QString error = PlayFolder::prepare(cwd.filePath(QStringLiteral("blocked/quibbets")), makeSamples(cwd));
     QVERIFY(error.contains(QLatin1String("blocked/quibbets")));
-    QCOMPARE(readBytes(QStringLiteral("blocked")), QByteArray("a file where the folder should go"));
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("blocked"))), QByteArray("a file where the folder should go"));
 
-    writeBytes(QStringLiteral("plain"), "a file named like the folder");
+    writeBytes(cwd.filePath(QStringLiteral("plain")), "a file named like the folder");
     QVERIFY(!PlayFolder::prepare(cwd.filePath(QStringLiteral("plain")), makeSamples(cwd)).isEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include "platform/plugin_printer.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,7 +15,7 @@ class PluginPrinterTest : public QObject
 private Q_SLOTS:
     void loadsTheModuleAtTheFirstPdf()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         PluginPrinter printer(QStringLiteral(QUIBBETS_PRINT_MODULE));
         QVERIFY(!printer.loaded());
         QVERIFY(printer.savePdf({QStringLiteral("A phrase")}, cwd.filePath("LIST.pdf")));
@@ -27,7 +27,7 @@ private Q_SLOTS:
 
     void withoutTheModuleNothingIsPrinted()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         PluginPrinter printer(QStringLiteral("/nonexistent/quibbets_print"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Printing is off")));
         QVERIFY(!printer.printLines({QStringLiteral("A phrase")}));

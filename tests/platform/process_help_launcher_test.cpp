@@ -1,7 +1,7 @@
 #include "platform/process_help_launcher.h"
 
 #include "platform/help_window.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 void TestProcessHelpLauncher::writesTheBuiltInPage()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QString folder = cwd.filePath(QStringLiteral("cache/help"));
     const QString path = ProcessHelpLauncher::writeHelpPage(folder);
     QVERIFY(!path.isEmpty());
@@ -43,7 +43,7 @@ void TestProcessHelpLauncher::writesTheBuiltInPage()
 
 void TestProcessHelpLauncher::replacesAnOlderPage()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QString first = ProcessHelpLauncher::writeHelpPage(cwd.path());
     QVERIFY(!first.isEmpty());
     writeBytes(first, QByteArray(100000, 'x'));
@@ -55,9 +55,9 @@ void TestProcessHelpLauncher::replacesAnOlderPage()
 
 void TestProcessHelpLauncher::reportsAFolderThatCannotBeMade()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     // a plain file stands where the folder should go
-    writeBytes(QStringLiteral("blocked"), "not a folder");
+    writeBytes(cwd.filePath(QStringLiteral("blocked")), "not a folder");
     QCOMPARE(ProcessHelpLauncher::writeHelpPage(cwd.filePath(QStringLiteral("blocked/help"))), QString());
 }
 
@@ -72,7 +72,7 @@ void TestProcessHelpLauncher::helpGoesToAPerUserFolder()
 namespace {
 // A stand-in for xdg-open: notes the file it was asked to open, then exits
 // with the given code.
-QString writeViewer(const TempCwd &cwd, int exitCode)
+QString writeViewer(const TempPlayFolder &cwd, int exitCode)
 {
     const QString path = cwd.filePath(QStringLiteral("viewer"));
     writeBytes(path, QByteArrayLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit ")
@@ -95,14 +95,14 @@ void TestProcessHelpLauncher::viewer()
 {
     QFETCH(int, viewerExitCode);
     QFETCH(bool, ownWindow);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QString program = viewerExitCode < 0 ? cwd.filePath(QStringLiteral("no-such-viewer"))
                                                : writeViewer(cwd, viewerExitCode);
     ProcessHelpLauncher launcher(program);
     QVERIFY(launcher.showIndex());
     QTRY_COMPARE(launcher.runningViewers(), 0);
     if (viewerExitCode >= 0) {
-        const QString asked = QString::fromLocal8Bit(readBytes(QStringLiteral("asked")));
+        const QString asked = QString::fromLocal8Bit(readBytes(cwd.filePath(QStringLiteral("asked"))));
         QCOMPARE(asked, QDir(ProcessHelpLauncher::helpDirectory()).filePath(QStringLiteral("quibbets-help.html")));
         QVERIFY(readBytes(asked).contains("<html"));
     }
@@ -115,7 +115,7 @@ void TestProcessHelpLauncher::viewer()
 
 void TestProcessHelpLauncher::ownWindowShowsTheHelpPage()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     ProcessHelpLauncher launcher(cwd.filePath(QStringLiteral("no-such-viewer")));
     QVERIFY(launcher.showIndex());
     HelpWindow *window = launcher.ownWindow();

@@ -1,7 +1,7 @@
 #include "catalog/phrase_list_printout.h"
 #include "platform/qt_printer.h"
 
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "tmpfs_mount.h"
 #include "write_failures.h"
 
@@ -61,8 +61,8 @@ void QtPrinterTest::pdfHoldsEveryLine()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    TempCwd cwd;
-    writeBytes("WORLD-1.pdf", "an older list");
+    TempPlayFolder cwd;
+    writeBytes(cwd.filePath("WORLD-1.pdf"), "an older list");
     QStringList phrases;
     for (int k = 1; k <= 120; ++k)  // more than one page
         phrases << QStringLiteral("Phrase %1").arg(k).leftJustified(25);
@@ -80,12 +80,12 @@ void QtPrinterTest::pdfHoldsEveryLine()
     for (const QString &line : textOf(cwd.filePath("WORLD-1.pdf")))
         read << line.simplified();
     QCOMPARE(read, expected);
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"WORLD-1.pdf"});
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList{"WORLD-1.pdf"});
 }
 
 void QtPrinterTest::pdfGetsTheModeOfANewFile()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const mode_t mask = umask(022);
     umask(mask);
     const FileResult result = QtPrinter::writePdfFile(listOf(3), cwd.filePath("WORLD-1.pdf"));
@@ -98,9 +98,9 @@ void QtPrinterTest::pdfGetsTheModeOfANewFile()
 
 void QtPrinterTest::refusedWritesKeepTheOlderPdf()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QStringList document = listOf(40);
-    checkReplaceFailures(QStringLiteral("WORLD-1.pdf"), "%PDF-1.4 an older list\n%%EOF\n", [&](QString &reason) {
+    checkReplaceFailures(cwd.filePath("WORLD-1.pdf"), "%PDF-1.4 an older list\n%%EOF\n", [&](QString &reason) {
         const FileResult result = QtPrinter::writePdfFile(document, cwd.filePath("WORLD-1.pdf"));
         reason = result.problem;
         return result.ok();
@@ -109,8 +109,8 @@ void QtPrinterTest::refusedWritesKeepTheOlderPdf()
 
 void QtPrinterTest::fullDiskKeepsTheOlderPdf()
 {
-    TempCwd cwd;
-    QVERIFY(QDir().mkdir(QStringLiteral("disk")));
+    TempPlayFolder cwd;
+    QVERIFY(QDir(cwd.path()).mkdir(QStringLiteral("disk")));
     TmpfsMount disk(cwd.filePath("disk"), QStringLiteral("64k"));
     if (!disk.mounted())
         QSKIP("a tmpfs cannot be mounted here (needs root)");
@@ -149,10 +149,10 @@ void QtPrinterTest::endMark()
 
 void QtPrinterTest::unwritablePlaceLeavesNothing()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     QtPrinter printer;
     QVERIFY(!printer.savePdf({QStringLiteral(" 1 x")}, cwd.filePath("missing/WORLD-1.pdf")));
-    QVERIFY(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QDir(cwd.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 QTEST_MAIN(QtPrinterTest)

@@ -1,7 +1,7 @@
 #include "platform/qt_sound_player.h"
 
 #include "platform/sound_lookup.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void initTestCase();
     void startsNothingUntilTheFirstSound();
     void newSoundReplacesTheLast();
-    void playsTheFileInTheCurrentDirectory();
+    void playsTheFileInThePlayFolder();
     void undecodableFileFallsBackToBuiltIn();
     void manySoundsInARow();
     void finishLoadingWaitsForTheLastSound_data();
@@ -35,7 +35,7 @@ void TestQtSoundPlayer::startsNothingUntilTheFirstSound()
 
 void TestQtSoundPlayer::newSoundReplacesTheLast()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("Pop.wav"));
     QVERIFY(player.isStarted());
@@ -46,10 +46,10 @@ void TestQtSoundPlayer::newSoundReplacesTheLast()
     QCOMPARE(player.currentSource(), QUrl(QStringLiteral("qrc:/sounds/Uh-oh!.wav")));
 }
 
-void TestQtSoundPlayer::playsTheFileInTheCurrentDirectory()
+void TestQtSoundPlayer::playsTheFileInThePlayFolder()
 {
-    TempCwd cwd;
-    QVERIFY(QFile::copy(QStringLiteral(":/sounds/OH-yeah.wav"), QStringLiteral("OH-yeah.wav")));
+    TempPlayFolder cwd;
+    QVERIFY(QFile::copy(QStringLiteral(":/sounds/OH-yeah.wav"), cwd.filePath(QStringLiteral("OH-yeah.wav"))));
     QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("OH-yeah.wav"));
     QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("OH-yeah.wav"))));
@@ -57,8 +57,8 @@ void TestQtSoundPlayer::playsTheFileInTheCurrentDirectory()
 
 void TestQtSoundPlayer::undecodableFileFallsBackToBuiltIn()
 {
-    TempCwd cwd;
-    writeBytes(QStringLiteral("broken.wav"), QByteArray("RIFF this is no wave at all", 27));
+    TempPlayFolder cwd;
+    writeBytes(cwd.filePath(QStringLiteral("broken.wav")), QByteArray("RIFF this is no wave at all", 27));
     QtSoundPlayer player(cwd.path());
     player.play(QStringLiteral("broken.wav"));
     QCOMPARE(player.currentSource(), QUrl::fromLocalFile(cwd.filePath(QStringLiteral("broken.wav"))));
@@ -67,7 +67,7 @@ void TestQtSoundPlayer::undecodableFileFallsBackToBuiltIn()
 
 void TestQtSoundPlayer::manySoundsInARow()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     QtSoundPlayer player(cwd.path());
     const QStringList names = {QStringLiteral("Pop.wav"), QStringLiteral("Camclick.wav"),
                                QStringLiteral("OH-yeah.wav"), QStringLiteral("Uh-oh!.wav")};
@@ -92,12 +92,12 @@ void TestQtSoundPlayer::finishLoadingWaitsForTheLastSound_data()
 void TestQtSoundPlayer::finishLoadingWaitsForTheLastSound()
 {
     QFETCH(QByteArray, bytes);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QString name = QStringLiteral("last.wav");
     if (bytes.isEmpty())
-        QVERIFY(QFile::copy(QStringLiteral(":/sounds/Uh-oh!.wav"), name));
+        QVERIFY(QFile::copy(QStringLiteral(":/sounds/Uh-oh!.wav"), cwd.filePath(name)));
     else
-        writeBytes(name, bytes);
+        writeBytes(cwd.filePath(name), bytes);
     QtSoundPlayer player(cwd.path());
     player.play(name);
     QVERIFY(player.isLoading());

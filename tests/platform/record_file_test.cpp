@@ -1,8 +1,9 @@
 #include "platform/record_file.h"
 #include "failing_device.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 class RecordFileTest : public QObject
@@ -111,13 +112,13 @@ private Q_SLOTS:
             QCOMPARE(buffer.data(), after);
             bytes = copy;
         }
-        TempCwd cwd;
-        writeBytes(QStringLiteral("R.DAT"), bytes);
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(QStringLiteral("R.DAT")), bytes);
         QFile file;
         QVERIFY(cwd.folder().openForWriting(QStringLiteral("R.DAT"), FileKind::Settings, file));
         QVERIFY(RecordFile(file, 4).write(n, record));
         file.close();
-        QCOMPARE(readBytes(QStringLiteral("R.DAT")), after);
+        QCOMPARE(readBytes(cwd.filePath(QStringLiteral("R.DAT"))), after);
     }
 
     void refusedWrites()
@@ -145,28 +146,28 @@ private Q_SLOTS:
     {
         QFETCH(qint64, failAt);
         QFETCH(int, after);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         // Records 2 and 3 exist, record 4 and a gap do not: the three records
         // written from record 2 on overwrite eight bytes and add four.
         const QByteArray original("abcdefghijkl");
-        writeBytes(QStringLiteral("R.DAT"), original);
+        writeBytes(cwd.filePath(QStringLiteral("R.DAT")), original);
         {
-            FailingDevice device(QStringLiteral("R.DAT"));
+            FailingDevice device(cwd.filePath(QStringLiteral("R.DAT")));
             device.failAtByte(failAt, after ? FailingDevice::After::Recover : FailingDevice::After::KeepFailing);
             QVERIFY(device.open(QIODevice::ReadWrite));
             QVERIFY(!RecordFile(device, 4).writeRecords(2, "MMMMNNNNOOOO"));
         }
-        QCOMPARE(readBytes(QStringLiteral("R.DAT")), original);
+        QCOMPARE(readBytes(cwd.filePath(QStringLiteral("R.DAT"))), original);
     }
 
     void fullDiskLeavesTheRecordsBefore()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         // What used to happen: the failed write surfaced at the next one, the
         // size then read 0 and the gap fill wrote zeros over every record.
         const QByteArray original = QByteArray("names!").repeated(20);
-        writeBytes(QStringLiteral("P.DAT"), original);
-        FailingDevice device(QStringLiteral("P.DAT"));
+        writeBytes(cwd.filePath(QStringLiteral("P.DAT")), original);
+        FailingDevice device(cwd.filePath(QStringLiteral("P.DAT")));
         device.setCapacity(original.size());
         QVERIFY(device.open(QIODevice::ReadWrite));
         RecordFile records(device, 6);
@@ -174,7 +175,25 @@ private Q_SLOTS:
         QVERIFY(!records.write(22, "second"));
         QCOMPARE(records.recordCount(), 20);
         device.close();
-        QCOMPARE(readBytes(QStringLiteral("P.DAT")), original);
+        QCOMPARE(readBytes(cwd.filePath(QStringLiteral("P.DAT"))), original);
+    }
+
+    // A device in memory is opened as asked; a file never is, so no reader
+    // or writer can open one by its name past the play folder's checks.
+    void onlyTheFolderOpensFiles()
+    {
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(QStringLiteral("R.DAT")), "records");
+        QFile named(cwd.filePath(QStringLiteral("R.DAT")));
+        QVERIFY(!ensureOpen(named));
+        QVERIFY(!ensureOpen(named, QIODevice::ReadOnly));
+        QVERIFY(!named.isOpen());
+        QVERIFY(named.open(QIODevice::ReadOnly));
+        QVERIFY(ensureOpen(named, QIODevice::ReadOnly));
+        QVERIFY(!ensureOpen(named, QIODevice::ReadWrite));
+        QBuffer buffer;
+        QVERIFY(ensureOpen(buffer));
+        QVERIFY(buffer.isReadable() && buffer.isWritable());
     }
 
     void int16Fields()

@@ -3,7 +3,7 @@
 #include "players/players_file.h"
 #include "players/score_file.h"
 #include "score_bytes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "tmpfs_mount.h"
 
 #include <QDir>
@@ -26,13 +26,13 @@ private Q_SLOTS:
 
     void writesOnAFullDiskKeepTheFiles()
     {
-        TempCwd cwd;
-        QVERIFY(QDir().mkdir(QStringLiteral("full")));
+        TempPlayFolder cwd;
+        QVERIFY(QDir(cwd.path()).mkdir(QStringLiteral("full")));
         const QString mountPoint = cwd.filePath(QStringLiteral("full"));
         TmpfsMount disk(mountPoint, QStringLiteral("64k"));
         if (!disk.mounted())
             QSKIP("cannot mount a tmpfs here");
-        QDir::setCurrent(mountPoint);
+        const GameFolder full(mountPoint);
 
         QByteArray players;
         for (int i = 1; i <= 91; ++i)
@@ -41,32 +41,32 @@ private Q_SLOTS:
         for (int i = 1; i <= 90; ++i)
             scores += scoreOf(QByteArray("Winner ") + QByteArray::number(i), static_cast<qint16>(i)).bytes();
         const QByteArray config = int16Bytes({1, 1, 0, 0, 90, 2});
-        writeBytes(PlayersFileName, players);
-        writeBytes(ScoreFileName, scores);
-        writeBytes(SettingsFiles::ConfigFileName, config);
-        QVERIFY(fillDisk(QStringLiteral("filler")) > 0);
+        writeBytes(full.filePath(PlayersFileName), players);
+        writeBytes(full.filePath(ScoreFileName), scores);
+        writeBytes(full.filePath(SettingsFiles::ConfigFileName), config);
+        QVERIFY(fillDisk(full.filePath(QStringLiteral("filler"))) > 0);
 
         GameState state;
         state.settings.timer.seconds = 45;
-        const GameFolder full(mountPoint);
         const bool remembered = rememberPlayers(full, {QStringLiteral("New One"), QStringLiteral("New Two")}).ok();
         const bool won = recordWin(full, QStringLiteral("Newcomer"), 1).ok();
-        QFile configFile(SettingsFiles::ConfigFileName);
-        QFile soundFile(SoundFile::Name);
+        QFile configFile;
+        QFile soundFile;
+        QVERIFY(full.openForWriting(SettingsFiles::ConfigFileName, FileKind::Settings, configFile).ok());
         const bool completed = SettingsFiles::completeConfig(configFile);
         const bool saved = SettingsFiles::writeSetup(configFile, state.settings)
+            && full.openForWriting(SoundFile::Name, FileKind::Settings, soundFile).ok()
             && SettingsFiles::writePictureRecord(soundFile, state.settings.pictureFile);
         configFile.close();
         soundFile.close();
-        const QByteArray playersAfter = readBytes(PlayersFileName);
-        const QByteArray scoresAfter = readBytes(ScoreFileName);
-        const QByteArray configAfter = readBytes(SettingsFiles::ConfigFileName);
+        const QByteArray playersAfter = readBytes(full.filePath(PlayersFileName));
+        const QByteArray scoresAfter = readBytes(full.filePath(ScoreFileName));
+        const QByteArray configAfter = readBytes(full.filePath(SettingsFiles::ConfigFileName));
         qInfo("players %s (%lld bytes), win %s (%lld bytes), completion %s, save setup %s (%lld bytes)",
               remembered ? "written" : "refused", qint64(playersAfter.size()), won ? "written" : "refused",
               qint64(scoresAfter.size()), completed ? "written" : "refused", saved ? "written" : "refused",
               qint64(configAfter.size()));
 
-        QDir::setCurrent(cwd.path());
 
         // Each file keeps what it had; what a writer reports written is there whole.
         QCOMPARE(playersAfter.left(players.size()), players);

@@ -7,7 +7,7 @@
 #include "fakes.h"
 #include "game_probe.h"
 #include "platform/game_folder.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ private:
 
     GameState &state() { return GameProbe::state(*m_game); }
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     std::unique_ptr<GameFolder> m_folder;
     FakeSoundPlayer m_sound;
     ScriptedRandom m_random;
@@ -67,8 +67,8 @@ private:
 
 void NewWordDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
-    m_folder = std::make_unique<GameFolder>(m_cwd->folder());
+    m_cwd = std::make_unique<TempPlayFolder>();
+    m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_game = std::make_unique<Game>(*m_folder, m_sound, m_random);
     m_prompts.clear();
     m_prompts.onMessage = nullptr;
@@ -224,17 +224,17 @@ void NewWordDialogTest::blankPhraseRefused()
     QCOMPARE(m_layOuts, 0);
     QCOMPARE(state().currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
     QVERIFY(state().categoryCaption.holdsNothing());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
 }
 
 void NewWordDialogTest::typedPhraseKeepsLeadingBlanksInTheFile()
 {
-    writeBytes(QStringLiteral("List.Dat"), QByteArray(50, 'x'));
+    writeBytes(m_cwd->filePath(QStringLiteral("List.Dat")), QByteArray(50, 'x'));
     typeInPhrase(QStringLiteral("  Hello World "));
     m_dialog->confirm();
     QCOMPARE(state().currentPhrase.text(), QStringLiteral("Hello World").leftJustified(25));
     // Only record 1 is written; what follows it stays.
-    QCOMPARE(readBytes(QStringLiteral("List.Dat")), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("List.Dat"))), QByteArray("  Hello World            ") + QByteArray(25, 'x'));
     QVERIFY(!m_dialog->isVisible());
 }
 
@@ -281,7 +281,7 @@ void NewWordDialogTest::cancelChangesNothing()
     QVERIFY(state().currentPhrase.holdsNothing());
     QVERIFY(state().categoryCaption.holdsNothing());
     QVERIFY(state().catalogTitle.holdsNothing());
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
     // The dialog keeps what was typed for next time.
     QCOMPARE(phraseBox()->text(), QStringLiteral("Never used"));
     QVERIFY(m_dialog->option(5)->isChecked());
@@ -312,20 +312,20 @@ void NewWordDialogTest::refusesTextBeyondOneByte()
     if (message.isEmpty()) {
         QVERIFY(m_prompts.shown.isEmpty());
         QCOMPARE(state().currentPhrase.bytes(), phrase.toLatin1().leftJustified(25));
-        QCOMPARE(readBytes(QStringLiteral("List.Dat")), phrase.toLatin1().leftJustified(25));
+        QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("List.Dat"))), phrase.toLatin1().leftJustified(25));
         return;
     }
     QCOMPARE(m_prompts.texts(), QStringList{message});
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_layOuts, 0);
     QCOMPARE(state().currentPhrase.text(), QStringLiteral("Last round").leftJustified(25));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("List.Dat")));
+    QVERIFY(!QFileInfo::exists(m_cwd->filePath(QStringLiteral("List.Dat"))));
 }
 
 void NewWordDialogTest::failedListDatSaysSoAndPlays()
 {
     // A folder in the file's place: it cannot be written.
-    QVERIFY(QDir().mkdir(QStringLiteral("List.Dat")));
+    QVERIFY(QDir(m_cwd->path()).mkdir(QStringLiteral("List.Dat")));
     typeInPhrase(QStringLiteral("Paris"));
     m_dialog->confirm();
     // The round is played, and the player is told once.

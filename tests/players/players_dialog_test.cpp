@@ -8,7 +8,7 @@
 #include "players/scores_dialog.h"
 #include "players/scores_dialog_names.h"
 #include "named_controls.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +99,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<PlayersDialog> open();
 
-    std::unique_ptr<TempCwd> m_cwd;
+    std::unique_ptr<TempPlayFolder> m_cwd;
     std::unique_ptr<TestServices> m_fakes;
     std::unique_ptr<GameFolder> m_folder;
     std::unique_ptr<Game> m_game;
@@ -109,7 +109,7 @@ private:
 
 void PlayersDialogTest::init()
 {
-    m_cwd = std::make_unique<TempCwd>();
+    m_cwd = std::make_unique<TempPlayFolder>();
     m_fakes = std::make_unique<TestServices>();
     m_folder = std::make_unique<GameFolder>(m_cwd->path());
     m_game = std::make_unique<Game>(*m_folder, m_fakes->sound, m_fakes->random);
@@ -159,13 +159,13 @@ void PlayersDialogTest::noFileThenTwoNamesStored()
 {
     auto dialog = open();
     QCOMPARE(nameField(dialog.get(), 1)->count(), 0);
-    QVERIFY(QFileInfo::exists(QStringLiteral("Players.Dat")));
+    QVERIFY(QFileInfo::exists(m_cwd->filePath(QStringLiteral("Players.Dat"))));
     setField(nameField(dialog.get(), 1), QStringLiteral("Ann"));
     setField(nameField(dialog.get(), 2), QStringLiteral("Bob"));
     button(dialog.get(), PlayersDialogNames::Ok)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), playerRecords({QStringLiteral("Ann"), QStringLiteral("Bob")}));
     QCOMPARE(m_game->state().playerOneName, QStringLiteral("Ann"));
     QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Bob"));
     QVERIFY(m_fakes->prompts.shown.isEmpty());
@@ -183,7 +183,7 @@ void PlayersDialogTest::restartOffersTheFirstNameToBoth()
         button(dialog.get(), PlayersDialogNames::Ok)->click();
     }
     const QByteArray remembered = playerRecords({QStringLiteral("Bob"), QStringLiteral("Ann")});
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), remembered);
 
     // A new run starts with both names blank.
     GameProbe::state(*m_game).playerOneName.clear();
@@ -195,12 +195,12 @@ void PlayersDialogTest::restartOffersTheFirstNameToBoth()
     button(dialog.get(), PlayersDialogNames::Ok)->click();
     QCOMPARE(m_game->state().playerOneName, padded(QStringLiteral("Ann")));
     QCOMPARE(m_game->state().playerTwoName, padded(QStringLiteral("Bob")));
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), remembered);
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), remembered);
 }
 
 void PlayersDialogTest::loadSortsNamesAndFillsBlankFields()
 {
-    writeBytes(QStringLiteral("Players.Dat"),
+    writeBytes(m_cwd->filePath(QStringLiteral("Players.Dat")),
                playerRecords({QStringLiteral("carl"), QStringLiteral("Bea"), QStringLiteral("abe"), QStringLiteral("Abe")})
                    + "part");
     GameProbe::state(*m_game).playerTwoName = QStringLiteral("  Zed ");
@@ -245,12 +245,12 @@ void PlayersDialogTest::okStoresEachNewNameOnce()
     QFETCH(QString, one);
     QFETCH(QString, two);
     QFETCH(QStringList, stored);
-    writeBytes(QStringLiteral("Players.Dat"), playerRecords(remembered));
+    writeBytes(m_cwd->filePath(QStringLiteral("Players.Dat")), playerRecords(remembered));
     auto dialog = open();
     setField(nameField(dialog.get(), 1), one);
     setField(nameField(dialog.get(), 2), two);
     dialog->confirm();
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords(stored));
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), playerRecords(stored));
     // The names are kept exactly as typed, blanks and length included.
     QCOMPARE(m_game->state().playerOneName, one);
     QCOMPARE(m_game->state().playerTwoName, two);
@@ -320,7 +320,7 @@ void PlayersDialogTest::newRoundKeepsTheDialogOpen()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_game->state().playerOneWins, Counts(0));
     QCOMPARE(m_game->state().playerOneName, QString());
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), QByteArray());
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), QByteArray());
 }
 
 void PlayersDialogTest::enterKey_data()
@@ -410,7 +410,7 @@ void PlayersDialogTest::highScoresShowsConfirmedNames()
 void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
 {
     // a folder where the file should be can be neither read nor written
-    QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
+    QVERIFY(QDir(m_cwd->path()).mkdir(QStringLiteral("Players.Dat")));
     auto dialog = open();
     QCOMPARE(nameField(dialog.get(), 1)->count(), 0);
     const QStringList said{QStringLiteral("The names of earlier players in \"Players.Dat\" could not be read.\r"
@@ -431,12 +431,12 @@ void PlayersDialogTest::unwritablePlayersFileStillSetsNames()
 
 void PlayersDialogTest::playersFileLostWhileOpen()
 {
-    writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("Ann")}));
+    writeBytes(m_cwd->filePath(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("Ann")}));
     auto dialog = open();
     QCOMPARE(nameField(dialog.get(), 1)->count(), 1);
     QVERIFY(m_fakes->prompts.shown.isEmpty());
-    QVERIFY(QFile::remove(QStringLiteral("Players.Dat")));
-    QVERIFY(QDir().mkdir(QStringLiteral("Players.Dat")));
+    QVERIFY(QFile::remove(m_cwd->filePath(QStringLiteral("Players.Dat"))));
+    QVERIFY(QDir(m_cwd->path()).mkdir(QStringLiteral("Players.Dat")));
     setField(nameField(dialog.get(), 2), QStringLiteral("Bob"));
     dialog->confirm();
     QCOMPARE(m_fakes->prompts.texts(), QStringList{QStringLiteral("The names could not be saved in \"Players.Dat\".\r"
@@ -446,7 +446,7 @@ void PlayersDialogTest::playersFileLostWhileOpen()
 
 void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
 {
-    writeBytes(QStringLiteral("Players.Dat"), playerRecords({QStringLiteral("?ukasz")}));
+    writeBytes(m_cwd->filePath(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("?ukasz")}));
     GameProbe::state(*m_game).playerOneName = QStringLiteral("Ann");
     auto dialog = open();
     // Typed through an input method, which key clicks cannot do.
@@ -458,7 +458,7 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
              QStringList{QString::fromUtf8("The name \"Łukasz Żak 🎲\" holds characters the players and score files "
                                            "cannot keep.\rPlease type it without Ł Ż 🎲.")});
     QVERIFY(dialog->isVisible());
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")), playerRecords({QStringLiteral("?ukasz")}));
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))), playerRecords({QStringLiteral("?ukasz")}));
     QCOMPARE(m_game->state().playerTwoName, QString());
     QCOMPARE(dialog->focusWidget(), nameField(dialog.get(), 2));
 
@@ -466,7 +466,7 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
     button(dialog.get(), PlayersDialogNames::Ok)->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_game->state().playerTwoName, QStringLiteral("Lukasz"));
-    QCOMPARE(readBytes(QStringLiteral("Players.Dat")),
+    QCOMPARE(readBytes(m_cwd->filePath(QStringLiteral("Players.Dat"))),
              playerRecords({QStringLiteral("?ukasz"), QStringLiteral("Ann"), QStringLiteral("Lukasz")}));
 }
 

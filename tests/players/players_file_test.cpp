@@ -1,7 +1,7 @@
 #include "state/game_state.h"
 #include "players/players_file.h"
 #include "score_bytes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QFile>
@@ -36,8 +36,8 @@ class PlayersFileTest : public QObject
 private Q_SLOTS:
     void namesAreReadAsStored()
     {
-        TempCwd cwd;
-        writeBytes(PlayersFileName, players(2) + QByteArray("Half a rec"));
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(PlayersFileName), players(2) + QByteArray("Half a rec"));
         QByteArray records = "stale";
         QVERIFY(readPlayerRecords(cwd.folder(), records));
         QCOMPARE(records, players(2));
@@ -45,8 +45,8 @@ private Q_SLOTS:
 
     void newNamesAreAppendedOnce()
     {
-        TempCwd cwd;
-        writeBytes(PlayersFileName, players(2));
+        TempPlayFolder cwd;
+        writeBytes(cwd.filePath(PlayersFileName), players(2));
         GameState state;
         state.folder = cwd.folder();
         QVERIFY(rememberPlayers(state.folder, {QStringLiteral(" player 2 "), QStringLiteral("Ann"), QStringLiteral("ANN"),
@@ -58,7 +58,7 @@ private Q_SLOTS:
                                         // the sharp s is not "SS"
                                         QString::fromUtf8("Straße"), QStringLiteral("STRASSE"),
                                         QString::fromUtf8("STRAßE")}));
-        QCOMPARE(readBytes(PlayersFileName), players(2) + scoreOf("Ann", 0).bytes() + scoreOf("Stra\xdf" "e", 0).bytes()
+        QCOMPARE(readBytes(cwd.filePath(PlayersFileName)), players(2) + scoreOf("Ann", 0).bytes() + scoreOf("Stra\xdf" "e", 0).bytes()
                                                  + scoreOf("STRASSE", 0).bytes());
     }
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
     // and the names typed are not written behind it.
     void aHugeFileIsRefused()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const qint64 huge = qint64(30) << 30;
         makeSparse(cwd.filePath(PlayersFileName), huge);
         QByteArray records("stale");
@@ -83,14 +83,14 @@ private Q_SLOTS:
     // again, a new one goes behind the last record.
     void namesAreFoundAcrossChunks()
     {
-        TempCwd cwd;
+        TempPlayFolder cwd;
         const QByteArray many = players(5000);  // over three chunks of reading
-        writeBytes(PlayersFileName, many);
+        writeBytes(cwd.filePath(PlayersFileName), many);
         QByteArray records;
         QVERIFY(readPlayerRecords(cwd.folder(), records));
         QCOMPARE(records, many);
         QVERIFY(rememberPlayers(cwd.folder(), {QStringLiteral("player 4999"), QStringLiteral("Ann")}));
-        QCOMPARE(readBytes(PlayersFileName), many + scoreOf("Ann", 0).bytes());
+        QCOMPARE(readBytes(cwd.filePath(PlayersFileName)), many + scoreOf("Ann", 0).bytes());
     }
 
     void failedWritesKeepEveryName_data()
@@ -107,9 +107,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, original);
         QFETCH(QStringList, names);
-        TempCwd cwd;
+        TempPlayFolder cwd;
         ScoreRecord buffer;
-        checkWriteFailures(PlayersFileName, original, PlayerRecordLength,
+        checkWriteFailures(cwd.filePath(PlayersFileName), original, PlayerRecordLength,
                            [&](QIODevice &device) { return rememberPlayers(device, names); });
     }
 };

@@ -2,7 +2,7 @@
 #include "platform/record_file.h"
 #include "players/score_file.h"
 #include "score_bytes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "write_failures.h"
 
 #include <QDir>
@@ -71,16 +71,16 @@ private Q_SLOTS:
 
 void ScoreFileTest::firstWinCreatesTheFile()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("Ann"), 3));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Ann", 1, 3, 1).bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), withTally("Ann", 1, 3, 1).bytes());
 }
 
 void ScoreFileTest::sameNameIgnoresCaseAndBlanks()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("bob"), 6));
@@ -89,7 +89,7 @@ void ScoreFileTest::sameNameIgnoresCaseAndBlanks()
     ScoreBytes expected = scoreOf("bob", 3);
     expected.tally[5] = 2;
     expected.tally[1] = 1;
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), expected.bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), expected.bytes());
 }
 
 void ScoreFileTest::standingCountPicksTheTally_data()
@@ -107,16 +107,16 @@ void ScoreFileTest::standingCountPicksTheTally()
 {
     QFETCH(int, standing);
     QFETCH(QByteArray, expected);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("Cy"), standing));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), expected);
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), expected);
 }
 
 void ScoreFileTest::longNamesMatchByFirst25()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     const QString thirty = QStringLiteral("Bartholomew Fitzwilliam-Smythe");
@@ -125,7 +125,7 @@ void ScoreFileTest::longNamesMatchByFirst25()
     QVERIFY(recordWin(state.folder, thirty, 1));
     // Only the first 25 characters make the name.
     QVERIFY(recordWin(state.folder, thirty.left(25) + QStringLiteral("Jones"), 1));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("Bartholomew Fitzwilliam-S", 3, 1, 3).bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), withTally("Bartholomew Fitzwilliam-S", 3, 1, 3).bytes());
 }
 
 void ScoreFileTest::namesKeepTheirOwnRecord_data()
@@ -156,19 +156,19 @@ void ScoreFileTest::namesKeepTheirOwnRecord()
     QFETCH(QStringList, winners);
     QFETCH(bool, recorded);
     QFETCH(QByteArray, after);
-    TempCwd cwd;
-    writeBytes(QStringLiteral("HighScor.Dat"), before);
+    TempPlayFolder cwd;
+    writeBytes(cwd.filePath(QStringLiteral("HighScor.Dat")), before);
     GameState state;
     state.folder = cwd.folder();
     for (const QString &name : winners)
         QCOMPARE(recordWin(state.folder, name, 0).ok(), recorded);
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), after);
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), after);
 }
 
 void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()
 {
-    TempCwd cwd;
-    writeBytes(QStringLiteral("HighScor.Dat"), readBytes(fixturePath(QStringLiteral("players/duplicates.dat"))));
+    TempPlayFolder cwd;
+    writeBytes(cwd.filePath(QStringLiteral("HighScor.Dat")), readBytes(fixturePath(QStringLiteral("players/duplicates.dat"))));
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("ann"), 4));
@@ -185,53 +185,53 @@ void ScoreFileTest::everyMatchingRecordKeepsItsOtherFields()
     second.tally = {6, 5, 4, 4, 2, 1};
     second.spare2 = 2;
     second.spare3 = 3;
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")),
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))),
              records({first, zed, second}) + QByteArray("partial!!!"));
 }
 
 void ScoreFileTest::countersStopAt32767()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     ScoreBytes full = scoreOf("Max", 32767);
     full.tally[0] = 32767;
     full.tally[1] = 5;
-    writeBytes(QStringLiteral("HighScor.Dat"), full.bytes());
+    writeBytes(cwd.filePath(QStringLiteral("HighScor.Dat")), full.bytes());
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("Max"), 1));
     QVERIFY(recordWin(state.folder, QStringLiteral("Max"), 2));
     full.tally[1] = 6;  // the rest of the update still goes ahead
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), full.bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), full.bytes());
 }
 
 void ScoreFileTest::blankNameIsAPlayerToo()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QString(), 5));
     QVERIFY(recordWin(state.folder, QStringLiteral("   "), 5));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), withTally("", 2, 5, 2).bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), withTally("", 2, 5, 2).bytes());
 }
 
 void ScoreFileTest::newRecordReplacesAPartialTail()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const QByteArray one = scoreOf("Ann", 1).bytes();
-    writeBytes(QStringLiteral("HighScor.Dat"), one + QByteArray("0123456789"));
+    writeBytes(cwd.filePath(QStringLiteral("HighScor.Dat")), one + QByteArray("0123456789"));
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(recordWin(state.folder, QStringLiteral("Ann"), 0));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + QByteArray("0123456789"));
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), scoreOf("Ann", 2).bytes() + QByteArray("0123456789"));
     QVERIFY(recordWin(state.folder, QStringLiteral("Bea"), 0));
-    QCOMPARE(readBytes(QStringLiteral("HighScor.Dat")), scoreOf("Ann", 2).bytes() + scoreOf("Bea", 1).bytes());
+    QCOMPARE(readBytes(cwd.filePath(QStringLiteral("HighScor.Dat"))), scoreOf("Ann", 2).bytes() + scoreOf("Bea", 1).bytes());
 }
 
 void ScoreFileTest::unopenableFileRecordsNothing()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     // A directory of that name can be neither opened nor written.
-    QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
+    QVERIFY(QDir(cwd.path()).mkdir(QStringLiteral("HighScor.Dat")));
     GameState state;
     state.folder = cwd.folder();
     QVERIFY(!recordWin(state.folder, QStringLiteral("Ann"), 1));
@@ -261,9 +261,9 @@ void ScoreFileTest::failedWinsKeepWholeRecords()
 {
     QFETCH(QByteArray, original);
     QFETCH(QString, name);
-    TempCwd cwd;
+    TempPlayFolder cwd;
     ScoreRecord buffer;
-    checkWriteFailures(QStringLiteral("HighScor.Dat"), original, ScoreRecordLength,
+    checkWriteFailures(cwd.filePath("HighScor.Dat"), original, ScoreRecordLength,
                        [&](QIODevice &device) { return recordWin(device, name, 2); });
 }
 
@@ -361,19 +361,19 @@ void ScoreFileTest::topFiveAgreesWithAFullSort()
 
 void ScoreFileTest::readingCreatesAnEmptyFile()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     std::vector<TopScore> rows;
     QVERIFY(readTopScores(cwd.folder(), rows));
     QVERIFY(rows.empty());
-    QVERIFY(QFile::exists(QStringLiteral("HighScor.Dat")));
-    QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+    QVERIFY(QFile::exists(cwd.filePath(QStringLiteral("HighScor.Dat"))));
+    QCOMPARE(QFileInfo(cwd.filePath(QStringLiteral("HighScor.Dat"))).size(), 0);
 }
 
 // A score file of 30 GB used to be read whole into memory by the Scores
 // dialog and by every win: it is refused by its size before a byte is read.
 void ScoreFileTest::aHugeFileIsRefused()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     const qint64 huge = qint64(30) << 30;
     {
         QFile file(cwd.filePath(ScoreFileName));
@@ -394,15 +394,15 @@ void ScoreFileTest::aHugeFileIsRefused()
 // the bytes at hand.
 void ScoreFileTest::winsAreCountedAcrossChunks()
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     QByteArray all;
     for (int i = 0; i < 6000; ++i)
         all += scoreOf(QByteArray("P") + QByteArray::number(i), static_cast<qint16>(i % 1000)).bytes();
-    writeBytes(ScoreFileName, all);
+    writeBytes(cwd.filePath(ScoreFileName), all);
     QVERIFY(recordWin(cwd.folder(), QStringLiteral("p4321"), 0));
     QByteArray expected = all;
     expected.replace(4321 * ScoreRecordLength, ScoreRecordLength, scoreOf("P4321", 322).bytes());
-    QCOMPARE(readBytes(ScoreFileName), expected);
+    QCOMPARE(readBytes(cwd.filePath(ScoreFileName)), expected);
     std::vector<TopScore> rows;
     QVERIFY(readTopScores(cwd.folder(), rows));
     const std::vector<TopScore> fromBytes = topScores(expected);

@@ -10,7 +10,7 @@
 #include "players/scores_dialog.h"
 #include "players/scores_dialog_names.h"
 #include "score_bytes.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +24,7 @@ namespace {
 // A game played in a fresh temporary directory.
 struct ScoresGame
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameFolder folder{cwd.path()};
     FakeSoundPlayer sound;
     ScriptedRandom random;
@@ -47,7 +47,7 @@ private Q_SLOTS:
 void ScoresDialogTest::fillsRoundAndTable()
 {
     ScoresGame g;
-    writeBytes(QStringLiteral("HighScor.Dat"),
+    writeBytes(g.cwd.filePath(QStringLiteral("HighScor.Dat")),
                scoreOf("Ann", 12).bytes() + scoreOf("bob", 4).bytes() + scoreOf("Carl", 30).bytes());
     GameState &state = GameProbe::state(g.game);
     state.playerOneName = QStringLiteral("Ann");
@@ -99,8 +99,8 @@ void ScoresDialogTest::noFileShowsEmptyTable()
         QVERIFY(dialog.topName(r)->text().isEmpty());
         QVERIFY(dialog.topCount(r)->text().isEmpty());
     }
-    QVERIFY(QFileInfo::exists(QStringLiteral("HighScor.Dat")));
-    QCOMPARE(QFileInfo(QStringLiteral("HighScor.Dat")).size(), 0);
+    QVERIFY(QFileInfo::exists(g.cwd.filePath(QStringLiteral("HighScor.Dat"))));
+    QCOMPARE(QFileInfo(g.cwd.filePath(QStringLiteral("HighScor.Dat"))).size(), 0);
     // a missing file is a new game's, not a fault
     QVERIFY(g.game.scoreTable().read.ok());
 }
@@ -111,13 +111,13 @@ void ScoresDialogTest::unreadableFileIsSaidOnce()
 {
     GameFixture f;
     // a folder where the file should be cannot be opened as one
-    QVERIFY(QDir().mkdir(QStringLiteral("HighScor.Dat")));
+    QVERIFY(QDir(f.cwd.path()).mkdir(QStringLiteral("HighScor.Dat")));
     const ScoreTable table = f.game.scoreTable();
     QVERIFY(!table.read);
     QVERIFY(table.top.empty());
     const QStringList said{QStringLiteral("The score table \"HighScor.Dat\" could not be read.\r"
                                           "No scores can be shown.")};
-    QCOMPARE(QStringList{scoreTableFailureMessage(table.read)}, said);
+    QCOMPARE(QStringList{fileFailureMessage(table.read, FileAction::ShowScores)}, said);
     f.start();
     QStringList saidBefore;
     f.onModal = [&](QDialog &dialog) {

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "platform/game_folder.h"
 #include "state/game_state.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 #include "test_services.h"
 
 #include <memory>
@@ -14,7 +14,7 @@
 // every outside service faked (see TestServices).
 struct GameFixture
 {
-    TempCwd cwd;
+    TempPlayFolder cwd;
     GameFolder folder{cwd.path()};
     TestServices fakes;
     Game game{folder, fakes.sound, fakes.random};

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 
 TmpfsMount::TmpfsMount(const QString &folder, const QString &size) : m_folder(QDir(folder).absolutePath())
@@ -16,9 +15,6 @@ TmpfsMount::~TmpfsMount()
 {
     if (!m_mounted)
         return;
-    // A test that stopped half way may still stand on the disk.
-    if (QDir::currentPath().startsWith(m_folder))
-        QDir::setCurrent(QFileInfo(m_folder).path());
     QProcess::execute(QStringLiteral("umount"), {m_folder});
 }
 
@@ -27,9 +23,9 @@ bool TmpfsMount::makeReadOnly()
     return m_mounted && QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", m_folder}) == 0;
 }
 
-qint64 fillDisk(const QString &name)
+qint64 fillDisk(const QString &path)
 {
-    QFile filler(name);
+    QFile filler(path);
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 0;
     const QByteArray block(1024, 'f');

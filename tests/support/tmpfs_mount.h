@@ -22,5 +22,5 @@ private:
     bool m_mounted = false;
 };
 
-// Writes blocks to `name` until the disk takes no more; the bytes written.
-qint64 fillDisk(const QString &name);
+// Writes blocks to the file at `path` until the disk takes no more; the bytes written.
+qint64 fillDisk(const QString &path);

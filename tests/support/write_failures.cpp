@@ -1,10 +1,11 @@
 #include "write_failures.h"
 
 #include "failing_device.h"
-#include "temp_cwd.h"
+#include "temp_play_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -104,46 +105,54 @@ QStringList entriesOf(const QString &directory)
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-void setUp(const QString &name, const QByteArray &original)
+// Writers are handed their file open, as the play folder opens it: for
+// reading and writing, unbuffered. One that failed to open is handed over
+// closed, and the writer must say so.
+bool openAsTheFolderDoes(FailingDevice &device)
 {
-    QFile::remove(name);
+    return device.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void setUp(const QString &path, const QByteArray &original)
+{
+    QFile::remove(path);
     if (!original.isEmpty())
-        writeBytes(name, original);
+        writeBytes(path, original);
 }
 
 } // namespace
 
-void checkReplaceFailures(const QString &name, const QByteArray &original,
+void checkReplaceFailures(const QString &path, const QByteArray &original,
                           const std::function<bool(QString &reason)> &write)
 {
-    const QString directory = QDir::currentPath();
+    const QString directory = QFileInfo(path).path();
     QByteArray written;
     {
-        setUp(name, original);
+        setUp(path, original);
         QString reason;
         QVERIFY2(write(reason), qPrintable("the writer fails without a fault: " + reason));
-        written = readBytes(name);
+        written = readBytes(path);
         QVERIFY(written != original);
     }
-    setUp(name, original);
+    setUp(path, original);
     const QStringList before = entriesOf(directory);
 
     const auto check = [&](const QString &how, bool ok, const QString &reason) {
         QVERIFY2(!ok, qPrintable(how + ": failure reported as success"));
         QVERIFY2(!reason.isEmpty(), qPrintable(how + ": no reason given"));
-        QVERIFY2(readBytes(name) == original, qPrintable(how + ": the file changed"));
-        QVERIFY2(QFile::exists(name) == !original.isEmpty(), qPrintable(how + ": the file came or went"));
+        QVERIFY2(readBytes(path) == original, qPrintable(how + ": the file changed"));
+        QVERIFY2(QFile::exists(path) == !original.isEmpty(), qPrintable(how + ": the file came or went"));
         QCOMPARE(entriesOf(directory), before);
     };
 
     const auto permissions = [&](const QString &how, const QString &target, mode_t mode) {
-        setUp(name, original);
+        setUp(path, original);
         if (!QFile::exists(target))
             return;
-        const QByteArray path = QFile::encodeName(target);
+        const QByteArray native = QFile::encodeName(target);
         struct stat was{};
-        QVERIFY(stat(path.constData(), &was) == 0);
-        QVERIFY(chmod(path.constData(), mode) == 0);
+        QVERIFY(stat(native.constData(), &was) == 0);
+        QVERIFY(chmod(native.constData(), mode) == 0);
         bool ok = false;
         QString reason;
         {
@@ -151,13 +160,13 @@ void checkReplaceFailures(const QString &name, const QByteArray &original,
             QVERIFY2(user.ok(), "cannot act as an ordinary user");
             ok = write(reason);
         }
-        chmod(path.constData(), was.st_mode & 07777);
+        chmod(native.constData(), was.st_mode & 07777);
         check(how, ok, reason);
     };
     permissions(QStringLiteral("read-only directory"), directory, 0555);
     if (QTest::currentTestFailed())
         return;
-    permissions(QStringLiteral("read-only file"), name, 0444);
+    permissions(QStringLiteral("read-only file"), path, 0444);
     if (QTest::currentTestFailed())
         return;
 
@@ -165,7 +174,7 @@ void checkReplaceFailures(const QString &name, const QByteArray &original,
     for (const qsizetype limit : {qsizetype(0), qsizetype(1), written.size() / 2, written.size() - 1}) {
         if (limit >= written.size())
             continue;
-        setUp(name, original);
+        setUp(path, original);
         bool ok = false;
         QString reason;
         {
@@ -179,69 +188,71 @@ void checkReplaceFailures(const QString &name, const QByteArray &original,
     }
 }
 
-void checkWriteFailures(const QString &name, const QByteArray &original, int recordLength,
+void checkWriteFailures(const QString &path, const QByteArray &original, int recordLength,
                         const std::function<bool(FailingDevice &)> &write)
 {
-    writeBytes(name, original);
+    writeBytes(path, original);
     qint64 total = 0;
     QByteArray written;
     {
-        FailingDevice device(name);
+        FailingDevice device(path);
+        QVERIFY(openAsTheFolderDoes(device));
         QVERIFY2(write(device), "the writer fails without a fault");
         total = device.bytesWritten();
     }
-    written = readBytes(name);
+    written = readBytes(path);
     QVERIFY(total > 0);
 
     {
-        writeBytes(name, original);
-        FailingDevice device(name);
+        writeBytes(path, original);
+        FailingDevice device(path);
         device.failOnOpen();
+        QVERIFY(!openAsTheFolderDoes(device));
         QVERIFY(!write(device));
-        QCOMPARE(readBytes(name), original);
+        QCOMPARE(readBytes(path), original);
     }
 
     for (const auto after : {FailingDevice::After::KeepFailing, FailingDevice::After::Recover}) {
         for (qint64 n = 0; n < total; ++n) {
-            writeBytes(name, original);
+            writeBytes(path, original);
             bool ok = false;
             {
-                FailingDevice device(name);
+                FailingDevice device(path);
                 device.failAtByte(n, after);
-                ok = write(device);
+                ok = openAsTheFolderDoes(device) && write(device);
             }
             const QString how = QStringLiteral("%1 at byte %2")
                                     .arg(after == FailingDevice::After::Recover ? "one fault" : "lasting fault")
                                     .arg(n);
             QVERIFY2(!ok, qPrintable(how + ": failure reported as success"));
-            checkWholeRecords(original, written, readBytes(name), recordLength, how);
+            checkWholeRecords(original, written, readBytes(path), recordLength, how);
             if (QTest::currentTestFailed())
                 return;
         }
     }
 
     if (written.size() > original.size()) {
-        writeBytes(name, original);
+        writeBytes(path, original);
         bool ok = false;
         {
-            FailingDevice device(name);
+            FailingDevice device(path);
             device.setCapacity(original.size());
-            ok = write(device);
+            ok = openAsTheFolderDoes(device) && write(device);
         }
         QVERIFY2(!ok, "full disk: failure reported as success");
-        checkWholeRecords(original, written, readBytes(name), recordLength, QStringLiteral("full disk"));
+        checkWholeRecords(original, written, readBytes(path), recordLength, QStringLiteral("full disk"));
 
         // The same on a real file the system lets grow by half a record,
         // opened as the writer asks, buffer and all.
-        writeBytes(name, original);
+        writeBytes(path, original);
         {
             // The limit outlives the device: closing it still meets the full disk.
             FileSizeLimit full(static_cast<rlim_t>(original.size() + recordLength / 2));
-            FailingDevice device(name);
+            FailingDevice device(path);
             device.keepBuffer();
-            ok = full.ok() && write(device);
+            ok = full.ok() && openAsTheFolderDoes(device) && write(device);
         }
         QVERIFY2(!ok, "file size limit: failure reported as success");
-        checkWholeRecords(original, written, readBytes(name), recordLength, QStringLiteral("file size limit"));
+        checkWholeRecords(original, written, readBytes(path), recordLength, QStringLiteral("file size limit"));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/command_runner.h"
 #include "app/folder_start.h"
+#include "app/game_language.h"
 #include "app/game_style.h"
 #include "app/main_window.h"
 #include "game/game.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -38,6 +40,12 @@ bool mayHaveDisplay()
            || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
+// The language --language names, else the desktop's.
+QString languageOf(const CommandLine &line)
+{
+    return GameLanguage::choose(line.language(), QLocale::system().uiLanguages());
+}
+
 int runCommand(const CommandLine &line, const QString &program)
 {
     QTextStream out(stdout);
@@ -54,6 +62,8 @@ int main(int argc, char *argv[])
     if (!line.needsWindow() && (line.action() != CommandLine::Action::Error || !mayHaveDisplay())) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
+        GameLanguage language;
+        language.install(languageOf(line));
         return runCommand(line, program);
     }
 
@@ -63,6 +73,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new GameStyle);
     if (line.action() == CommandLine::Action::Error)
         line = CommandLine::parse(QCoreApplication::arguments());
+    GameLanguage language;
+    language.install(languageOf(line));
     if (!line.needsWindow())
         return runCommand(line, program);
 

@@ -18,4 +18,5 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/app/command_line.cpp
   src/app/command_runner.cpp
   src/app/folder_start.cpp
+  src/app/game_language.cpp
 )

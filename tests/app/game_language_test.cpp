@@ -112,6 +112,28 @@ private Q_SLOTS:
         QCOMPARE(cancelButton(), QStringLiteral("Cancel"));
     }
 
+    // The game's own translations are built into the program.
+    void builtInTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("es") << "es";
+    }
+
+    void builtInTranslations()
+    {
+        QFETCH(QString, language);
+#ifndef QUIBBETS_TRANSLATIONS_BUILT
+        QSKIP("built without Qt6LinguistTools: English only");
+#endif
+        QVERIFY(QFile::exists(GameLanguage::gameTranslation(language)));
+        GameLanguage installed;
+        installed.install(language, QStringLiteral("/nonexistent"));
+        QVERIFY(installed.gameTranslated());
+        QVERIFY(!installed.qtTranslated());
+    }
+
     // Only the language's own file is loaded: with it missing, a file of a
     // shorter name (which QTranslator would try next) stays unread.
     void onlyTheLanguagesOwnFile()

@@ -62,15 +62,16 @@ void GameLanguage::install(const QString &language, const QString &qtFolder)
     // Each file by its own name, looked at before it is loaded: a missing
     // one would send QTranslator on to shorter names ("qtbase.qm") and
     // perhaps another language's file.
+    // Loaded by the name without ".qm", which QTranslator tries first with it.
     const QString folder = qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder;
-    const QString qt = QDir(folder).filePath(QStringLiteral("qtbase_%1.qm").arg(language));
-    if (QFileInfo(qt).isFile() && m_qt.load(qt)) {
+    const QString qt = QStringLiteral("qtbase_%1").arg(language);
+    if (QFileInfo(QDir(folder).filePath(qt + QStringLiteral(".qm"))).isFile() && m_qt.load(qt, folder)) {
         QCoreApplication::installTranslator(&m_qt);
         m_qtLoaded = true;
     }
     // Installed last, so the game's own words come before Qt's.
-    const QString own = gameTranslation(language);
-    if (QFileInfo(own).isFile() && m_game.load(own)) {
+    const QFileInfo own(gameTranslation(language));
+    if (own.isFile() && m_game.load(own.completeBaseName(), own.path())) {
         QCoreApplication::installTranslator(&m_game);
         m_gameLoaded = true;
     }

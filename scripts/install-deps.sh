@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ccache
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libx11-dev libxcb1-dev xvfb xauth xdotool imagemagick poppler-utils
   xdg-utils appstream desktop-file-utils lintian

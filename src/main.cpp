@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/command_runner.h"
 #include "app/folder_start.h"
+#include "app/game_language.h"
 #include "app/game_style.h"
 #include "app/main_window.h"
 #include "app/platform_plugin_check.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cerrno>
@@ -94,6 +96,12 @@ bool mayHaveDisplay(const QStringList &arguments)
     return answers(socket) || answers('@' + socket);
 }
 
+// The language --language names, else the desktop's.
+QString languageOf(const CommandLine &line)
+{
+    return GameLanguage::choose(line.language(), QLocale::system().uiLanguages());
+}
+
 int runCommand(const CommandLine &line, const QString &program)
 {
     QTextStream out(stdout);
@@ -116,6 +124,8 @@ int main(int argc, char *argv[])
     if (!display) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
+        GameLanguage language;
+        language.install(languageOf(line));
         return runCommand(line, program);
     }
 
@@ -135,6 +145,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new GameStyle);
     if (line.action() == CommandLine::Action::Error)
         line = CommandLine::parse(QCoreApplication::arguments());
+    GameLanguage language;
+    language.install(languageOf(line));
     if (!line.needsWindow())
         return runCommand(line, program);
 

@@ -2,24 +2,28 @@
 //
 //   make_catalog input.txt output.CAT
 //
-// The input is plain ASCII, one item a line:
+// The input is UTF-8 text (a byte-order mark is allowed), one item a line:
 //   # a comment               ignored, as are blank lines
 //   title: Name of catalog    the catalog title, once, before the categories
 //   category: Name            starts the next of exactly six categories
 //   Any other line            one phrase of the category above it
 // Blanks around titles, names and phrases are dropped. Titles, names and
-// phrases hold at most 25 characters; every phrase needs at least one letter
-// A to Z, so that a round with it can be won; every category needs a phrase.
+// phrases hold at most 25 characters, each a printable Latin-1 character
+// (accented letters such as "é" or "ñ" are stored as their one byte, as the
+// game stores them); every phrase needs at least one letter a button reveals,
+// so that a round with it can be won; every category needs a phrase.
 // The catalog is written to a temporary file beside the output that takes its
 // place only when complete, so a failed run leaves any old catalog as it was.
 
 #include "catalog/catalog_file.h"
+#include "game/phrase_board.h"
 #include "platform/game_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <array>
@@ -47,20 +51,31 @@ int fail(const QString &message)
     return 1;
 }
 
-bool plainAscii(const QString &text)
+// The characters a catalog keeps and the board can show: printable ASCII
+// and the printable half of Latin-1, without the no-break space and the soft
+// hyphen, which would show as nothing.
+bool printableLatin1(QChar c)
 {
-    for (QChar c : text) {
-        if (c.unicode() < 32 || c.unicode() > 126)
-            return false;
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u <= 0x7e) || (u >= 0xa1 && u <= 0xff && u != 0xad);
+}
+
+// The characters of a line that a catalog cannot keep, each once, for the message.
+QString unkept(const QString &text)
+{
+    QString found;
+    for (const char32_t c : text.toUcs4()) {
+        const QString shown = QString::fromUcs4(&c, 1);
+        if ((c > 0xffff || !printableLatin1(QChar(char16_t(c)))) && !found.contains(shown))
+            found += found.isEmpty() ? shown : QLatin1Char(' ') + shown;
     }
-    return true;
+    return found;
 }
 
 bool hasLetter(const QString &text)
 {
     for (QChar c : text) {
-        const char u = static_cast<char>(c.toUpper().unicode());
-        if (c.unicode() < 128 && u >= 'A' && u <= 'Z')
+        if (PhraseBoard::letterFor(c) > 0)
             return true;
     }
     return false;
@@ -75,11 +90,22 @@ bool parse(const QString &inputName, const QByteArray &bytes, Source &source, QS
         QByteArray raw = lines[i];
         if (raw.endsWith('\r'))
             raw.chop(1);
-        const QString line = QString::fromLatin1(raw).trimmed();
+        if (i == 0 && raw.startsWith("\xef\xbb\xbf"))
+            raw.remove(0, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(raw);
+        if (utf8.hasError()) {
+            error = where + QStringLiteral("the line is not UTF-8 text");
+            return false;
+        }
+        // A letter typed as a plain letter and a combining accent becomes
+        // the one accented character a catalog stores.
+        const QString line = decoded.normalized(QString::NormalizationForm_C).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        if (!plainAscii(line)) {
-            error = where + QStringLiteral("only plain ASCII characters are allowed");
+        const QString refused = unkept(line);
+        if (!refused.isEmpty()) {
+            error = where + QStringLiteral("a catalog keeps only printable Latin-1 characters, not %1").arg(refused);
             return false;
         }
         const auto directive = [&line](const char *key) {
@@ -113,7 +139,7 @@ bool parse(const QString &inputName, const QByteArray &bytes, Source &source, QS
                 return false;
             }
             if (!hasLetter(line)) {
-                error = where + QStringLiteral("phrase \"%1\" has no letter A to Z and could never be won").arg(line);
+                error = where + QStringLiteral("phrase \"%1\" has no letter a button reveals and could never be won").arg(line);
                 return false;
             }
             source.categories.back().phrases.append(line);

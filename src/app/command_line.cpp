@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
+#include "app/game_language.h"
 #include "platform/version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 const QString FolderName = QStringLiteral("folder");
@@ -14,6 +16,7 @@ const QString CategoryName = QStringLiteral("category");
 const QString TitleName = QStringLiteral("title");
 const QString ExportName = QStringLiteral("export");
 const QString FormatName = QStringLiteral("format");
+const QString LanguageName = QStringLiteral("language");
 
 const char Description[] =
     "A phrase-guessing game for one or two players.\n"
@@ -61,6 +64,8 @@ Options describe(QCommandLineParser &parser)
         {FormatName, QStringLiteral("What --export writes: text (one phrase a line, the default) or csv "
                                     "(category,phrase)."),
          QStringLiteral("text|csv")},
+        {LanguageName, QStringLiteral("Speak <code> (de, en, es or fr) instead of the desktop's language."),
+         QStringLiteral("code")},
     });
     return options;
 }
@@ -90,6 +95,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const QStringList values = parser.values(name);
         return values.isEmpty() ? QString() : values.constLast();
     };
+
+    // The language first: --help speaks it too.
+    if (parser.isSet(LanguageName)) {
+        line.m_language = GameLanguage::match(last(LanguageName));
+        if (line.m_language.isEmpty())
+            return refuse(QStringLiteral("--language takes de, en, es or fr, not \"%1\".").arg(last(LanguageName)));
+    }
 
     const bool help = parser.isSet(options.help);
     if (help || parser.isSet(options.version)) {
@@ -155,14 +167,13 @@ QString CommandLine::helpText(const QString &programName)
     QCommandLineParser parser;
     describe(parser);
     // The parser names the program after the running application's first
-    // argument; the caller's name is the one shown.
+    // argument, on its first line ("Usage: %1 [options]" in the language
+    // spoken); the caller's name is the one shown.
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
-    if (text.startsWith(usage)) {
-        const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
-        if (end > 0)
-            text.replace(usage.size(), end - usage.size(), programName);
-    }
+    const QString running = QCoreApplication::arguments().value(0);
+    const qsizetype at = running.isEmpty() ? -1 : text.indexOf(running);
+    if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+        text.replace(at, running.size(), programName);
     return text;
 }
 

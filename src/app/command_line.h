@@ -50,6 +50,10 @@ public:
     // --export NAME.CAT (catalog() names it too), --format text|csv.
     ExportFormat exportFormat() const { return m_format; }
 
+    // --language CODE as the language it names ("de" for "de_AT"); empty
+    // when not given, so the desktop's language is spoken.
+    QString language() const { return m_language; }
+
 private:
     Action m_action = Action::Play;
     QString m_error;
@@ -61,4 +65,5 @@ private:
     bool m_categoryGiven = false;
     QString m_title;
     ExportFormat m_format = ExportFormat::Text;
+    QString m_language;
 };

@@ -22,4 +22,5 @@ list(APPEND QUIBBETS_CORE_SOURCES
   src/app/command_runner.cpp
   src/app/folder_start.cpp
   src/app/platform_plugin_check.cpp
+  src/app/game_language.cpp
 )

@@ -16,17 +16,18 @@ Outcome guessLetter(GameState &state, int i, int *revealed)
     if (i < 1 || i > LetterCount || state.deadLetter(i))
         return Outcome::AlreadyTried;
     state.deadLetter(i) = true;
-    const QChar letter(char16_t(u'A' + i - 1));
 
     // Worked out again from the phrase; it comes out as the board was laid out.
     state.phraseLength = static_cast<int>(PhraseBoard::boardText(state.currentPhrase.text()).size());
     state.phraseOffset = PhraseBoard::phraseOffsetFor(state.phraseLength);
 
     int found = 0;
+    // The letter reveals its accented forms too, each shown as it is written.
     for (int p = 0; p < state.phraseLength; ++p) {
-        if (state.phraseLetters[static_cast<std::size_t>(p)] != letter)
+        const QChar c = state.phraseLetters[static_cast<std::size_t>(p)];
+        if (PhraseBoard::letterFor(c) != i)
             continue;
-        state.panels[static_cast<std::size_t>(state.phraseOffset + p)].caption = letter;
+        state.panels[static_cast<std::size_t>(state.phraseOffset + p)].caption = c;
         ++state.lettersFound;
         ++found;
     }

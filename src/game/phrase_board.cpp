@@ -12,17 +12,27 @@ int phraseOffsetFor(int length)
     return static_cast<int>(std::nearbyint((BoardSize - length) / 2.0));
 }
 
+int letterFor(QChar c)
+{
+    // The canonical decomposition alone: a compatibility one would make the
+    // ordinal ª an A and the superscript ² a 2.
+    char16_t u = c.unicode();
+    if (u >= 0x80)
+        u = QString(c).normalized(QString::NormalizationForm_D).at(0).unicode();
+    if (u >= u'A' && u <= u'Z')
+        return u - u'A' + 1;
+    if (u >= u'a' && u <= u'z')
+        return u - u'a' + 1;
+    return 0;
+}
+
 CharKind kindOf(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u == u' ')
+    if (c.unicode() == u' ')
         return CharKind::Blank;
-    if (u >= u'A' && u <= u'Z')
-        return CharKind::ToFind;
-    // No letter button can reveal a character outside the printable range
-    // (an accented letter, say), so it is shown at once like punctuation
-    // rather than leaving a round that can only be lost.
-    return CharKind::ShownAtOnce;
+    // A character no letter button can reveal is shown at once like
+    // punctuation rather than leaving a round that can only be lost.
+    return letterFor(c) > 0 ? CharKind::ToFind : CharKind::ShownAtOnce;
 }
 
 QString boardText(const QString &phrase)

@@ -12,8 +12,15 @@ namespace PhraseBoard {
 // Panels left of a phrase of this length: (25 - length) / 2, halves to even.
 int phraseOffsetFor(int length);
 
+// The letter button (1 = A ... 26 = Z) that reveals c: its own letter for
+// A to Z and a to z, and for an accented letter the plain letter it is built
+// on (E for É, È, Ê and Ë, N for Ñ, C for Ç). 0 when no button reaches it:
+// digits, punctuation, and letters of their own such as Æ, Ø or ß.
+int letterFor(QChar c);
+
 // Digits, punctuation and any character a letter button cannot reach are
-// shown at once; a blank is never shown; the letters A to Z are to be found.
+// shown at once; a blank is never shown; the letters, accented or not, are
+// to be found.
 enum class CharKind { ToFind, ShownAtOnce, Blank };
 CharKind kindOf(QChar c);
 

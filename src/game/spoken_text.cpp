@@ -40,11 +40,12 @@ QString shownAt(const GameState &state, int i)
     return state.panels[static_cast<std::size_t>(state.phraseOffset + i)].caption.trimmed();
 }
 
-int timesIn(const GameState &state, QChar c)
+// The positions letter i reveals, its accented forms among them.
+int timesIn(const GameState &state, int i)
 {
     int n = 0;
-    for (int i = 0; i < state.phraseLength; ++i)
-        if (state.phraseLetters[static_cast<std::size_t>(i)] == c)
+    for (int p = 0; p < state.phraseLength; ++p)
+        if (PhraseBoard::letterFor(state.phraseLetters[static_cast<std::size_t>(p)]) == i)
             ++n;
     return n;
 }
@@ -93,7 +94,7 @@ QString guess(int i, const RoundStep &step, const GameState &state)
         return name + QStringLiteral(": already used");
     case RoundEvent::Hit:
     case RoundEvent::Won:
-        return name + QStringLiteral(": %1 found").arg(timesIn(state, name.at(0)));
+        return name + QStringLiteral(": %1 found").arg(timesIn(state, i));
     case RoundEvent::Miss:
     case RoundEvent::Lost:
         return name + QStringLiteral(": not in the phrase, ")
@@ -188,7 +189,7 @@ LetterUse letterUse(const GameState &state, int i)
 {
     if (!state.phraseReady || !state.deadLetter(i))
         return LetterUse::Unused;
-    return timesIn(state, letter(i).at(0)) > 0 ? LetterUse::Right : LetterUse::Wrong;
+    return timesIn(state, i) > 0 ? LetterUse::Right : LetterUse::Wrong;
 }
 
 } // namespace SpokenText

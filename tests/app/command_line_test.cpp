@@ -1,5 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/game_language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QTest>
 
@@ -20,6 +25,9 @@ private Q_SLOTS:
     void onlyThePlayNeedsAWindow_data();
     void onlyThePlayNeedsAWindow();
     void helpNamesTheProgramAndEveryOption();
+    void languageOption_data();
+    void languageOption();
+    void helpNamesTheProgramInItsLanguage();
 };
 
 namespace {
@@ -162,6 +170,49 @@ void TestCommandLine::helpNamesTheProgramAndEveryOption()
                                "--catalog <NAME.CAT>", "--category <n>", "--title <text>", "--export <NAME.CAT>",
                                "--format <text|csv>", "QUIBBETS_PLAY_DIR", "~/.local/share/quibbets"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
+}
+
+// --language names the language to speak, with any other action; a code
+// the game does not speak is refused, not passed over for English.
+void TestCommandLine::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not given") << args("") << Action::Play << "" << "";
+    QTest::newRow("German") << args("--language de") << Action::Play << "de" << "";
+    QTest::newRow("with a region") << args("--language=fr_CA") << Action::Play << "fr" << "";
+    QTest::newRow("English") << args("--language EN") << Action::Play << "en" << "";
+    QTest::newRow("with help") << args("--help --language es") << Action::Help << "es" << "";
+    QTest::newRow("with export") << args("--export A.CAT --language de") << Action::Export << "de" << "";
+    QTest::newRow("not spoken") << args("--language it") << Action::Error << ""
+                                << "--language takes de, en, es or fr, not \"it\".";
+    QTest::newRow("empty") << (QStringList{QStringLiteral("quibbets"), QStringLiteral("--language"), QString()})
+                           << Action::Error << "" << "--language takes de, en, es or fr, not \"\".";
+}
+
+void TestCommandLine::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    const CommandLine line = CommandLine::parse(arguments);
+    QTEST(line.action(), "action");
+    QTEST(line.language(), "language");
+    QTEST(line.error(), "error");
+    QVERIFY(CommandLine::helpText(QStringLiteral("quibbets")).contains(QLatin1String("--language <code>")));
+}
+
+// Qt's own words of the help ("Usage:", "Options:") come in the language
+// spoken, the program still named as the caller names it.
+void TestCommandLine::helpNamesTheProgramInItsLanguage()
+{
+    if (!QFile::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_de.qm")))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    GameLanguage language;
+    language.install(QStringLiteral("de"));
+    const QString help = CommandLine::helpText(QStringLiteral("quibbets-7"));
+    QVERIFY2(help.startsWith(QStringLiteral("Aufruf: quibbets-7 [Optionen]\n")), qPrintable(help));
+    QCOMPARE(help.count(QStringLiteral("quibbets-7")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

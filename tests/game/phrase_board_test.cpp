@@ -67,8 +67,10 @@ private Q_SLOTS:
         QTest::newRow("inner blanks") << "a  b" << ".........._.._..........." << 2;
         QTest::newRow("quotes shown") << "\"HI\" 'YO'" << "........\"__\".'__'........" << 4;
         QTest::newRow("digits only") << "1995" << "..........1995..........." << 0;
-        QTest::newRow("accented letter shown") << QString::fromLatin1("CAF\xc9")
-                                               << QString::fromLatin1("..........CAF\xc9...........") << 3;
+        QTest::newRow("accented letter to find") << QString::fromLatin1("CAF\xc9")
+                                                 << QStringLiteral("..........____...........") << 4;
+        QTest::newRow("letter of its own shown") << QString::fromLatin1("\xc6RE")
+                                                 << QString::fromLatin1("...........\xc6__...........") << 2;
     }
 
     void boards()

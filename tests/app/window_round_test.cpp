@@ -85,7 +85,7 @@ void pickFromStyler(QDialog &dialog)
 
 } // namespace
 
-class RoundFlowTest : public QObject
+class WindowRoundTest : public QObject
 {
     Q_OBJECT
 
@@ -474,5 +474,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RoundFlowTest)
+QTEST_MAIN(WindowRoundTest)
 #include "window_round_test.moc"

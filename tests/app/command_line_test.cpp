@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "quibbets_test.h"
+
 #include <QObject>
 #include <QTest>
 
@@ -164,5 +166,5 @@ void TestCommandLine::helpNamesTheProgramAndEveryOption()
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QUIBBETS_TEST_GUILESS_MAIN(TestCommandLine)
 #include "command_line_test.moc"

@@ -6,6 +6,8 @@
 #include "headless_game.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QObject>
 #include <QTest>
@@ -77,5 +79,5 @@ void TestCommandProcess::anImportWaitsForTheGameInItsFolder()
              QStringList{QLatin1String(FolderLock::FileName)});
 }
 
-QTEST_GUILESS_MAIN(TestCommandProcess)
+QUIBBETS_TEST_GUILESS_MAIN(TestCommandProcess)
 #include "command_process_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/folder_lock.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -83,5 +85,5 @@ void TestFolderStart::refusesAFolderItCannotMake()
     QVERIFY2(start.message().contains(dir.filePath(QStringLiteral("plain/quibbets"))), qPrintable(start.message()));
 }
 
-QTEST_GUILESS_MAIN(TestFolderStart)
+QUIBBETS_TEST_GUILESS_MAIN(TestFolderStart)
 #include "folder_start_test.moc"

@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -132,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(HelpPageTest)
+QUIBBETS_TEST_MAIN(HelpPageTest)
 #include "help_page_test.moc"

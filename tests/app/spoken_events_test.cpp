@@ -5,6 +5,8 @@
 #include "game/sorry_dialog_names.h"
 #include "game/yippee_dialog_names.h"
 
+#include "quibbets_test.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -212,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SpokenEventsTest)
+QUIBBETS_TEST_MAIN(SpokenEventsTest)
 #include "spoken_events_test.moc"

@@ -6,6 +6,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -458,5 +460,5 @@ void CatalogFileTest::failedHeaderWritesKeepTheCatalog()
     });
 }
 
-QTEST_GUILESS_MAIN(CatalogFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(CatalogFileTest)
 #include "catalog_file_test.moc"

@@ -1,5 +1,7 @@
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -115,5 +117,5 @@ void MakeCatalogTest::refusesFaultyInput()
     QVERIFY(!QFile::exists("OUT.CAT.part"));
 }
 
-QTEST_GUILESS_MAIN(MakeCatalogTest)
+QUIBBETS_TEST_GUILESS_MAIN(MakeCatalogTest)
 #include "make_catalog_test.moc"

@@ -7,6 +7,8 @@
 #include "fake_prompts.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -388,5 +390,5 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(NewCatalogDialogTest)
+QUIBBETS_TEST_MAIN(NewCatalogDialogTest)
 #include "new_catalog_dialog_test.moc"

@@ -9,6 +9,8 @@
 #include "temp_cwd.h"
 #include "test_services.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -586,5 +588,5 @@ void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
     QCOMPARE(countCaption(), QString("List contains 0 phrases"));
 }
 
-QTEST_MAIN(PhraseEditorDialogTest)
+QUIBBETS_TEST_MAIN(PhraseEditorDialogTest)
 #include "phrase_editor_dialog_test.moc"

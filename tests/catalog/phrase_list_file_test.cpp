@@ -6,6 +6,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -443,5 +445,5 @@ void PhraseListFileTest::failedReplacementsKeepTheFile()
     });
 }
 
-QTEST_GUILESS_MAIN(PhraseListFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(PhraseListFileTest)
 #include "phrase_list_file_test.moc"

@@ -11,6 +11,8 @@
 #include "named_controls.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -412,5 +414,5 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     QCOMPARE(m_state.catalogIndex, 0);
 }
 
-QTEST_MAIN(StylerDialogTest)
+QUIBBETS_TEST_MAIN(StylerDialogTest)
 #include "styler_dialog_test.moc"

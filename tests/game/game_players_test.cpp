@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,5 +120,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GamePlayersTest)
+QUIBBETS_TEST_GUILESS_MAIN(GamePlayersTest)
 #include "game_players_test.moc"

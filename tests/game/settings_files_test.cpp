@@ -7,6 +7,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -331,5 +333,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsFilesTest)
+QUIBBETS_TEST_GUILESS_MAIN(SettingsFilesTest)
 #include "settings_files_test.moc"

@@ -13,6 +13,8 @@
 #include "players/score_file.h"
 #include "state/records.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -266,5 +268,5 @@ void WholeGameTest::timeRunsOutOnTheSecondPhrase()
     QCOMPARE(game.guess('E' - 'A' + 1).event, RoundEvent::Refused);
 }
 
-QTEST_GUILESS_MAIN(WholeGameTest)
+QUIBBETS_TEST_GUILESS_MAIN(WholeGameTest)
 #include "whole_game_test.moc"

@@ -5,6 +5,8 @@
 #include "platform/game_folder.h"
 #include "headless_game.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,5 +166,5 @@ void ImportCommandProcessTest::failuresSayWhyAndExitNonZero()
     QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
 }
 
-QTEST_GUILESS_MAIN(ImportCommandProcessTest)
+QUIBBETS_TEST_GUILESS_MAIN(ImportCommandProcessTest)
 #include "import_command_process_test.moc"

@@ -6,6 +6,8 @@
 #include "import/text_list_reader.h"
 #include "recording_sink.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
@@ -247,5 +249,5 @@ void ListReaderTest::kvtmlRefusals()
     QVERIFY(sink.phrases.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ListReaderTest)
+QUIBBETS_TEST_GUILESS_MAIN(ListReaderTest)
 #include "list_reader_test.moc"

@@ -5,6 +5,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,5 +153,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SoundRecordsTest)
+QUIBBETS_TEST_GUILESS_MAIN(SoundRecordsTest)
 #include "sound_records_test.moc"

@@ -10,6 +10,8 @@
 #include "temp_cwd.h"
 #include "test_services.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 
 #include <QComboBox>
@@ -419,5 +421,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SoundSetupDialogTest)
+QUIBBETS_TEST_MAIN(SoundSetupDialogTest)
 #include "sound_setup_dialog_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/game_folder.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
@@ -86,5 +88,5 @@ void TestFolderLock::theLockIsNoFileOfTheGame()
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(FolderLock::FileName))));
 }
 
-QTEST_GUILESS_MAIN(TestFolderLock)
+QUIBBETS_TEST_GUILESS_MAIN(TestFolderLock)
 #include "folder_lock_test.moc"

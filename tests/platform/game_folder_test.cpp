@@ -1,5 +1,7 @@
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -315,5 +317,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GameFolderTest)
+QUIBBETS_TEST_GUILESS_MAIN(GameFolderTest)
 #include "game_folder_test.moc"

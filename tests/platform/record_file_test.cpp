@@ -2,6 +2,8 @@
 #include "failing_device.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QTest>
 
@@ -190,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RecordFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(RecordFileTest)
 #include "record_file_test.moc"

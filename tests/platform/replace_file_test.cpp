@@ -2,6 +2,8 @@
 #include "temp_cwd.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QIODevice>
 #include <QTest>
@@ -96,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ReplaceFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(ReplaceFileTest)
 #include "replace_file_test.moc"

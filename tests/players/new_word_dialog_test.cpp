@@ -6,6 +6,8 @@
 #include "state/game_state.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -324,5 +326,5 @@ void NewWordDialogTest::failedListDatSaysSoAndPlays()
     QVERIFY(m_prompts.texts().first().startsWith(QStringLiteral("The game could not write List.Dat.")));
 }
 
-QTEST_MAIN(NewWordDialogTest)
+QUIBBETS_TEST_MAIN(NewWordDialogTest)
 #include "new_word_dialog_test.moc"

@@ -9,6 +9,8 @@
 #include "named_controls.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -469,5 +471,5 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
              playerRecords({QStringLiteral("?ukasz"), QStringLiteral("Ann"), QStringLiteral("Lukasz")}));
 }
 
-QTEST_MAIN(PlayersDialogTest)
+QUIBBETS_TEST_MAIN(PlayersDialogTest)
 #include "players_dialog_test.moc"

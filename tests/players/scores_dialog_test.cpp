@@ -8,6 +8,8 @@
 #include "score_bytes.h"
 #include "temp_cwd.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -117,5 +119,5 @@ void ScoresDialogTest::unreadableFileIsSaidOnce()
         QVERIFY(dialog.topName(r)->text().isEmpty());
 }
 
-QTEST_MAIN(ScoresDialogTest)
+QUIBBETS_TEST_MAIN(ScoresDialogTest)
 #include "scores_dialog_test.moc"

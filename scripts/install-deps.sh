@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
+# With "checking": also clang and its sanitizer and fuzzing runtimes, which
+# scripts/sanitize.sh and scripts/fuzz.sh build with (players never need them).
 set -euo pipefail
 packages=(
-  build-essential cmake ccache
+  build-essential cmake ccache ninja-build mold
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libx11-dev libxcb1-dev xvfb xauth xdotool imagemagick poppler-utils
   xdg-utils appstream desktop-file-utils lintian
 )
+if [ "${1:-}" = checking ]; then
+  packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,11 +2,16 @@
 # Builds the game and its whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ and runs every test headless,
 # leak detection on. Any report fails the test that caused it. The benchmarks'
-# quick runs are left to scripts/test.sh: timings mean nothing here.
+# quick runs are left to scripts/test.sh: timings mean nothing here, and they
+# are not built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIBBETS_SANITIZE=ON >/dev/null
+scripts/install-deps.sh checking
+command -v ninja >/dev/null && export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+# Built with clang, as the fuzz targets need: scripts/fuzz.sh then builds them
+# over the same core. Only what runs here is built: no benchmarks, no fuzz targets.
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUIBBETS_SANITIZE=ON -DQUIBBETS_FUZZ=ON -DQUIBBETS_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 
 here=$PWD

@@ -4,6 +4,8 @@
 #include "game/timer_dialog.h"
 #include "players/players_dialog.h"
 
+#include "quibbets_test.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
@@ -146,5 +148,5 @@ void AccessibilityTest::dialogFieldsTakeTheirFramesText()
     QVERIFY(control(tree, QStringLiteral("Category"), QAccessible::EditableText));
 }
 
-QTEST_MAIN(AccessibilityTest)
+QUIBBETS_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

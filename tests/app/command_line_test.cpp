@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include "quibbets_test.h"
+
 #include <QObject>
 #include <QTest>
 
@@ -215,5 +217,5 @@ void TestCommandLine::helpNamesTheProgramInItsLanguage()
     QCOMPARE(help.count(QStringLiteral("quibbets-7")), 1);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QUIBBETS_TEST_GUILESS_MAIN(TestCommandLine)
 #include "command_line_test.moc"

@@ -6,6 +6,8 @@
 #include "headless_game.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QObject>
 #include <QProcess>
@@ -117,5 +119,5 @@ void TestCommandProcess::aDisplayThatIsNotThereIsNoAbort()
     QVERIFY2(said.startsWith(err), qPrintable(said));
 }
 
-QTEST_GUILESS_MAIN(TestCommandProcess)
+QUIBBETS_TEST_GUILESS_MAIN(TestCommandProcess)
 #include "command_process_test.moc"

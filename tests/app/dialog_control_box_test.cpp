@@ -6,6 +6,8 @@
 #include "catalog/styler_dialog_names.h"
 #include "platform/control_box.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -436,5 +438,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DialogControlBoxTest)
+QUIBBETS_TEST_MAIN(DialogControlBoxTest)
 #include "dialog_control_box_test.moc"

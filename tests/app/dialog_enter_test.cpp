@@ -9,6 +9,8 @@
 #include "media/sound_setup_dialog_names.h"
 #include "players/players_dialog_names.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
@@ -93,5 +95,5 @@ private Q_SLOTS:
 
 };
 
-QTEST_MAIN(DialogEnterTest)
+QUIBBETS_TEST_MAIN(DialogEnterTest)
 #include "dialog_enter_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/folder_lock.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -121,5 +123,5 @@ void TestFolderStart::writesNothingWhenTheLockCannotBeTaken()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFolderStart)
+QUIBBETS_TEST_GUILESS_MAIN(TestFolderStart)
 #include "folder_start_test.moc"

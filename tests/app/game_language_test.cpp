@@ -1,5 +1,7 @@
 #include "app/game_language.h"
 
+#include "quibbets_test.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -150,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GameLanguageTest)
+QUIBBETS_TEST_GUILESS_MAIN(GameLanguageTest)
 #include "game_language_test.moc"

@@ -1,5 +1,7 @@
 #include "app/game_style.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -77,5 +79,5 @@ void TestGameStyle::otherIconsComeStraightFromTheDesktopStyle()
     QCOMPARE(drawn(warning), drawn(plain->standardIcon(QStyle::SP_MessageBoxWarning)));
 }
 
-QTEST_MAIN(TestGameStyle)
+QUIBBETS_TEST_MAIN(TestGameStyle)
 #include "game_style_test.moc"

@@ -2,6 +2,7 @@
 #include "game_fixture.h"
 
 #include "catalog/styler_dialog_names.h"
+#include "quibbets_test.h"
 
 #include <QAction>
 #include <QDialog>
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(HelpPageTest)
+QUIBBETS_TEST_MAIN(HelpPageTest)
 #include "help_page_test.moc"

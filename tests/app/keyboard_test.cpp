@@ -7,6 +7,8 @@
 #include "platform/panel3d.h"
 #include "players/players_dialog_names.h"
 
+#include "quibbets_test.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -318,5 +320,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+QUIBBETS_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

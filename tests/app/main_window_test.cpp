@@ -14,6 +14,8 @@
 #include "platform/version.h"
 #include "state/records.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -639,5 +641,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+QUIBBETS_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

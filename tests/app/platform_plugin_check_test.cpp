@@ -1,5 +1,7 @@
 #include "app/platform_plugin_check.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
@@ -83,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(PlatformPluginCheckTest)
+QUIBBETS_TEST_APPLESS_MAIN(PlatformPluginCheckTest)
 #include "platform_plugin_check_test.moc"

@@ -9,6 +9,8 @@
 #include "game/sorry_dialog_names.h"
 #include "game/yippee_dialog_names.h"
 
+#include "quibbets_test.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -284,5 +286,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SpokenEventsTest)
+QUIBBETS_TEST_MAIN(SpokenEventsTest)
 #include "spoken_events_test.moc"

@@ -6,6 +6,8 @@
 #include "platform/game_folder.h"
 #include "platform/panel3d.h"
 
+#include "quibbets_test.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -155,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StatusLineTest)
+QUIBBETS_TEST_MAIN(StatusLineTest)
 #include "status_line_test.moc"

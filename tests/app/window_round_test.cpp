@@ -15,6 +15,8 @@
 #include "platform/panel3d.h"
 #include "players/players_dialog_names.h"
 
+#include "quibbets_test.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -85,7 +87,7 @@ void pickFromStyler(QDialog &dialog)
 
 } // namespace
 
-class RoundFlowTest : public QObject
+class WindowRoundTest : public QObject
 {
     Q_OBJECT
 
@@ -474,5 +476,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RoundFlowTest)
+QUIBBETS_TEST_MAIN(WindowRoundTest)
 #include "window_round_test.moc"

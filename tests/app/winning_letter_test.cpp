@@ -7,6 +7,8 @@
 #include "game/yippee_dialog_names.h"
 #include "platform/panel3d.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
@@ -78,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WinningLetterTest)
+QUIBBETS_TEST_MAIN(WinningLetterTest)
 #include "winning_letter_test.moc"

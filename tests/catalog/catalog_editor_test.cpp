@@ -3,6 +3,8 @@
 #include "catalog/catalog_editor.h"
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -299,5 +301,5 @@ void CatalogEditorTest::printoutAndExport()
     QCOMPARE(fileBytes(QStringLiteral("Tempered.TXT")), once + once);
 }
 
-QTEST_GUILESS_MAIN(CatalogEditorTest)
+QUIBBETS_TEST_GUILESS_MAIN(CatalogEditorTest)
 #include "catalog_editor_test.moc"

@@ -7,6 +7,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -509,5 +511,5 @@ void CatalogFileTest::failedHeaderWritesKeepTheCatalog()
     });
 }
 
-QTEST_GUILESS_MAIN(CatalogFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(CatalogFileTest)
 #include "catalog_file_test.moc"

@@ -9,6 +9,8 @@
 #include "temp_play_folder.h"
 #include "tmpfs_mount.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -169,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CatalogFullDiskTest)
+QUIBBETS_TEST_GUILESS_MAIN(CatalogFullDiskTest)
 #include "catalog_full_disk_test.moc"

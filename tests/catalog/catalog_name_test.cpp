@@ -1,5 +1,7 @@
 #include "catalog/catalog_name.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 using CatalogName::Verdict;
@@ -97,5 +99,5 @@ void CatalogNameTest::joinPath()
     QCOMPARE(CatalogName::joinPath(directory, fileName), path);
 }
 
-QTEST_GUILESS_MAIN(CatalogNameTest)
+QUIBBETS_TEST_GUILESS_MAIN(CatalogNameTest)
 #include "catalog_name_test.moc"

@@ -3,6 +3,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 class ListDatFileTest : public QObject
@@ -51,5 +53,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ListDatFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(ListDatFileTest)
 #include "list_dat_file_test.moc"

@@ -1,5 +1,7 @@
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -172,5 +174,5 @@ void MakeCatalogTest::refusesFaultyInput()
     QVERIFY(!QFile::exists(cwd.filePath("OUT.CAT.part")));
 }
 
-QTEST_GUILESS_MAIN(MakeCatalogTest)
+QUIBBETS_TEST_GUILESS_MAIN(MakeCatalogTest)
 #include "make_catalog_test.moc"

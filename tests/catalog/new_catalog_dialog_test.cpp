@@ -9,6 +9,8 @@
 #include "fakes.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -395,5 +397,5 @@ void NewCatalogDialogTest::refusesTextBeyondOneByte()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(NewCatalogDialogTest)
+QUIBBETS_TEST_MAIN(NewCatalogDialogTest)
 #include "new_catalog_dialog_test.moc"

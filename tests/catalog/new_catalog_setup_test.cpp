@@ -4,6 +4,8 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -157,5 +159,5 @@ void NewCatalogSetupTest::writeKeepsPhrases()
     QCOMPARE(failed.file, QStringLiteral("DIR.CAT"));
 }
 
-QTEST_GUILESS_MAIN(NewCatalogSetupTest)
+QUIBBETS_TEST_GUILESS_MAIN(NewCatalogSetupTest)
 #include "new_catalog_setup_test.moc"

@@ -10,6 +10,8 @@
 #include "temp_play_folder.h"
 #include "test_services.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -582,5 +584,5 @@ void PhraseEditorDialogTest::unstoredCategorySaysSoOnce()
     QCOMPARE(countCaption(), QString("List contains 0 phrases"));
 }
 
-QTEST_MAIN(PhraseEditorDialogTest)
+QUIBBETS_TEST_MAIN(PhraseEditorDialogTest)
 #include "phrase_editor_dialog_test.moc"

@@ -7,6 +7,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -446,5 +448,5 @@ void PhraseListFileTest::failedReplacementsKeepTheFile()
     });
 }
 
-QTEST_GUILESS_MAIN(PhraseListFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(PhraseListFileTest)
 #include "phrase_list_file_test.moc"

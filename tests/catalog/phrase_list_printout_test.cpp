@@ -1,5 +1,7 @@
 #include "catalog/phrase_list_printout.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 class PhraseListPrintoutTest : public QObject
@@ -75,5 +77,5 @@ void PhraseListPrintoutTest::pdfBesideTheCatalog()
     QCOMPARE(PhraseListPrintout::pdfPath("/home/p/my.cat", 6), QString("/home/p/my-6.pdf"));
 }
 
-QTEST_GUILESS_MAIN(PhraseListPrintoutTest)
+QUIBBETS_TEST_GUILESS_MAIN(PhraseListPrintoutTest)
 #include "phrase_list_printout_test.moc"

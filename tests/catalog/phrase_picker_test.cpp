@@ -7,6 +7,8 @@
 #include "fakes.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QSet>
 #include <QTest>
@@ -197,5 +199,5 @@ void PhrasePickerTest::emptyCategoryChangesNothing()
     QCOMPARE(picker.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(PhrasePickerTest)
+QUIBBETS_TEST_GUILESS_MAIN(PhrasePickerTest)
 #include "phrase_picker_test.moc"

@@ -7,6 +7,8 @@
 
 #include "fakes.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -178,5 +180,5 @@ void StyleDrawTest::noCatalogChosenIsEmpty()
     QCOMPARE(draw.pick(m_state, m_random, 1, -1).outcome, StyleDraw::Outcome::Empty);
 }
 
-QTEST_GUILESS_MAIN(StyleDrawTest)
+QUIBBETS_TEST_GUILESS_MAIN(StyleDrawTest)
 #include "style_draw_test.moc"

@@ -13,6 +13,8 @@
 #include "named_controls.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -422,5 +424,5 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
     QCOMPARE(state().catalogIndex, 0);
 }
 
-QTEST_MAIN(StylerDialogTest)
+QUIBBETS_TEST_MAIN(StylerDialogTest)
 #include "styler_dialog_test.moc"

@@ -4,6 +4,8 @@
 #include "platform/fixed_text.h"
 #include "state/game_state.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,5 +108,5 @@ void TwoPlayerEntryTest::acceptSetsTheRoundAndKeepsACopy()
     QCOMPARE(state.categoryCaption.text(), QStringLiteral("City").leftJustified(25));
 }
 
-QTEST_GUILESS_MAIN(TwoPlayerEntryTest)
+QUIBBETS_TEST_GUILESS_MAIN(TwoPlayerEntryTest)
 #include "two_player_entry_test.moc"

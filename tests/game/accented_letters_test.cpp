@@ -10,6 +10,8 @@
 #include "state/game_state.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 using LetterGuess::Outcome;
@@ -157,5 +159,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AccentedLettersTest)
+QUIBBETS_TEST_GUILESS_MAIN(AccentedLettersTest)
 #include "accented_letters_test.moc"

@@ -7,6 +7,8 @@
 #include "platform/game_folder.h"
 #include "players/players_file.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GamePlayersTest)
+QUIBBETS_TEST_GUILESS_MAIN(GamePlayersTest)
 #include "game_players_test.moc"

@@ -9,6 +9,8 @@
 #include "platform/fixed_text.h"
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,5 +219,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GameRoundTest)
+QUIBBETS_TEST_GUILESS_MAIN(GameRoundTest)
 #include "game_round_test.moc"

@@ -2,6 +2,8 @@
 #include "game/letter_guess.h"
 #include "game/phrase_board.h"
 
+#include "quibbets_test.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -167,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PhraseBoardTest)
+QUIBBETS_TEST_GUILESS_MAIN(PhraseBoardTest)
 #include "phrase_board_test.moc"

@@ -5,6 +5,8 @@
 
 #include "fakes.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 namespace {
@@ -255,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RoundFlowTest)
+QUIBBETS_TEST_GUILESS_MAIN(RoundFlowTest)
 #include "round_flow_test.moc"

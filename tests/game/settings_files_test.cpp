@@ -8,6 +8,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -338,5 +340,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsFilesTest)
+QUIBBETS_TEST_GUILESS_MAIN(SettingsFilesTest)
 #include "settings_files_test.moc"

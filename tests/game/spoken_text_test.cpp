@@ -5,6 +5,8 @@
 
 #include "fakes.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 using SpokenText::LetterUse;
@@ -182,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SpokenTextTest)
+QUIBBETS_TEST_GUILESS_MAIN(SpokenTextTest)
 #include "spoken_text_test.moc"

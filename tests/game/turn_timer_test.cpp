@@ -1,6 +1,8 @@
 #include "state/game_state.h"
 #include "game/turn_timer.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 class TurnTimerTest : public QObject
@@ -94,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TurnTimerTest)
+QUIBBETS_TEST_GUILESS_MAIN(TurnTimerTest)
 #include "turn_timer_test.moc"

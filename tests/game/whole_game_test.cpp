@@ -19,6 +19,8 @@
 #include "players/score_table.h"
 #include "state/records.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -475,5 +477,5 @@ void WholeGameTest::printingAndExportingTheList()
     QCOMPARE(printer.printed.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(WholeGameTest)
+QUIBBETS_TEST_GUILESS_MAIN(WholeGameTest)
 #include "whole_game_test.moc"

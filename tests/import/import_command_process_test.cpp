@@ -7,6 +7,8 @@
 #include "headless_game.h"
 #include "tmpfs_mount.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -496,5 +498,5 @@ void ImportCommandProcessTest::aLockThatCannotBeTakenStopsTheImport()
     QVERIFY(!QFile::exists(QDir(m_play).filePath(QStringLiteral("NEW.CAT"))));
 }
 
-QTEST_GUILESS_MAIN(ImportCommandProcessTest)
+QUIBBETS_TEST_GUILESS_MAIN(ImportCommandProcessTest)
 #include "import_command_process_test.moc"

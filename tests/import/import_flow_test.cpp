@@ -14,6 +14,8 @@
 #include "catalog_maker.h"
 #include "game_fixture.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -263,5 +265,5 @@ void ImportFlowTest::summaryListsSkippedLines()
     QVERIFY(!clean.findChild<QPlainTextEdit *>(QString::fromLatin1(ImportNames::SkippedList)));
 }
 
-QTEST_MAIN(ImportFlowTest)
+QUIBBETS_TEST_MAIN(ImportFlowTest)
 #include "import_flow_test.moc"

@@ -7,6 +7,8 @@
 #include "peak_memory.h"
 #include "recording_sink.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
@@ -372,5 +374,5 @@ void ListReaderTest::kvtmlNestingIsBounded()
         QVERIFY2(PeakMemory::kilobytes() - before < 64 * 1024, qPrintable(QString::number(PeakMemory::kilobytes() - before)));
 }
 
-QTEST_GUILESS_MAIN(ListReaderTest)
+QUIBBETS_TEST_GUILESS_MAIN(ListReaderTest)
 #include "list_reader_test.moc"

@@ -6,6 +6,8 @@
 
 #include "catalog_maker.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -270,5 +272,5 @@ void WordListCommandTest::csvRoundTrip()
     QCOMPARE(second.out, first.out);
 }
 
-QTEST_GUILESS_MAIN(WordListCommandTest)
+QUIBBETS_TEST_GUILESS_MAIN(WordListCommandTest)
 #include "word_list_command_test.moc"

@@ -10,6 +10,8 @@
 
 #include "catalog_maker.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -379,5 +381,5 @@ void WordListImportTest::intakeStopsWhenTheCatalogIsFull()
                                    + CatalogCodec::encodePhrase(2, QStringLiteral("Two")));
 }
 
-QTEST_GUILESS_MAIN(WordListImportTest)
+QUIBBETS_TEST_GUILESS_MAIN(WordListImportTest)
 #include "word_list_import_test.moc"

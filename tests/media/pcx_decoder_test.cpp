@@ -2,6 +2,8 @@
 
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -227,5 +229,5 @@ void PcxDecoderTest::matchesOutsideWriters()
     }
 }
 
-QTEST_GUILESS_MAIN(PcxDecoderTest)
+QUIBBETS_TEST_GUILESS_MAIN(PcxDecoderTest)
 #include "pcx_decoder_test.moc"

@@ -2,6 +2,8 @@
 
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -104,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PcxImageTest)
+QUIBBETS_TEST_GUILESS_MAIN(PcxImageTest)
 #include "pcx_image_test.moc"

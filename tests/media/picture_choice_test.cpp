@@ -2,6 +2,8 @@
 
 #include "media/picture_choice.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 class PictureChoiceTest : public QObject
@@ -68,5 +70,5 @@ void PictureChoiceTest::pictureFileIsTheSelectedName()
     QCOMPARE(choice.pictureFile(), pictureFile);
 }
 
-QTEST_GUILESS_MAIN(PictureChoiceTest)
+QUIBBETS_TEST_GUILESS_MAIN(PictureChoiceTest)
 #include "picture_choice_test.moc"

@@ -8,6 +8,8 @@
 #include "game_fixture.h"
 #include "platform/packed_image.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -384,5 +386,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PictureSetupDialogTest)
+QUIBBETS_TEST_MAIN(PictureSetupDialogTest)
 #include "picture_setup_dialog_test.moc"

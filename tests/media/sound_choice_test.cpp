@@ -3,6 +3,8 @@
 #include "media/sound_choice.h"
 #include "platform/game_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,5 +133,5 @@ void SoundChoiceTest::noticeSaysWhatTheNextStartPlays()
     QCOMPARE(told, notice);
 }
 
-QTEST_GUILESS_MAIN(SoundChoiceTest)
+QUIBBETS_TEST_GUILESS_MAIN(SoundChoiceTest)
 #include "sound_choice_test.moc"

@@ -5,6 +5,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,5 +154,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SoundRecordsTest)
+QUIBBETS_TEST_GUILESS_MAIN(SoundRecordsTest)
 #include "sound_records_test.moc"

@@ -11,6 +11,8 @@
 #include "temp_play_folder.h"
 #include "test_services.h"
 
+#include "quibbets_test.h"
+
 #include <QAction>
 
 #include <QComboBox>
@@ -424,5 +426,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SoundSetupDialogTest)
+QUIBBETS_TEST_MAIN(SoundSetupDialogTest)
 #include "sound_setup_dialog_test.moc"

@@ -1,5 +1,7 @@
 #include "platform/fixed_text.h"
 
+#include "quibbets_test.h"
+
 #include <QTest>
 
 class FixedTextTest : public QObject
@@ -170,5 +172,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FixedTextTest)
+QUIBBETS_TEST_GUILESS_MAIN(FixedTextTest)
 #include "fixed_text_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/game_folder.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
@@ -187,5 +189,5 @@ void TestFolderLock::anImportIsToldAsAnImport()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFolderLock)
+QUIBBETS_TEST_GUILESS_MAIN(TestFolderLock)
 #include "folder_lock_test.moc"

@@ -3,6 +3,8 @@
 
 #include "platform/folder_lock.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -499,5 +501,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GameFolderTest)
+QUIBBETS_TEST_GUILESS_MAIN(GameFolderTest)
 #include "game_folder_test.moc"

@@ -1,5 +1,7 @@
 #include "platform/message_box_prompts.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -64,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MessageBoxPromptsTest)
+QUIBBETS_TEST_MAIN(MessageBoxPromptsTest)
 #include "message_box_prompts_test.moc"

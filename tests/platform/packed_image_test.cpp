@@ -1,5 +1,7 @@
 #include "platform/packed_image.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -62,5 +64,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PackedImageTest)
+QUIBBETS_TEST_GUILESS_MAIN(PackedImageTest)
 #include "packed_image_test.moc"

@@ -1,5 +1,7 @@
 #include "platform/panel3d.h"
 
+#include "quibbets_test.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QBackingStore>
@@ -218,5 +220,5 @@ void TestPanel3D::repaintInWindowLeavesNoHole()
     }
 }
 
-QTEST_MAIN(TestPanel3D)
+QUIBBETS_TEST_MAIN(TestPanel3D)
 #include "panel3d_test.moc"

@@ -4,6 +4,8 @@
 
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -75,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PictureStripTest)
+QUIBBETS_TEST_MAIN(PictureStripTest)
 #include "picture_strip_test.moc"

@@ -2,6 +2,8 @@
 
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QObject>
 #include <QTest>
@@ -174,5 +176,5 @@ void TestPlayFolder::reportsAFolderThatCannotBeMade()
     QVERIFY(!PlayFolder::prepare(cwd.filePath(QStringLiteral("plain")), makeSamples(cwd)).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPlayFolder)
+QUIBBETS_TEST_GUILESS_MAIN(TestPlayFolder)
 #include "play_folder_test.moc"

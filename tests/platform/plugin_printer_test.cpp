@@ -2,6 +2,8 @@
 
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -37,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PluginPrinterTest)
+QUIBBETS_TEST_MAIN(PluginPrinterTest)
 #include "plugin_printer_test.moc"

@@ -1,5 +1,7 @@
 #include "platform/plugin_sound_player.h"
 
+#include "quibbets_test.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -28,5 +30,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PluginSoundPlayerTest)
+QUIBBETS_TEST_MAIN(PluginSoundPlayerTest)
 #include "plugin_sound_player_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/help_window.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -145,5 +147,5 @@ void TestProcessHelpLauncher::initTestCase()
     Q_INIT_RESOURCE(resources);
 }
 
-QTEST_MAIN(TestProcessHelpLauncher)
+QUIBBETS_TEST_MAIN(TestProcessHelpLauncher)
 #include "process_help_launcher_test.moc"

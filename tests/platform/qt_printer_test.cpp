@@ -5,6 +5,8 @@
 #include "tmpfs_mount.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,5 +157,5 @@ void QtPrinterTest::unwritablePlaceLeavesNothing()
     QVERIFY(QDir(cwd.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
-QTEST_MAIN(QtPrinterTest)
+QUIBBETS_TEST_MAIN(QtPrinterTest)
 #include "qt_printer_test.moc"

@@ -3,6 +3,8 @@
 #include "platform/sound_lookup.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -114,5 +116,5 @@ void TestQtSoundPlayer::initTestCase()
     Q_INIT_RESOURCE(resources);
 }
 
-QTEST_GUILESS_MAIN(TestQtSoundPlayer)
+QUIBBETS_TEST_GUILESS_MAIN(TestQtSoundPlayer)
 #include "qt_sound_player_test.moc"

@@ -2,6 +2,8 @@
 #include "failing_device.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTest>
@@ -209,5 +211,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RecordFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(RecordFileTest)
 #include "record_file_test.moc"

@@ -1,3 +1,5 @@
+#include "quibbets_test.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -166,5 +168,5 @@ void TestResources::initTestCase()
     Q_INIT_RESOURCE(resources);
 }
 
-QTEST_MAIN(TestResources)
+QUIBBETS_TEST_MAIN(TestResources)
 #include "resources_test.moc"

@@ -1,5 +1,7 @@
 #include "platform/sound_lookup.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,5 +129,5 @@ void TestSoundLookup::refusedFilesPlayTheBuiltInSound()
         QCOMPARE(url.toString(), expected);
 }
 
-QTEST_GUILESS_MAIN(TestSoundLookup)
+QUIBBETS_TEST_GUILESS_MAIN(TestSoundLookup)
 #include "sound_lookup_test.moc"

@@ -6,6 +6,8 @@
 #include "temp_play_folder.h"
 #include "tmpfs_mount.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -81,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FullDiskTest)
+QUIBBETS_TEST_GUILESS_MAIN(FullDiskTest)
 #include "full_disk_test.moc"

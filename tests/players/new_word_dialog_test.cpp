@@ -9,6 +9,8 @@
 #include "platform/game_folder.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -336,5 +338,5 @@ void NewWordDialogTest::failedListDatSaysSoAndPlays()
     QVERIFY(m_prompts.texts().first().startsWith(QStringLiteral("The game could not write List.Dat.")));
 }
 
-QTEST_MAIN(NewWordDialogTest)
+QUIBBETS_TEST_MAIN(NewWordDialogTest)
 #include "new_word_dialog_test.moc"

@@ -10,6 +10,8 @@
 #include "named_controls.h"
 #include "temp_play_folder.h"
 
+#include "quibbets_test.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -470,5 +472,5 @@ void PlayersDialogTest::nameBeyondOneByteIsTypedAgain()
              playerRecords({QStringLiteral("?ukasz"), QStringLiteral("Ann"), QStringLiteral("Lukasz")}));
 }
 
-QTEST_MAIN(PlayersDialogTest)
+QUIBBETS_TEST_MAIN(PlayersDialogTest)
 #include "players_dialog_test.moc"

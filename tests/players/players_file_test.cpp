@@ -4,6 +4,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -114,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlayersFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(PlayersFileTest)
 #include "players_file_test.moc"

@@ -5,6 +5,8 @@
 #include "temp_play_folder.h"
 #include "write_failures.h"
 
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -412,5 +414,5 @@ void ScoreFileTest::winsAreCountedAcrossChunks()
                  fromBytes[r].name + ':' + QString::number(fromBytes[r].gamesWon));
 }
 
-QTEST_GUILESS_MAIN(ScoreFileTest)
+QUIBBETS_TEST_GUILESS_MAIN(ScoreFileTest)
 #include "score_file_test.moc"

@@ -13,6 +13,8 @@
 #include "temp_play_folder.h"
 
 #include <QAction>
+#include "quibbets_test.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -132,5 +134,5 @@ void ScoresDialogTest::unreadableFileIsSaidOnce()
     QCOMPARE(f.prompts.texts(), said);
 }
 
-QTEST_MAIN(ScoresDialogTest)
+QUIBBETS_TEST_MAIN(ScoresDialogTest)
 #include "scores_dialog_test.moc"

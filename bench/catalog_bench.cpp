@@ -5,12 +5,12 @@
 // one run and compared as a ratio of medians (drawAgainstPlainRead); the
 // QBENCHMARK rows give the absolute figures.
 
-#include "catalog/catalog_file.h"
-#include "catalog/phrase_picker.h"
-#include "state/game_state.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
-#include "platform/random_source.h"
+#include "core/catalog/catalog_file.h"
+#include "core/catalog/phrase_picker.h"
+#include "core/state/game_state.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
+#include "core/seams/random_source.h"
 
 #include "bench_mode.h"
 

@@ -9,14 +9,14 @@
 //   3 times as long.
 
 #include "game_probe.h"
-#include "catalog/catalog_file.h"
-#include "catalog/phrase_editor_dialog.h"
-#include "catalog/phrase_editor_dialog_names.h"
-#include "catalog/phrase_list_file.h"
-#include "game/game.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
-#include "state/game_state.h"
+#include "core/catalog/catalog_file.h"
+#include "ui/catalog/phrase_editor_dialog.h"
+#include "ui/catalog/phrase_editor_dialog_names.h"
+#include "core/catalog/phrase_list_file.h"
+#include "core/game/game.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
+#include "core/state/game_state.h"
 
 #include "test_services.h"
 

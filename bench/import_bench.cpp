@@ -11,10 +11,10 @@
 // The machine may be busy, so each repetition times the three back to back
 // and the ratios are of medians.
 
-#include "catalog/catalog_codec.h"
-#include "catalog/catalog_file.h"
-#include "import/word_list_import.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_codec.h"
+#include "core/catalog/catalog_file.h"
+#include "core/import/word_list_import.h"
+#include "core/files/game_folder.h"
 
 #include "bench_mode.h"
 

@@ -4,8 +4,8 @@
 // the way the game reads the strip named in its settings. The PCX read should
 // take at most 1.5 times the BMP read.
 
-#include "media/pcx_image.h"
-#include "platform/picture_strip.h"
+#include "ui/media/pcx_image.h"
+#include "ui/widgets/picture_strip.h"
 
 #include "bench_mode.h"
 

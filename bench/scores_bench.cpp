@@ -1,9 +1,9 @@
 // Times the Scores dialog's table on a large score file against a plain read
 // and full sort of the same entries. Run by hand; not part of the tests.
-#include "players/score_file.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
-#include "platform/record_file.h"
+#include "core/players/score_file.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
+#include "core/files/record_file.h"
 
 #include "bench_mode.h"
 

@@ -25,9 +25,9 @@ set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
 file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/games/quibbets)
 file(RELATIVE_PATH samples_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quibbets/catalogs)
-set_property(SOURCE src/platform/plugin_sound_player.cpp src/platform/game_module.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/ui/services/plugin_sound_player.cpp src/ui/services/game_module.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
-set_property(SOURCE src/platform/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/core/files/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   QUIBBETS_SAMPLES_FROM_BIN="${samples_from_bin}")
 
 install(TARGETS quibbets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

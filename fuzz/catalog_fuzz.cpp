@@ -3,13 +3,13 @@
 
 #include "fuzz_support.h"
 
-#include "catalog/catalog_file.h"
-#include "catalog/phrase_list_file.h"
-#include "catalog/phrase_picker.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
-#include "platform/random_source.h"
-#include "state/game_state.h"
+#include "core/catalog/catalog_file.h"
+#include "core/catalog/phrase_list_file.h"
+#include "core/catalog/phrase_picker.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
+#include "core/seams/random_source.h"
+#include "core/state/game_state.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "fuzz_support.h"
 
-#include "game/settings_files.h"
-#include "platform/record_file.h"
-#include "state/settings.h"
+#include "core/game/settings_files.h"
+#include "core/files/record_file.h"
+#include "core/state/settings.h"
 
 #include <QBuffer>
 

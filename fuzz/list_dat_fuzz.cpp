@@ -3,8 +3,8 @@
 
 #include "fuzz_support.h"
 
-#include "catalog/list_dat_file.h"
-#include "platform/fixed_text.h"
+#include "core/catalog/list_dat_file.h"
+#include "core/files/fixed_text.h"
 
 #include <QBuffer>
 

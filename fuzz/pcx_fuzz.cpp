@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 
-#include "media/pcx_decoder.h"
+#include "core/media/pcx_decoder.h"
 
 #include <QBuffer>
 

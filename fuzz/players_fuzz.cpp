@@ -3,10 +3,10 @@
 
 #include "fuzz_support.h"
 
-#include "platform/fixed_text.h"
-#include "players/players_file.h"
-#include "players/score_file.h"
-#include "state/game_state.h"
+#include "core/files/fixed_text.h"
+#include "core/players/players_file.h"
+#include "core/players/score_file.h"
+#include "core/state/game_state.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

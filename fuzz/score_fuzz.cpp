@@ -3,9 +3,9 @@
 
 #include "fuzz_support.h"
 
-#include "platform/record_file.h"
-#include "players/score_file.h"
-#include "state/game_state.h"
+#include "core/files/record_file.h"
+#include "core/players/score_file.h"
+#include "core/state/game_state.h"
 
 #include <QBuffer>
 

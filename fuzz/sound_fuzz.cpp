@@ -2,9 +2,9 @@
 
 #include "fuzz_support.h"
 
-#include "game/settings_files.h"
-#include "platform/fixed_text.h"
-#include "state/records.h"
+#include "core/game/settings_files.h"
+#include "core/files/fixed_text.h"
+#include "core/state/records.h"
 
 #include <QBuffer>
 

@@ -3,12 +3,12 @@
 
 #include "fuzz_support.h"
 
-#include "catalog/catalog_codec.h"
-#include "import/csv_list_reader.h"
-#include "import/kvtml_list_reader.h"
-#include "import/phrase_intake.h"
-#include "import/text_list_reader.h"
-#include "platform/fixed_text.h"
+#include "core/catalog/catalog_codec.h"
+#include "core/import/csv_list_reader.h"
+#include "core/import/kvtml_list_reader.h"
+#include "core/import/phrase_intake.h"
+#include "core/import/text_list_reader.h"
+#include "core/files/fixed_text.h"
 
 #include <QBuffer>
 #include <QSet>

@@ -15,9 +15,9 @@
 // The catalog is written to a temporary file beside the output that takes its
 // place only when complete, so a failed run leaves any old catalog as it was.
 
-#include "catalog/catalog_file.h"
-#include "game/phrase_board.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_file.h"
+#include "core/game/phrase_board.h"
+#include "core/files/game_folder.h"
 
 #include <QDir>
 #include <QFile>

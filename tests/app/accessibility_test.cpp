@@ -1,8 +1,8 @@
 #include "game_fixture.h"
 
-#include "catalog/new_word_dialog.h"
-#include "game/timer_dialog.h"
-#include "players/players_dialog.h"
+#include "ui/catalog/new_word_dialog.h"
+#include "ui/round/timer_dialog.h"
+#include "ui/players/players_dialog.h"
 
 #include "quibbets_test.h"
 

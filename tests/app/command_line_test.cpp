@@ -1,6 +1,6 @@
-#include "app/command_line.h"
+#include "core/command/command_line.h"
 
-#include "app/game_language.h"
+#include "core/command/game_language.h"
 
 #include <QDir>
 #include <QFile>

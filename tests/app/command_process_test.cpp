@@ -1,8 +1,8 @@
 // The program run as a player runs it from a terminal without a display: the
 // commands that need no window work, and one that writes waits for no game
 // playing in its folder.
-#include "platform/folder_lock.h"
-#include "platform/version.h"
+#include "core/files/folder_lock.h"
+#include "core/files/version.h"
 #include "headless_game.h"
 #include "temp_play_folder.h"
 

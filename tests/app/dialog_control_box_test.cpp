@@ -1,10 +1,10 @@
 #include "game_fixture.h"
 
 #include "catalog_maker.h"
-#include "app/main_window_names.h"
-#include "catalog/phrase_editor_dialog_names.h"
-#include "catalog/styler_dialog_names.h"
-#include "platform/control_box.h"
+#include "ui/window/main_window_names.h"
+#include "ui/catalog/phrase_editor_dialog_names.h"
+#include "ui/catalog/styler_dialog_names.h"
+#include "ui/widgets/control_box.h"
 
 #include "quibbets_test.h"
 

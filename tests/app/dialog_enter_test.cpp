@@ -1,13 +1,13 @@
 #include "game_fixture.h"
 
-#include "app/main_window_names.h"
-#include "catalog/new_catalog_dialog_names.h"
-#include "catalog/new_word_dialog_names.h"
-#include "catalog/phrase_editor_dialog_names.h"
+#include "ui/window/main_window_names.h"
+#include "ui/catalog/new_catalog_dialog_names.h"
+#include "ui/catalog/new_word_dialog_names.h"
+#include "ui/catalog/phrase_editor_dialog_names.h"
 #include "catalog_maker.h"
-#include "media/picture_setup_dialog_names.h"
-#include "media/sound_setup_dialog_names.h"
-#include "players/players_dialog_names.h"
+#include "ui/media/picture_setup_dialog_names.h"
+#include "ui/media/sound_setup_dialog_names.h"
+#include "ui/players/players_dialog_names.h"
 
 #include "quibbets_test.h"
 

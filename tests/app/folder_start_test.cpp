@@ -1,6 +1,6 @@
-#include "app/folder_start.h"
+#include "core/command/folder_start.h"
 
-#include "platform/folder_lock.h"
+#include "core/files/folder_lock.h"
 #include "temp_play_folder.h"
 
 #include "quibbets_test.h"

@@ -1,4 +1,4 @@
-#include "app/game_language.h"
+#include "core/command/game_language.h"
 
 #include "quibbets_test.h"
 

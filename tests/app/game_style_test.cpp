@@ -1,4 +1,4 @@
-#include "app/game_style.h"
+#include "ui/window/game_style.h"
 
 #include "quibbets_test.h"
 

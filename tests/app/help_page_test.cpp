@@ -1,7 +1,7 @@
 #include "catalog_maker.h"
 #include "game_fixture.h"
 
-#include "catalog/styler_dialog_names.h"
+#include "ui/catalog/styler_dialog_names.h"
 #include "quibbets_test.h"
 
 #include <QAction>

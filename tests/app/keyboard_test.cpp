@@ -1,11 +1,11 @@
 #include "game_fixture.h"
 
-#include "app/main_window_names.h"
-#include "catalog/styler_dialog_names.h"
-#include "game/board_view.h"
-#include "game/board_view_names.h"
-#include "platform/panel3d.h"
-#include "players/players_dialog_names.h"
+#include "ui/window/main_window_names.h"
+#include "ui/catalog/styler_dialog_names.h"
+#include "ui/window/board_view.h"
+#include "ui/window/board_view_names.h"
+#include "ui/widgets/panel3d.h"
+#include "ui/players/players_dialog_names.h"
 
 #include "quibbets_test.h"
 

@@ -1,4 +1,4 @@
-#include "app/platform_plugin_check.h"
+#include "core/command/platform_plugin_check.h"
 
 #include "quibbets_test.h"
 

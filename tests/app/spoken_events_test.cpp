@@ -1,13 +1,13 @@
 #include "accessibility_active.h"
 #include "game_fixture.h"
 
-#include "app/main_window_names.h"
-#include "catalog/new_word_dialog_names.h"
-#include "catalog/styler_dialog_names.h"
+#include "ui/window/main_window_names.h"
+#include "ui/catalog/new_word_dialog_names.h"
+#include "ui/catalog/styler_dialog_names.h"
 #include "catalog_maker.h"
-#include "platform/fixed_text.h"
-#include "game/sorry_dialog_names.h"
-#include "game/yippee_dialog_names.h"
+#include "core/files/fixed_text.h"
+#include "ui/round/sorry_dialog_names.h"
+#include "ui/round/yippee_dialog_names.h"
 
 #include "quibbets_test.h"
 

@@ -1,10 +1,10 @@
-#include "app/status_line.h"
-#include "app/main_window_names.h"
+#include "ui/window/status_line.h"
+#include "ui/window/main_window_names.h"
 #include "named_controls.h"
 
-#include "catalog/catalog_file.h"
-#include "platform/game_folder.h"
-#include "platform/panel3d.h"
+#include "core/catalog/catalog_file.h"
+#include "core/files/game_folder.h"
+#include "ui/widgets/panel3d.h"
 
 #include "quibbets_test.h"
 

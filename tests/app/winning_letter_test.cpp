@@ -1,11 +1,11 @@
 #include "game_fixture.h"
 
 #include "catalog_maker.h"
-#include "catalog/styler_dialog_names.h"
-#include "game/board_view_names.h"
-#include "game/sorry_dialog_names.h"
-#include "game/yippee_dialog_names.h"
-#include "platform/panel3d.h"
+#include "ui/catalog/styler_dialog_names.h"
+#include "ui/window/board_view_names.h"
+#include "ui/round/sorry_dialog_names.h"
+#include "ui/round/yippee_dialog_names.h"
+#include "ui/widgets/panel3d.h"
 
 #include "quibbets_test.h"
 

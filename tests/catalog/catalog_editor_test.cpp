@@ -1,7 +1,7 @@
 // The phrase list editor's operations without a window.
 
-#include "catalog/catalog_editor.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_editor.h"
+#include "core/files/game_folder.h"
 
 #include "quibbets_test.h"
 

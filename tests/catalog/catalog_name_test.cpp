@@ -1,4 +1,4 @@
-#include "catalog/catalog_name.h"
+#include "core/catalog/catalog_name.h"
 
 #include "quibbets_test.h"
 

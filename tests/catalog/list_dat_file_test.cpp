@@ -1,5 +1,5 @@
-#include "catalog/list_dat_file.h"
-#include "platform/fixed_text.h"
+#include "core/catalog/list_dat_file.h"
+#include "core/files/fixed_text.h"
 #include "temp_play_folder.h"
 #include "write_failures.h"
 

@@ -1,8 +1,8 @@
 // "Set up new file"'s rule for OK, without a window.
 
-#include "catalog/new_catalog_setup.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
+#include "core/catalog/new_catalog_setup.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
 
 #include "quibbets_test.h"
 

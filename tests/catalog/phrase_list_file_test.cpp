@@ -1,7 +1,7 @@
-#include "catalog/catalog_file.h"
-#include "catalog/phrase_list_file.h"
-#include "platform/folder_lock.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_file.h"
+#include "core/catalog/phrase_list_file.h"
+#include "core/files/folder_lock.h"
+#include "core/files/game_folder.h"
 
 #include "peak_memory.h"
 #include "temp_play_folder.h"

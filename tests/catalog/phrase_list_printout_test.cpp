@@ -1,4 +1,4 @@
-#include "catalog/phrase_list_printout.h"
+#include "core/catalog/phrase_list_printout.h"
 
 #include "quibbets_test.h"
 

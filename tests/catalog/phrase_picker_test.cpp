@@ -1,8 +1,8 @@
-#include "catalog/catalog_file.h"
-#include "catalog/phrase_picker.h"
-#include "state/game_state.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_file.h"
+#include "core/catalog/phrase_picker.h"
+#include "core/state/game_state.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
 
 #include "fakes.h"
 #include "temp_play_folder.h"

@@ -1,9 +1,9 @@
 // Select Style's pick without a window.
 
-#include "catalog/style_draw.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
-#include "state/game_state.h"
+#include "core/catalog/style_draw.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
+#include "core/state/game_state.h"
 
 #include "fakes.h"
 

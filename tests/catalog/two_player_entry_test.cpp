@@ -1,8 +1,8 @@
 // The two-player entry's rules without a window.
 
-#include "catalog/two_player_entry.h"
-#include "platform/fixed_text.h"
-#include "state/game_state.h"
+#include "core/catalog/two_player_entry.h"
+#include "core/files/fixed_text.h"
+#include "core/state/game_state.h"
 
 #include "quibbets_test.h"
 

@@ -3,11 +3,11 @@
 
 #include "catalog_maker.h"
 #include "fakes.h"
-#include "game/game.h"
-#include "game/letter_guess.h"
-#include "game/phrase_board.h"
-#include "game/spoken_text.h"
-#include "state/game_state.h"
+#include "core/game/game.h"
+#include "core/game/letter_guess.h"
+#include "core/game/phrase_board.h"
+#include "core/game/spoken_text.h"
+#include "core/state/game_state.h"
 #include "temp_play_folder.h"
 
 #include "quibbets_test.h"

@@ -3,9 +3,9 @@
 
 #include "game_probe.h"
 #include "fakes.h"
-#include "game/game.h"
-#include "platform/game_folder.h"
-#include "players/players_file.h"
+#include "core/game/game.h"
+#include "core/files/game_folder.h"
+#include "core/players/players_file.h"
 
 #include "quibbets_test.h"
 

@@ -4,10 +4,10 @@
 
 #include "catalog_maker.h"
 #include "fakes.h"
-#include "game/game.h"
+#include "core/game/game.h"
 #include "game_probe.h"
-#include "platform/fixed_text.h"
-#include "platform/game_folder.h"
+#include "core/files/fixed_text.h"
+#include "core/files/game_folder.h"
 
 #include "quibbets_test.h"
 

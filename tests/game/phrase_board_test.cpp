@@ -1,6 +1,6 @@
-#include "state/game_state.h"
-#include "game/letter_guess.h"
-#include "game/phrase_board.h"
+#include "core/state/game_state.h"
+#include "core/game/letter_guess.h"
+#include "core/game/phrase_board.h"
 
 #include "quibbets_test.h"
 

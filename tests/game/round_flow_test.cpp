@@ -1,7 +1,7 @@
-#include "game/letter_guess.h"
-#include "game/phrase_board.h"
-#include "game/round_flow.h"
-#include "state/game_state.h"
+#include "core/game/letter_guess.h"
+#include "core/game/phrase_board.h"
+#include "core/game/round_flow.h"
+#include "core/state/game_state.h"
 
 #include "fakes.h"
 

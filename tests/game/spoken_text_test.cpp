@@ -1,7 +1,7 @@
-#include "game/phrase_board.h"
-#include "game/round_flow.h"
-#include "game/spoken_text.h"
-#include "state/game_state.h"
+#include "core/game/phrase_board.h"
+#include "core/game/round_flow.h"
+#include "core/game/spoken_text.h"
+#include "core/state/game_state.h"
 
 #include "fakes.h"
 

@@ -1,5 +1,5 @@
-#include "state/game_state.h"
-#include "game/turn_timer.h"
+#include "core/state/game_state.h"
+#include "core/game/turn_timer.h"
 
 #include "quibbets_test.h"
 

@@ -1,9 +1,9 @@
 // The import and export run as a player runs them from a terminal without a
 // display: the built game, its output, its exit code and the catalog it leaves.
 
-#include "catalog/catalog_file.h"
-#include "platform/folder_lock.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_file.h"
+#include "core/files/folder_lock.h"
+#include "core/files/game_folder.h"
 #include "headless_game.h"
 #include "tmpfs_mount.h"
 

@@ -2,14 +2,14 @@
 // the progress that can cancel, and what the player is told. Dialogs are
 // met through the modal seam, never run.
 
-#include "app/main_window_names.h"
-#include "import/import_names.h"
-#include "import/import_summary_dialog.h"
-#include "import/import_target_dialog.h"
-#include "import/import_word_list_flow.h"
-#include "catalog/catalog_file.h"
-#include "platform/file_result.h"
-#include "platform/fixed_text.h"
+#include "ui/window/main_window_names.h"
+#include "ui/import/import_names.h"
+#include "ui/import/import_summary_dialog.h"
+#include "ui/import/import_target_dialog.h"
+#include "ui/import/import_word_list_flow.h"
+#include "core/catalog/catalog_file.h"
+#include "core/files/file_result.h"
+#include "core/files/fixed_text.h"
 
 #include "catalog_maker.h"
 #include "game_fixture.h"

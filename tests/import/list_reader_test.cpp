@@ -1,9 +1,9 @@
 // The three word-list readers: what each hands over from a file, and what
 // each refuses.
 
-#include "import/csv_list_reader.h"
-#include "import/kvtml_list_reader.h"
-#include "import/text_list_reader.h"
+#include "core/import/csv_list_reader.h"
+#include "core/import/kvtml_list_reader.h"
+#include "core/import/text_list_reader.h"
 #include "peak_memory.h"
 #include "recording_sink.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/word_list_sink.h"
+#include "core/import/word_list_sink.h"
 
 #include <QStringList>
 

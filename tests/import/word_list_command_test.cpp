@@ -1,8 +1,8 @@
 // The import and export commands as functions: what they print, their exit
 // codes, and a catalog that goes out as CSV and comes back the same.
 
-#include "import/word_list_command.h"
-#include "platform/game_folder.h"
+#include "core/import/word_list_command.h"
+#include "core/files/game_folder.h"
 
 #include "catalog_maker.h"
 

@@ -1,12 +1,12 @@
 // Word lists into catalogs: the rules each phrase meets, the catalog made or
 // added to, and the catalog left as it was whenever the import does not end.
 
-#include "catalog/catalog_codec.h"
-#include "catalog/catalog_editor.h"
-#include "catalog/catalog_file.h"
-#include "import/phrase_intake.h"
-#include "import/word_list_import.h"
-#include "platform/game_folder.h"
+#include "core/catalog/catalog_codec.h"
+#include "core/catalog/catalog_editor.h"
+#include "core/catalog/catalog_file.h"
+#include "core/import/phrase_intake.h"
+#include "core/import/word_list_import.h"
+#include "core/files/game_folder.h"
 
 #include "catalog_maker.h"
 

@@ -1,4 +1,4 @@
-#include "media/pcx_decoder.h"
+#include "core/media/pcx_decoder.h"
 
 #include "temp_play_folder.h"
 

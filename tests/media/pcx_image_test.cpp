@@ -1,4 +1,4 @@
-#include "media/pcx_image.h"
+#include "ui/media/pcx_image.h"
 
 #include "temp_play_folder.h"
 

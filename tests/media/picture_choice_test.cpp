@@ -1,6 +1,6 @@
 // Choose Pictures' choice without a window.
 
-#include "media/picture_choice.h"
+#include "core/media/picture_choice.h"
 
 #include "quibbets_test.h"
 

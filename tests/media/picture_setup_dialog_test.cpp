@@ -1,12 +1,12 @@
-#include "media/picture_setup_dialog.h"
-#include "media/picture_setup_dialog_names.h"
+#include "ui/media/picture_setup_dialog.h"
+#include "ui/media/picture_setup_dialog_names.h"
 
-#include "media/pcx_image.h"
+#include "ui/media/pcx_image.h"
 
-#include "app/main_window_names.h"
-#include "game/board_view_names.h"
+#include "ui/window/main_window_names.h"
+#include "ui/window/board_view_names.h"
 #include "game_fixture.h"
-#include "platform/packed_image.h"
+#include "ui/widgets/packed_image.h"
 
 #include "quibbets_test.h"
 

@@ -1,7 +1,7 @@
 // Sound Setup's working copy without a window.
 
-#include "media/sound_choice.h"
-#include "platform/game_folder.h"
+#include "core/media/sound_choice.h"
+#include "core/files/game_folder.h"
 
 #include "quibbets_test.h"
 

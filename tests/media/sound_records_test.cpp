@@ -1,7 +1,7 @@
-#include "media/sound_records.h"
-#include "game/settings_files.h"
-#include "platform/fixed_text.h"
-#include "state/records.h"
+#include "core/media/sound_records.h"
+#include "core/game/settings_files.h"
+#include "core/files/fixed_text.h"
+#include "core/state/records.h"
 #include "temp_play_folder.h"
 #include "write_failures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fixed_text.h"
+#include "core/files/fixed_text.h"
 
 #include "quibbets_test.h"
 

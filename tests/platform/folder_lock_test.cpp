@@ -1,6 +1,6 @@
-#include "platform/folder_lock.h"
+#include "core/files/folder_lock.h"
 
-#include "platform/game_folder.h"
+#include "core/files/game_folder.h"
 #include "temp_play_folder.h"
 
 #include "quibbets_test.h"

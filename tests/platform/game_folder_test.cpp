@@ -1,7 +1,7 @@
-#include "platform/game_folder.h"
+#include "core/files/game_folder.h"
 #include "write_failures.h"
 
-#include "platform/folder_lock.h"
+#include "core/files/folder_lock.h"
 
 #include "quibbets_test.h"
 

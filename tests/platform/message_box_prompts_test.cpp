@@ -1,4 +1,4 @@
-#include "platform/message_box_prompts.h"
+#include "ui/services/message_box_prompts.h"
 
 #include "quibbets_test.h"
 

@@ -1,4 +1,4 @@
-#include "platform/packed_image.h"
+#include "ui/widgets/packed_image.h"
 
 #include "quibbets_test.h"
 

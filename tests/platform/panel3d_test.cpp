@@ -1,4 +1,4 @@
-#include "platform/panel3d.h"
+#include "ui/widgets/panel3d.h"
 
 #include "quibbets_test.h"
 

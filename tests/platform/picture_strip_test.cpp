@@ -1,6 +1,6 @@
-#include "media/pcx_image.h"
-#include "platform/packed_image.h"
-#include "platform/picture_strip.h"
+#include "ui/media/pcx_image.h"
+#include "ui/widgets/packed_image.h"
+#include "ui/widgets/picture_strip.h"
 
 #include "temp_play_folder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/play_folder.h"
+#include "core/files/play_folder.h"
 
 #include "temp_play_folder.h"
 

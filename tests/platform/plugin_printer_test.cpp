@@ -1,4 +1,4 @@
-#include "platform/plugin_printer.h"
+#include "ui/services/plugin_printer.h"
 
 #include "temp_play_folder.h"
 

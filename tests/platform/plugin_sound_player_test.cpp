@@ -1,4 +1,4 @@
-#include "platform/plugin_sound_player.h"
+#include "ui/services/plugin_sound_player.h"
 
 #include "quibbets_test.h"
 

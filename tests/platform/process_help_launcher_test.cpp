@@ -1,6 +1,6 @@
-#include "platform/process_help_launcher.h"
+#include "ui/services/process_help_launcher.h"
 
-#include "platform/help_window.h"
+#include "ui/widgets/help_window.h"
 #include "temp_play_folder.h"
 
 #include "quibbets_test.h"

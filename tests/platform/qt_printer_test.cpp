@@ -1,5 +1,5 @@
-#include "catalog/phrase_list_printout.h"
-#include "platform/qt_printer.h"
+#include "core/catalog/phrase_list_printout.h"
+#include "modules/qt_printer.h"
 
 #include "temp_play_folder.h"
 #include "tmpfs_mount.h"

@@ -1,6 +1,6 @@
-#include "platform/qt_sound_player.h"
+#include "modules/qt_sound_player.h"
 
-#include "platform/sound_lookup.h"
+#include "core/media/sound_lookup.h"
 #include "temp_play_folder.h"
 
 #include "quibbets_test.h"

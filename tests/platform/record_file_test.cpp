@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "core/files/record_file.h"
 #include "failing_device.h"
 #include "temp_play_folder.h"
 

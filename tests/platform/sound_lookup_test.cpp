@@ -1,4 +1,4 @@
-#include "platform/sound_lookup.h"
+#include "core/media/sound_lookup.h"
 
 #include "quibbets_test.h"
 

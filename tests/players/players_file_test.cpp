@@ -1,5 +1,5 @@
-#include "state/game_state.h"
-#include "players/players_file.h"
+#include "core/state/game_state.h"
+#include "core/players/players_file.h"
 #include "score_bytes.h"
 #include "temp_play_folder.h"
 #include "write_failures.h"

@@ -1,6 +1,6 @@
 #include "catalog_maker.h"
 
-#include "catalog/catalog_codec.h"
+#include "core/catalog/catalog_codec.h"
 
 #include <QDir>
 #include <QFile>

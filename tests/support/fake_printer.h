@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer.h"
+#include "core/seams/printer.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/prompts.h"
+#include "core/seams/prompts.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/help_launcher.h"
-#include "platform/random_source.h"
-#include "platform/sound_player.h"
+#include "core/seams/help_launcher.h"
+#include "core/seams/random_source.h"
+#include "core/seams/sound_player.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "ui/window/main_window.h"
 #include "game_probe.h"
-#include "game/game.h"
-#include "platform/game_folder.h"
-#include "state/game_state.h"
+#include "core/game/game.h"
+#include "core/files/game_folder.h"
+#include "core/state/game_state.h"
 #include "temp_play_folder.h"
 #include "test_services.h"
 

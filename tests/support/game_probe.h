@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game.h"
+#include "core/game/game.h"
 
 // The one door a test has into a game's state: it sets up a round (a phrase,
 // names, settings) straight, where a player would need a catalog and dialogs.

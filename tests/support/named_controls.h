@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/panel3d.h"
+#include "ui/widgets/panel3d.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

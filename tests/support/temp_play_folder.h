@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/game_folder.h"
+#include "core/files/game_folder.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "fake_printer.h"
 #include "fake_prompts.h"
 #include "fakes.h"
-#include "platform/services.h"
+#include "ui/services/services.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,0 +1,26 @@
+#include "core/catalog/phrase_rule.h"
+
+#include "core/seams/prompts.h"
+
+namespace PhraseRule {
+
+bool overLimit(const QString &text)
+{
+    return text.size() > Limit;
+}
+
+QString warningText()
+{
+    // "maxmimum" is the game's own spelling of this message.
+    return twoLines(QStringLiteral("Your Phrase is over the 25 character maxmimum."),
+                    QStringLiteral("Remember blank spaces count as a character."));
+}
+
+QString enforce(Prompts &prompts, QWidget *parent, const QString &text)
+{
+    prompts.beep();
+    prompts.message(parent, warningText());
+    return text.left(Limit);
+}
+
+} // namespace PhraseRule

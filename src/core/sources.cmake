@@ -1,0 +1,59 @@
+# The core layer, Qt Core only (quibbets_core): the model (Game) and its
+# round rules, the play folder and its files, the file formats, the draw, the
+# players' files, the word-list import, the command line and the interfaces of
+# the seams the windows fill in. No widget header can compile here.
+set(QUIBBETS_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/catalog_codec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/catalog_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/catalog_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/catalog_name.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/list_dat_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/new_catalog_setup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_list_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_list_printout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_picker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_rule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/style_draw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/two_player_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command/command_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command/command_runner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command/folder_start.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command/game_language.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command/platform_plugin_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/file_result.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/fixed_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/folder_lock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/game_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/play_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/record_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/category_setting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/letter_guess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/phrase_board.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/phrase_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/round_flow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/settings_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/spoken_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/turn_timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/csv_list_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/kept_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/kvtml_list_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/list_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/phrase_intake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/text_list_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/word_list_command.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/word_list_format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/word_list_import.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/game_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/pcx_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/picture_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/sound_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/sound_lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/sound_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/players/players_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/players/score_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seams/random_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state/game_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state/settings.cpp
+)

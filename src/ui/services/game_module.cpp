@@ -1,0 +1,16 @@
+#include "ui/services/game_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#ifndef QUIBBETS_MODULES_FROM_BIN
+#define QUIBBETS_MODULES_FROM_BIN "../lib/games/quibbets"
+#endif
+
+QString gameModulePath(const QString &name)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const bool beside = !program.entryList({name + QStringLiteral(".*")}, QDir::Files).isEmpty();
+    return beside ? program.filePath(name)
+                  : QDir::cleanPath(program.filePath(QStringLiteral(QUIBBETS_MODULES_FROM_BIN "/") + name));
+}

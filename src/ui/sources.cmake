@@ -1,0 +1,55 @@
+# The widget layer (quibbets_ui): the main window, the dialogs by feature,
+# the shared widgets and the Qt services that fill in the core's seams.
+set(QUIBBETS_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/new_catalog_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/new_word_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/phrase_editor_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog/styler_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/import_summary_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/import_target_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/import/import_word_list_flow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/elided_path_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/pcx_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/picture_setup_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/sound_setup_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/players/player_names_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/players/players_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/players/scores_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round/result_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round/sorry_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round/timer_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/round/yippee_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/game_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/message_box_prompts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/plugin_printer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/plugin_sound_player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/process_help_launcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/services/services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/busy_pointer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/centre_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/control_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/enter_presses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/help_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/list_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/packed_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/panel3d.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/panel3d_accessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/picture_strip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/window_manager_hints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/about_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/board_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/design_size.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/frame_accessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/game_style.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/main_key_filter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/main_menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/main_window_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/main_window_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/speech_announcer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/splash_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/status_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/tool_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/tool_picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/turn_bar.cpp
+)

@@ -34,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(SettingsFiles::readConfig(file, settings, categoryNumber));
     const int seconds = int16At(after, 8);
     FUZZ_CHECK(settings.timer.seconds == (seconds == 0 ? TimerSettings::DefaultSeconds : seconds));
-    FUZZ_CHECK(settings.timer.reset == SettingsFiles::resetFromStored(int16At(after, 10)));
-    FUZZ_CHECK(settings.showButtons == (int16At(after, 12) != 1) && settings.timerOn == (int16At(after, 14) == 1));
-    FUZZ_CHECK(settings.keepScore == (int16At(after, 16) == 1) && categoryNumber == int16At(after, 22));
-    FUZZ_CHECK(settings.soundOn == (int16At(after, 0) == 1) && settings.twoPlayers == (int16At(after, 2) == 1));
+    const TimerSettings stored = SettingsFiles::resetFromStored(int16At(after, 10));
+    FUZZ_CHECK(settings.timer.reset == stored.reset && settings.timer.unknownReset == stored.unknownReset);
+    // A flag the game did not write itself (any value but 0) is on.
+    FUZZ_CHECK(settings.showButtons == (int16At(after, 12) != 1) && settings.timerOn == (int16At(after, 14) != 0));
+    FUZZ_CHECK(settings.keepScore == (int16At(after, 16) != 0) && categoryNumber == int16At(after, 22));
+    FUZZ_CHECK(settings.soundOn == (int16At(after, 0) != 0) && settings.twoPlayers == (int16At(after, 2) == 1));
     return 0;
 }

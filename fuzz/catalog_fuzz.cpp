@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // A history already holding some of the phrases, then the draws: a phrase
-    // comes again only once every candidate has been played.
+    // played in this run comes again only with the history cleared, which the
+    // draw does once its repeats reach the category's size.
     static GameState state;  // built once: its phrase history alone is a thousand texts
     for (FixedText &entry : state.usedPhrases)
         entry.clear();
@@ -124,10 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (entry.count('\0') != entry.size())  // an emptied entry holds no phrase
                 history.insert(entry);
         }
-        bool anyFresh = false;
-        for (const QByteArray &phrase : expected)
-            anyFresh = anyFresh || !history.count(phrase);
-
         const int before = state.usedPhraseCount;
         const int position = picker.draw(state, random);
         if (expected.empty()) {
@@ -137,9 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(position >= 0 && position < picker.count());
         const QByteArray &drawn = expected[static_cast<size_t>(position)];
         FUZZ_CHECK(state.currentPhrase.bytes() == drawn);
-        FUZZ_CHECK(!anyFresh || !history.count(drawn));
         FUZZ_CHECK(state.usedPhraseCount == before + 1);
         FUZZ_CHECK(state.usedPhrases[static_cast<size_t>(state.usedPhraseCount - 1)].bytes() == drawn);
+        if (history.count(drawn)) {
+            // A repeat taken: the whole history was emptied first, so the
+            // phrase just drawn is all it holds.
+            for (const FixedText &entry : state.usedPhrases)
+                FUZZ_CHECK(entry.bytes().count('\0') == entry.bytes().size() || entry.bytes() == drawn);
+        }
     }
     return 0;
 }

@@ -45,7 +45,6 @@ set(QUIBBETS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/import/word_list_command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/import/word_list_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/import/word_list_import.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/media/game_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/pcx_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/picture_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media/sound_choice.cpp
@@ -53,7 +52,9 @@ set(QUIBBETS_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/media/sound_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/players/players_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/players/score_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seams/prompts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/seams/random_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state/game_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/state/game_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/state/settings.cpp
 )

@@ -1,6 +1,6 @@
 #include "core/files/file_result.h"
 
-#include "core/seams/prompts.h"
+#include "core/files/two_lines.h"
 
 #include <QDebug>
 #include <QFileDevice>
@@ -40,13 +40,6 @@ QString fileFailureMessage(const FileResult &result, FileAction action)
         break;
     }
     return twoLines(first, result.ok() ? QStringLiteral("Nothing went wrong.") : result.problem);
-}
-
-bool tellFailure(Prompts &prompts, QWidget *parent, const FileResult &result, FileAction action)
-{
-    if (!result.ok())
-        prompts.message(parent, fileFailureMessage(result, action));
-    return result.ok();
 }
 
 namespace FullDisk {

@@ -9,7 +9,7 @@ enum class FileFault { None, BadName, Missing, NotRegular, TooBig, OutsideFolder
 // What became of one read or write of one file. Every reader and writer of the
 // game answers with one of these; `fileFailureMessage` turns a failure into the
 // words the player sees, so every failure reads the same way. A result is
-// never dropped: it is told (tellFailure) or passed over under a named policy
+// never dropped: it is told (tellFailure, core/seams/prompts.h) or passed over under a named policy
 // (passOver).
 struct [[nodiscard]] FileResult
 {
@@ -46,11 +46,7 @@ enum class FileAction {
 // went wrong, and what the player can do about it, as two lines.
 QString fileFailureMessage(const FileResult &result, FileAction action);
 
-class Prompts;
-class QWidget;
-// The one way a failure reaches the player: a failed result is shown once,
-// in the words of fileFailureMessage, over `parent`. Returns ok().
-bool tellFailure(Prompts &prompts, QWidget *parent, const FileResult &result, FileAction action);
+// The one way a failure reaches the player is tellFailure (core/seams/prompts.h).
 
 // The words for a write the disk refused without saying why. Every one the
 // game shows is here, so a full disk reads the same wherever it happens.

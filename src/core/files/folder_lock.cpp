@@ -1,7 +1,7 @@
 #include "core/files/folder_lock.h"
 
 #include "core/files/game_folder.h"
-#include "core/seams/prompts.h"
+#include "core/files/two_lines.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/game/turn_timer.h"
 #include "core/files/file_result.h"
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 
 #include <QList>
 #include <QString>

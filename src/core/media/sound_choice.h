@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/files/file_result.h"
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 
 #include <QString>
 #include <QStringList>

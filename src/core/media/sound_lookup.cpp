@@ -1,7 +1,7 @@
 #include "core/media/sound_lookup.h"
 
 #include "core/files/fixed_text.h"
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 
 #include "core/files/game_folder.h"
 

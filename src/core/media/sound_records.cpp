@@ -2,7 +2,7 @@
 
 #include "core/files/fixed_text.h"
 #include "core/files/game_folder.h"
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 #include "core/files/record_file.h"
 #include "core/state/records.h"
 

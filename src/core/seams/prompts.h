@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/file_result.h"
+#include "core/files/two_lines.h"
 #include "core/files/version.h"
 
 #include <QString>
@@ -25,8 +27,6 @@ public:
 // The title a message box carries when it is given none of its own.
 inline const QString ApplicationTitle = QStringLiteral("Quibbets " QUIBBETS_VERSION " (32 bit)");
 
-// Two-line messages join their lines with a carriage return.
-inline QString twoLines(const QString &first, const QString &second)
-{
-    return first + QChar(13) + second;
-}
+// The one way a failure reaches the player: a failed result is shown once,
+// in the words of fileFailureMessage, over `parent`. Returns ok().
+bool tellFailure(Prompts &prompts, QWidget *parent, const FileResult &result, FileAction action);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/media/sound_choice.h"
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 #include "ui/services/services.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "core/media/game_sound.h"
+#include "core/state/game_sound.h"
 
 QString defaultSoundName(GameSound sound)
 {

@@ -77,7 +77,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
     m_phraseBox->setFont(phraseFont);
-    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseRule::Limit, u'W')) * 3 / 4);
+    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLength, u'W')) * 3 / 4);
     (new QVBoxLayout(phraseFrame))->addWidget(m_phraseBox);
 
     auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);

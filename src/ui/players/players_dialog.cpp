@@ -42,7 +42,7 @@ QComboBox *makeNameField(const char *objectName, PlayerNamesModel *names, QWidge
     // each of a long file's names before it drops down.
     if (auto *list = qobject_cast<QListView *>(combo->view()))
         list->setUniformItemSizes(true);
-    combo->setMinimumContentsLength(25);
+    combo->setMinimumContentsLength(PhraseLength);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
 }

@@ -55,8 +55,8 @@ struct GameState
 
     Settings settings;
 
-    // The folder the game plays in, for the dialogs that list and open its
-    // files; the game sets it from its own.
+    // The folder the game plays in, for the rules that write to it (the
+    // two-player entry's "List.Dat"); the game sets it from its own.
     GameFolder folder;
 
     // Catalog and phrase choice.

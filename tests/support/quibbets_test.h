@@ -2,7 +2,7 @@
 
 // Test classes share an executable per folder (tests/CMakeLists.txt,
 // quibbets_test_group) and CTest runs each class in a process of its own:
-//   build/tests/game/game_core_tests round_flow_test [Qt Test options]
+//   build/tests/core/game/core_game_tests round_flow_test [Qt Test options]
 // A test file ends in one of these in place of Qt's QTEST_MAIN,
 // QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN, with the same meaning each
 // (the application the class runs in, and its initMain()):
@@ -14,7 +14,7 @@
 namespace QuibbetsTest {
 using Run = int (*)(int &argc, char **argv);
 // Registers a test class under its class name and its file's name
-// (round_flow_test for tests/game/round_flow_test.cpp).
+// (round_flow_test for tests/core/game/round_flow_test.cpp).
 bool add(const char *className, const char *file, Run run);
 }
 

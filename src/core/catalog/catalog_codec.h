@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/fixed_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
@@ -15,7 +17,7 @@ namespace CatalogCodec {
 
 inline constexpr int RecordLength = 27;
 inline constexpr int TextOffset = 2;
-inline constexpr int TextLength = 25;
+inline constexpr int TextLength = PhraseLength;
 inline constexpr int CategoryCount = 6;
 inline constexpr int HeaderRecords = 1 + CategoryCount;
 inline constexpr int FirstPhraseRecord = HeaderRecords + 1;

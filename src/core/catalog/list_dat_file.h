@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/file_result.h"
+#include "core/files/fixed_text.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ class QIODevice;
 namespace ListDatFile {
 
 inline const QString FileName = QStringLiteral("List.Dat");
-inline constexpr int RecordLength = 25;
+inline constexpr int RecordLength = PhraseLength;  // the record is one phrase
 
 // Writes the typed text, padded or cut to 25 characters, as record 1, whole
 // or not at all. A failure when the file cannot be opened or written; a file

@@ -6,7 +6,7 @@ namespace PhraseRule {
 
 bool overLimit(const QString &text)
 {
-    return text.size() > Limit;
+    return text.size() > PhraseLength;
 }
 
 QString warningText()
@@ -20,7 +20,7 @@ QString enforce(Prompts &prompts, QWidget *parent, const QString &text)
 {
     prompts.beep();
     prompts.message(parent, warningText());
-    return text.left(Limit);
+    return text.left(PhraseLength);
 }
 
 } // namespace PhraseRule

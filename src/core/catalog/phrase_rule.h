@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/files/fixed_text.h"
+
 #include <QString>
 
 class Prompts;
 class QWidget;
 
 // The board has 25 panels, so a phrase typed anywhere in the game holds at
-// most 25 characters, blanks included. A longer one is met with a beep and a
-// warning, and only its first 25 characters are kept.
+// most 25 characters (PhraseLength), blanks included. A longer one is met
+// with a beep and a warning, and only its first 25 characters are kept.
 namespace PhraseRule {
-
-inline constexpr int Limit = 25;
 
 bool overLimit(const QString &text);
 

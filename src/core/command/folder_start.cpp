@@ -4,7 +4,6 @@
 #include "core/seams/prompts.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 FolderStart::FolderStart(const QString &path, FolderLock::Holder holder)
     : m_folder(path),
@@ -16,9 +15,7 @@ FolderStart::FolderStart(const QString &path, FolderLock::Holder holder)
 FolderStart::Outcome FolderStart::open(const QStringList &sampleFolders)
 {
     const QString shown = QDir::toNativeSeparators(m_folder.path());
-    QDir().mkpath(m_folder.path());
-    const QFileInfo made(m_folder.path());
-    if (!made.isDir() || !made.isExecutable()) {
+    if (!PlayFolder::make(m_folder.path())) {
         m_message = twoLines(QStringLiteral("The folder %1 could not be made or opened.").arg(shown),
                              QStringLiteral("Start the game with --folder and a folder you can write to."));
         return Outcome::Unusable;

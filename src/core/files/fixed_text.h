@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+// The length of a phrase, and of every text kept beside one: a catalog's
+// title, a category, a player's name. The board has one panel per character.
+inline constexpr int PhraseLength = 25;
+
 // A text of exactly n one-byte characters, as the game's record files hold them.
 // Until its first store every character is the zero character, which sorts below
 // the blank; storing pads with blanks on the right or cuts to n characters.

@@ -78,9 +78,17 @@ QStringList PlayFolder::sampleFolders(const QString &programFolder)
             QDir::cleanPath(program.filePath(QStringLiteral(QUIBBETS_SAMPLES_FROM_BIN)))};
 }
 
+bool PlayFolder::make(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const QFileInfo made(folder);
+    return made.isDir() && made.isExecutable();
+}
+
 QString PlayFolder::prepare(const QString &folder, const QStringList &sampleFolders)
 {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    if (!make(folder))
         return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
     const GameFolder target(folder);
     const QString marker = QLatin1String(SeedingMarker);

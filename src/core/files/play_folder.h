@@ -41,6 +41,10 @@ public:
     // there, the next start copies the samples still missing.
     static constexpr char SeedingMarker[] = ".quibbets-seeding";
 
+    // Makes folder, and the folders above it, where missing. True when it is
+    // then a folder the game can enter.
+    static bool make(const QString &folder);
+
     // Makes folder when it is missing and, when it holds no catalog or its
     // seeding was cut short, copies in the "*.CAT" files of the first sample
     // folder that has any, each through a temporary file renamed into place

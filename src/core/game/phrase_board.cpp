@@ -9,7 +9,7 @@ namespace PhraseBoard {
 
 int phraseOffsetFor(int length)
 {
-    return static_cast<int>(std::nearbyint((BoardSize - length) / 2.0));
+    return static_cast<int>(std::nearbyint((PhraseLength - length) / 2.0));
 }
 
 int letterFor(QChar c)
@@ -47,7 +47,7 @@ void layOutPhrase(GameState &state)
     state.missCount = 0;
     state.letterDead.fill(false);
     state.lettersFound = 0;
-    for (int k = 0; k < BoardSize; ++k) {
+    for (int k = 0; k < PhraseLength; ++k) {
         state.panels[k] = BoardPanel{true, QString()};
         state.phraseLetters[k] = QChar(u' ');
     }
@@ -55,7 +55,7 @@ void layOutPhrase(GameState &state)
     state.phraseLength = static_cast<int>(text.size());
     state.lettersToFind = state.phraseLength;
     state.phraseOffset = phraseOffsetFor(state.phraseLength);
-    for (int k = 0; k < BoardSize; ++k)
+    for (int k = 0; k < PhraseLength; ++k)
         if (k < state.phraseOffset || k >= state.phraseOffset + state.phraseLength)
             state.panels[k].visible = false;
     for (int i = 0; i < state.phraseLength; ++i) {

@@ -110,8 +110,8 @@ QString PhraseIntake::refusal(const QString &text, qsizetype length)
 {
     if (length == 0)
         return QStringLiteral("empty");
-    if (length > PhraseRule::Limit)
-        return QStringLiteral("longer than %1 characters (%2)").arg(PhraseRule::Limit).arg(length);
+    if (length > PhraseLength)
+        return QStringLiteral("longer than %1 characters (%2)").arg(PhraseLength).arg(length);
     if (!fitsLatin1(text))
         return QStringLiteral("holds characters a catalog cannot keep: %1")
             .arg(charactersBeyondOneByte(text).join(QLatin1Char(' ')));
@@ -126,7 +126,7 @@ void PhraseIntake::phrase(const QString &categoryName, const QString &text, qsiz
         return;
     QString reason = refusal(text, length);
     if (!reason.isEmpty()) {
-        if (length > 0 && length <= PhraseRule::Limit && !fitsLatin1(text)) {
+        if (length > 0 && length <= PhraseLength && !fitsLatin1(text)) {
             ++m_beyondOneByte;
             for (const QString &character : charactersBeyondOneByte(text))
                 if (m_charactersBeyond.size() < 5 && !m_charactersBeyond.contains(character))

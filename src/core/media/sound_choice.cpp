@@ -21,12 +21,6 @@ QString SoundChoice::testFile() const
     return trimBlanks(m_files[m_selected]);
 }
 
-void SoundChoice::restoreDefaults()
-{
-    m_files = SoundNames();
-    m_selected = GameSound::Pop;
-}
-
 SoundNames SoundChoice::names() const
 {
     SoundNames names;

@@ -28,8 +28,6 @@ public:
     void choose(const QString &directory, const QString &fileName);
     // What "&Test" plays: the selected sound's file, trimmed.
     QString testFile() const;
-    // Back to the built-in names, with the first sound selected.
-    void restoreDefaults();
 
     // The names OK puts into effect: each file trimmed of blanks.
     SoundNames names() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/file_result.h"
+#include "core/files/fixed_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,8 @@ inline constexpr int TopScoreRows = 5;
 // Byte offsets of the fields inside a score record.
 namespace ScoreField {
 inline constexpr int Name = 0;
-inline constexpr int NameLength = 25;
-inline constexpr int Spare1 = 25;
+inline constexpr int NameLength = PhraseLength;
+inline constexpr int Spare1 = Name + NameLength;
 inline constexpr int GamesWon = 27;
 inline constexpr int Tally6 = 29;  // Tally6 first, Tally1 last, two bytes apart
 inline constexpr int Tally1 = 39;

@@ -18,7 +18,6 @@ struct BoardPanel
     QString caption;
 };
 
-inline constexpr int BoardSize = 25;
 inline constexpr int LetterCount = 26;
 inline constexpr int QuibbetCount = 6;
 inline constexpr int HistorySize = 1000;
@@ -29,8 +28,8 @@ inline constexpr int HistorySize = 1000;
 struct GameState
 {
     // The round on the board.
-    FixedText currentPhrase{25};
-    std::array<QChar, BoardSize> phraseLetters{};  // the trimmed, upper-cased phrase, then blanks
+    FixedText currentPhrase{PhraseLength};
+    std::array<QChar, PhraseLength> phraseLetters{};  // the trimmed, upper-cased phrase, then blanks
     int phraseLength = 0;
     int phraseOffset = 0;
     int lettersToFind = 0;
@@ -43,9 +42,9 @@ struct GameState
     bool deadLetter(int i) const { return letterDead[static_cast<std::size_t>(i - 1)]; }
     bool phraseReady = false;
     bool phraseOver = false;
-    FixedText catalogTitle{25};
-    FixedText categoryCaption{25};
-    std::array<BoardPanel, BoardSize> panels{};  // PhrLet 0 to 24
+    FixedText catalogTitle{PhraseLength};
+    FixedText categoryCaption{PhraseLength};
+    std::array<BoardPanel, PhraseLength> panels{};  // PhrLet 0 to 24, one a character
 
     // Players and turns.
     int currentPlayer = 0;
@@ -56,8 +55,8 @@ struct GameState
 
     Settings settings;
 
-    // The folder the game plays in, for the dialogs that list and open its
-    // files; the game sets it from its own.
+    // The folder the game plays in, for the rules that write to it (the
+    // two-player entry's "List.Dat"); the game sets it from its own.
     GameFolder folder;
 
     // Catalog and phrase choice.
@@ -67,7 +66,7 @@ struct GameState
     int categoryNumber = 0;
     // The phrases drawn in this run, oldest first: the draw avoids them. Once
     // full, the history is emptied and fills again from its first entry.
-    std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize, FixedText(25));
+    std::vector<FixedText> usedPhrases = std::vector<FixedText>(HistorySize, FixedText(PhraseLength));
     int usedPhraseCount = 0;  // entries filled since the history last started again
 
     // The name of the player whose turn it is.

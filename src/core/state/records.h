@@ -13,7 +13,7 @@
 // One record of the score file; the players file shares its size and name field.
 struct ScoreRecord
 {
-    FixedText name{25};
+    FixedText name{PhraseLength};
     qint16 spare1 = 0;
     qint16 gamesWon = 0;
     std::array<qint16, 6> tally{};  // tally[k - 1] counts wins with k quibbets standing
@@ -33,5 +33,5 @@ inline constexpr int RecordLength = 100;
 struct CatalogRecord
 {
     qint16 code = 0;
-    FixedText text{25};
+    FixedText text{PhraseLength};
 };

@@ -77,7 +77,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     QFont phraseFont = m_phraseBox->font();
     phraseFont.setPointSize(12);
     m_phraseBox->setFont(phraseFont);
-    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseRule::Limit, u'W')) * 3 / 4);
+    m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLength, u'W')) * 3 / 4);
     (new QVBoxLayout(phraseFrame))->addWidget(m_phraseBox);
 
     auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
@@ -91,13 +91,13 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     m_otherCategoryBox = new QLineEdit(categoryFrame);
     m_otherCategoryBox->setObjectName(QString::fromLatin1(OtherCategoryBox));
     m_otherCategoryBox->setAccessibleName(categoryFrame->title());
-    m_otherCategoryBox->setAccessibleDescription(m_categoryOptions[6]->text());
+    m_otherCategoryBox->setAccessibleDescription(option(TwoPlayerEntry::OtherOption)->text());
     auto *categoryGrid = new QGridLayout(categoryFrame);
     for (int row = 0; row < 3; ++row) {
         categoryGrid->addWidget(m_categoryOptions[static_cast<size_t>(row)], row, 0);
         categoryGrid->addWidget(m_categoryOptions[static_cast<size_t>(row + 3)], row, 1);
     }
-    categoryGrid->addWidget(m_categoryOptions[6], 3, 0, 1, 2, Qt::AlignHCenter);
+    categoryGrid->addWidget(option(TwoPlayerEntry::OtherOption), 3, 0, 1, 2, Qt::AlignHCenter);
     categoryGrid->addWidget(m_otherCategoryBox, 4, 0, 1, 2);
 
     QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QString::fromLatin1(CancelButton), border);
@@ -115,7 +115,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     connect(okButton, &QPushButton::clicked, this, &NewWordDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &NewWordDialog::cancel);
     // Any change of the typed category, the program's own included, picks "Other".
-    connect(m_otherCategoryBox, &QLineEdit::textChanged, this, [this] { m_categoryOptions[6]->setChecked(true); });
+    connect(m_otherCategoryBox, &QLineEdit::textChanged, this, [this] { option(TwoPlayerEntry::OtherOption)->setChecked(true); });
     m_phraseBox->installEventFilter(this);
 
     adjustSize();

@@ -42,7 +42,7 @@ QComboBox *makeNameField(const char *objectName, PlayerNamesModel *names, QWidge
     // each of a long file's names before it drops down.
     if (auto *list = qobject_cast<QListView *>(combo->view()))
         list->setUniformItemSizes(true);
-    combo->setMinimumContentsLength(25);
+    combo->setMinimumContentsLength(PhraseLength);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return combo;
 }
@@ -70,25 +70,25 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
     reportPlayersFile(parent ? parent : mainWindow, form.read, FileAction::ListPlayers);
     auto *names = new PlayerNamesModel(std::move(form.remembered), this);
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Player 1"), this);
-    m_playerOneField = makeNameField(Names::PlayerOne, names, frame1);
-    m_playerOneField->setAccessibleName(frame1->title());
-    m_playerOneField->lineEdit()->setAccessibleName(frame1->title());
-    (new QVBoxLayout(frame1))->addWidget(m_playerOneField);
-    auto *frame2 = new QGroupBox(QStringLiteral("Player 2"), this);
-    m_playerTwoField = makeNameField(Names::PlayerTwo, names, frame2);
-    m_playerTwoField->setAccessibleName(frame2->title());
-    m_playerTwoField->lineEdit()->setAccessibleName(frame2->title());
-    (new QVBoxLayout(frame2))->addWidget(m_playerTwoField);
+    auto *playerOneFrame = new QGroupBox(QStringLiteral("Player 1"), this);
+    m_playerOneField = makeNameField(Names::PlayerOne, names, playerOneFrame);
+    m_playerOneField->setAccessibleName(playerOneFrame->title());
+    m_playerOneField->lineEdit()->setAccessibleName(playerOneFrame->title());
+    (new QVBoxLayout(playerOneFrame))->addWidget(m_playerOneField);
+    auto *playerTwoFrame = new QGroupBox(QStringLiteral("Player 2"), this);
+    m_playerTwoField = makeNameField(Names::PlayerTwo, names, playerTwoFrame);
+    m_playerTwoField->setAccessibleName(playerTwoFrame->title());
+    m_playerTwoField->lineEdit()->setAccessibleName(playerTwoFrame->title());
+    (new QVBoxLayout(playerTwoFrame))->addWidget(m_playerTwoField);
 
-    auto *frame3 = new QGroupBox(this);
-    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), frame3);
+    auto *actionsFrame = new QGroupBox(this);
+    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), actionsFrame);
     m_keepScoreBox->setObjectName(QLatin1String(Names::KeepScore));
     QPushButton *scores = makeButton(QStringLiteral("High &Scores"), Names::Scores);
     QPushButton *round = makeButton(QStringLiteral("&New Round"), Names::NewRound);
     QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), Names::Cancel);
     QPushButton *ok = makeButton(QStringLiteral("&OK"), Names::Ok);
-    auto *buttons = new QGridLayout(frame3);
+    auto *buttons = new QGridLayout(actionsFrame);
     buttons->addWidget(m_keepScoreBox, 0, 0, 1, 2, Qt::AlignHCenter);
     buttons->addWidget(scores, 1, 0);
     buttons->addWidget(round, 1, 1);
@@ -97,9 +97,9 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
 
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(frame1);
-    layout->addWidget(frame2);
-    layout->addWidget(frame3);
+    layout->addWidget(playerOneFrame);
+    layout->addWidget(playerTwoFrame);
+    layout->addWidget(actionsFrame);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Setting the box to the value KeepScore already has would change nothing

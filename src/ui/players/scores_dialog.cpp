@@ -2,6 +2,7 @@
 
 #include "ui/widgets/centre_form.h"
 #include "ui/widgets/control_box.h"
+#include "core/files/fixed_text.h"
 #include "core/players/score_table.h"
 #include "ui/players/scores_dialog_names.h"
 
@@ -49,7 +50,7 @@ ScoresDialog::ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget
     setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(QStringLiteral("Scores"));
 
-    const int nameWidth = fontMetrics().horizontalAdvance(QString(25, u'M')) * 2 / 3;
+    const int nameWidth = fontMetrics().horizontalAdvance(QString(PhraseLength, u'M')) * 2 / 3;
 
     auto *round = new QGroupBox(QStringLiteral("This round:"), this);
     auto *roundGrid = new QGridLayout(round);

@@ -1,11 +1,6 @@
 #include "ui/services/plugin_sound_player.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
-#ifndef QUIBBETS_MODULES_FROM_BIN
-#define QUIBBETS_MODULES_FROM_BIN "../lib/games/quibbets"
-#endif
+#include "ui/services/game_module.h"
 
 PluginSoundPlayer::PluginSoundPlayer(QString modulePath, QString playFolder)
     : m_modulePath(std::move(modulePath)), m_playFolder(std::move(playFolder))
@@ -17,14 +12,8 @@ PluginSoundPlayer::~PluginSoundPlayer() = default;
 void PluginSoundPlayer::load()
 {
     m_tried = true;
-    if (m_modulePath.isEmpty()) {
-        // Beside the program in the build tree; in the installed game, in its
-        // own folder under lib.
-        const QDir program(QCoreApplication::applicationDirPath());
-        const bool beside = !program.entryList({QStringLiteral("quibbets_sound.*")}, QDir::Files).isEmpty();
-        m_modulePath = beside ? program.filePath(QStringLiteral("quibbets_sound"))
-                              : QDir::cleanPath(program.filePath(QStringLiteral(QUIBBETS_MODULES_FROM_BIN "/quibbets_sound")));
-    }
+    if (m_modulePath.isEmpty())
+        m_modulePath = gameModulePath(QStringLiteral("quibbets_sound"));
     m_library.setFileName(m_modulePath);
     using Create = SoundPlayer *(*)(const QString &);
     const auto create = reinterpret_cast<Create>(m_library.resolve("quibbetsCreateSoundPlayer"));

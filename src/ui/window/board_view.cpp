@@ -72,7 +72,7 @@ BoardView::BoardView(const Game &game, QWidget *clientArea) : QWidget(clientArea
     // a visible edge, so the tiles can be counted at any scale
     tile.setColor(QPalette::Light, QColor(255, 255, 255));
     tile.setColor(QPalette::Dark, QColor(128, 112, 72));
-    for (int k = 0; k < BoardSize; ++k) {
+    for (int k = 0; k < PhraseLength; ++k) {
         auto *panel = new Panel3D(this);
         panel->setObjectName(QLatin1String(BoardViewNames::PanelPrefix) + QString::number(k));
         place(panel, twipRect(240 + 360 * k, 3780, 375, 375));
@@ -142,7 +142,7 @@ void BoardView::refresh()
     }
     bool anyShown = false;
     int position = 0;
-    for (int k = 0; k < BoardSize; ++k) {
+    for (int k = 0; k < PhraseLength; ++k) {
         // Positions count the phrase's characters; the gaps between words
         // are no positions, so a screen reader walks the letters only.
         const BoardPanel &panel = m_game.state().panels[k];

@@ -53,6 +53,6 @@ private:
     std::array<QPixmap, QuibbetCount> m_cells{};
     std::array<QLabel *, QuibbetCount> m_quibbets{};
     QLabel *m_hint = nullptr;  // shown while no phrase is on the board
-    std::array<Panel3D *, BoardSize> m_panels{};
+    std::array<Panel3D *, PhraseLength> m_panels{};
     std::array<Panel3D *, LetterCount + 1> m_letters{};  // 1 to 26
 };

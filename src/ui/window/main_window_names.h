@@ -2,7 +2,7 @@
 
 // The object names of the main window and its controls, for the window and
 // for whoever drives it (tests, accessibility tools). The board's own names
-// (quibbets, panels, letter buttons) are in game/board_view_names.h.
+// (quibbets, panels, letter buttons) are in ui/window/board_view_names.h.
 namespace MainWindowNames {
 inline constexpr char Window[] = "Quibbets";
 inline constexpr char ClientArea[] = "ClientArea";

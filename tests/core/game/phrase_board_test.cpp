@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(!state.phraseOver);
         for (int i = 1; i <= LetterCount; ++i)
             QVERIFY(!state.deadLetter(i));
-        QVERIFY(state.phraseOffset + state.phraseLength <= BoardSize);
+        QVERIFY(state.phraseOffset + state.phraseLength <= PhraseLength);
     }
 
     void guessing_data()

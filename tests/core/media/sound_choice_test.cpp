@@ -17,7 +17,7 @@ class SoundChoiceTest : public QObject
 private Q_SLOTS:
     void choosingChangesOnlyTheSelectedSound_data();
     void choosingChangesOnlyTheSelectedSound();
-    void restoreAndNames();
+    void defaultsAndNames();
     void storeWritesFourRecords();
     void noticeSaysWhatTheNextStartPlays_data();
     void noticeSaysWhatTheNextStartPlays();
@@ -49,7 +49,7 @@ void SoundChoiceTest::choosingChangesOnlyTheSelectedSound()
     QCOMPARE(choice.testFile(), QStringLiteral("/sounds/Fanfare.wav"));
 }
 
-void SoundChoiceTest::restoreAndNames()
+void SoundChoiceTest::defaultsAndNames()
 {
     SoundNames inEffect;
     inEffect[GameSound::Lose] = QStringLiteral(" Sad.wav ");
@@ -59,7 +59,9 @@ void SoundChoiceTest::restoreAndNames()
     QCOMPARE(choice.names()[GameSound::Lose], QStringLiteral("Sad.wav"));
     choice.select(GameSound::Lose);
     QCOMPARE(choice.testFile(), QStringLiteral("Sad.wav"));
-    choice.restoreDefaults();
+    // Before any "Sound.CFG" the game's names are the built-in ones, with the
+    // first sound selected.
+    choice = SoundChoice(SoundNames());
     QCOMPARE(choice.selected(), GameSound::Pop);
     QCOMPARE(choice.file(GameSound::Lose), QStringLiteral("Uh-oh!.wav"));
 

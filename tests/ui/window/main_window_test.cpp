@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(action(f, MainWindowNames::ShowButtonsEntry)->isChecked());
         QVERIFY(f.find<QProgressBar>(MainWindowNames::TurnBar)->isHidden());
         QVERIFY(f.find<QLabel>(MainWindowNames::HoverHelp)->isHidden());
-        for (int k = 0; k < BoardSize; ++k)
+        for (int k = 0; k < PhraseLength; ++k)
             QVERIFY(f.find<QWidget>(boardName(BoardViewNames::PanelPrefix, k))->isHidden());
         for (int i = 1; i <= LetterCount; ++i) {
             auto *button = f.find<Panel3D>(boardName(BoardViewNames::LetterPrefix, i));

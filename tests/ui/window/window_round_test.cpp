@@ -50,7 +50,7 @@ void typeKeys(QWidget *window, const char *keys)
 QString boardText(const GameFixture &f)
 {
     QString s;
-    for (int k = 0; k < BoardSize; ++k) {
+    for (int k = 0; k < PhraseLength; ++k) {
         auto *panel = f.find<Panel3D>(boardName(BoardViewNames::PanelPrefix, k));
         s += panel->isHidden() ? QChar(u'.') : panel->caption().isEmpty() ? QChar(u'_') : panel->caption().at(0);
     }

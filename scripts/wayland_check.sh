@@ -60,6 +60,10 @@ cat >"$work/sway.config" <<'CONF'
 output HEADLESS-1 resolution 1024x768 position 0 0 bg #ff00ff solid_color
 default_border normal
 focus_on_window_activation focus
+# The main window keeps its design size unless it is maximised, so a tile
+# larger than it would show the desktop around it: floated, as a player on
+# a tiling desktop would have it, the window's rectangle is the window.
+for_window [app_id="org.quibbets.quibbets"] floating enable
 CONF
 chmod 644 "$work/sway.config"
 "${as[@]}" "${base[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \

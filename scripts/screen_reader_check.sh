@@ -127,6 +127,8 @@ if [ "$mode" = one-player ]; then
   step "F2: Select Style once more" 4 F2
   step "Enter (Ok): the next phrase" 4 Return
   step "F4: the quibbets left" 3 F4
+  # Orca writes its log behind what it says: one step more brings F4's out.
+  step "F3 reads the new board" 4 F3
 else
 step "Tab: into the toolbar" 2 Tab
 step "Tab again" 2 Tab

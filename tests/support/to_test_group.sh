@@ -3,7 +3,7 @@
 # QTEST_APPLESS_MAIN into members of a test executable of their folder
 # (quibbets_test_group in tests/CMakeLists.txt): the same class, the same kind
 # of application, registered by QUIBBETS_TEST_MAIN and its kin instead.
-#   tests/support/to_test_group.sh tests/game/*_test.cpp
+#   tests/support/to_test_group.sh tests/core/game/*_test.cpp
 # Files already converted are left as they are.
 set -euo pipefail
 for file in "$@"; do

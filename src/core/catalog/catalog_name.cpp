@@ -69,10 +69,4 @@ QString joinPath(const QString &directory, const QString &fileName)
     return dir + u'/' + name;
 }
 
-Location locate(const QString &catalogPath)
-{
-    const QFileInfo info(catalogPath);
-    return {GameFolder(info.path()), info.fileName()};
-}
-
 } // namespace CatalogName

@@ -36,12 +36,4 @@ QString correctedMessage(const QString &fileName);
 // blanks, joined by one separator.
 QString joinPath(const QString &directory, const QString &fileName);
 
-// The play folder and the bare name of a catalog known by its full path.
-struct Location
-{
-    GameFolder folder;
-    QString name;
-};
-Location locate(const QString &catalogPath);
-
 } // namespace CatalogName

@@ -6,6 +6,8 @@
 #include "core/state/game_state.h"
 #include "core/state/records.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 StyleDraw::StyleDraw(const GameFolder &folder) : m_folder(folder) {}
@@ -31,11 +33,26 @@ QString StyleDraw::catalogPath(int row) const
     return CatalogName::joinPath(m_folder.path(), m_catalogs[static_cast<size_t>(row)].fileName);
 }
 
+QString StyleDraw::nameInFolder(const QString &catalogPath) const
+{
+    // CatalogPath names the catalog by its whole path, as the player sees it;
+    // the catalog itself is read by its name, through the play folder. The
+    // path is taken apart as text: nothing here looks at the disk.
+    const QFileInfo path(catalogPath);
+    if (catalogPath.isEmpty() || QDir::cleanPath(path.path()) != QDir::cleanPath(m_folder.path()))
+        return {};
+    return path.fileName();
+}
+
 FileResult StyleDraw::readCaptions(const QString &path, Captions form)
 {
-    const CatalogName::Location catalog = CatalogName::locate(path);
+    const QString name = nameInFolder(path);
+    if (name.isEmpty())
+        return FileResult::failure(QFileInfo(path).fileName(),
+                                   QCoreApplication::translate("StyleDraw", "It is not a catalog of the play folder."),
+                                   FileFault::BadName);
     CatalogFile::Header header;
-    const FileResult read = CatalogFile::readHeader(catalog.folder, catalog.name, header);
+    const FileResult read = CatalogFile::readHeader(m_folder, name, header);
     if (!read)
         return read;
     const bool trimmed = form == Captions::Trimmed;
@@ -60,10 +77,10 @@ StyleDraw::Pick StyleDraw::pick(GameState &state, RandomSource &random, int opti
         state.categoryCaption.store(caption(option));
     }
     // With no catalog chosen at all there is nothing to read, and so no entry.
-    if (state.catalogPath.isEmpty() || QFileInfo(state.catalogPath).isDir())
+    const QString name = nameInFolder(state.catalogPath);
+    if (name.isEmpty())
         return {Outcome::Empty, FileResult::success()};
-    const CatalogName::Location catalog = CatalogName::locate(state.catalogPath);
-    const FileResult read = m_picker.readCategory(catalog.folder, catalog.name, state.categoryNumber);
+    const FileResult read = m_picker.readCategory(m_folder, name, state.categoryNumber);
     if (!read)
         return {Outcome::Unreadable, read};
     if (m_picker.count() == 0)

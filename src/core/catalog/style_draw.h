@@ -60,6 +60,10 @@ public:
     const PhrasePicker &candidates() const { return m_picker; }
 
 private:
+    // The file name of a catalog of the play folder named by its whole path;
+    // empty for any other path.
+    QString nameInFolder(const QString &catalogPath) const;
+
     const GameFolder &m_folder;
     std::vector<CatalogFile::Listing> m_catalogs;
     QString m_title;

@@ -3,7 +3,6 @@
 #include "core/files/fixed_text.h"
 #include "core/seams/prompts.h"
 
-#include <QFileInfo>
 
 namespace CatalogName {
 

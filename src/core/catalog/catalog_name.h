@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/files/game_folder.h"
-
 #include <QString>
 
 // The names of catalog files: the name the new-catalog dialog suggests from a

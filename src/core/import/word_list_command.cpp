@@ -141,14 +141,8 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
     WordListImport::Request request;
     request.listPath = wholeListPath(options);
     request.title = options.title;
-    if (options.list.isEmpty()) {
-        err << QStringLiteral("--import needs the word list to read.") << Qt::endl;
-        return Usage;
-    }
-    if (options.catalog.isEmpty()) {
-        err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
-        return Usage;
-    }
+    // The same checks as before the folder is made, for callers that come
+    // straight here.
     const int checked = checkImport(folder, options, err);
     if (checked >= 0)
         return checked;

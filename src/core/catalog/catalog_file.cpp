@@ -143,10 +143,12 @@ FileResult copyBytes(QIODevice &from, qint64 offset, QIODevice &out)
         const qint64 got = readFully(from, chunk.data(), chunk.size());
         if (got < 0)
             return FileResult::failure({}, readProblem(from));
-        if (got > 0 && out.write(chunk.constData(), got) != got)
-            //: %1 is the system's reason.
-            return FileResult::failure({}, QCoreApplication::translate("CatalogFile", "Writing the new file failed: %1.")
-                                               .arg(out.errorString()));
+        if (got > 0 && out.write(chunk.constData(), got) != got) {
+            return FileResult::failure({},
+                                       //: %1 is the system's reason.
+                                       QCoreApplication::translate("CatalogFile", "Writing the new file failed: %1.")
+                                           .arg(out.errorString()));
+        }
         if (got < chunk.size())
             return FileResult::success();
     }

@@ -119,10 +119,12 @@ FileResult withoutPhrase(QIODevice &catalog, int category, const QString &held, 
     });
     if (!read)
         return read;
-    if (!written)
-        //: %1 is the system's reason.
-        return FileResult::failure({}, QCoreApplication::translate("PhraseListFile", "Writing the new file failed: %1.")
-                                           .arg(kept.errorString()));
+    if (!written) {
+        return FileResult::failure({},
+                                   //: %1 is the system's reason.
+                                   QCoreApplication::translate("PhraseListFile", "Writing the new file failed: %1.")
+                                       .arg(kept.errorString()));
+    }
     return FileResult::success();
 }
 

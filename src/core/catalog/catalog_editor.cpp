@@ -4,6 +4,7 @@
 #include "core/catalog/phrase_list_file.h"
 #include "core/catalog/phrase_list_printout.h"
 #include "core/files/fixed_text.h"
+#include "core/files/two_lines.h"
 #include "core/files/game_folder.h"
 #include "core/state/records.h"
 
@@ -162,13 +163,18 @@ QString CatalogEditor::phraseRefusal(const QString &text)
 {
     if (fitsLatin1(text))
         return {};
-    return refusedTextMessage(QStringLiteral("phrase"), text, QStringLiteral("a catalog"));
+    // The two lines every field that stores text refuses with, each a whole
+    // sentence of its own.
+    //: %1 is the phrase as typed.
+    return twoLines(tr("The phrase \"%1\" holds characters a catalog cannot keep.").arg(text),
+                    //: %1 lists the characters to leave out, a blank between them.
+                    tr("Please type it without %1.").arg(charactersBeyondOneByte(text).join(u' ')));
 }
 
 FileResult CatalogEditor::add(const QString &text)
 {
     if (!hasCatalog())
-        return FileResult::failure(QString(), QStringLiteral("There is no catalog to add to."));
+        return FileResult::failure(QString(), tr("There is no catalog to add to."));
     m_category = writableCategory(m_category);
     const FileResult added = CatalogFile::appendPhrase(m_folder, openFileName(), m_category, text);
     if (!added)

@@ -4,6 +4,7 @@
 #include "core/files/file_result.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ class GameFolder;
 // the file is as it was and the phrases shown stay as they were.
 class CatalogEditor
 {
+    Q_DECLARE_TR_FUNCTIONS(CatalogEditor)
+
 public:
     explicit CatalogEditor(const GameFolder &folder);
 

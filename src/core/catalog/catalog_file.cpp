@@ -3,6 +3,7 @@
 #include "core/files/game_folder.h"
 #include "core/files/record_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -21,14 +22,17 @@ constexpr qint64 ChunkBytes = 64 * 1024;
 
 QString readProblem(const QIODevice &device)
 {
-    return QStringLiteral("Reading it failed: %1.").arg(device.errorString());
+    //: %1 is the system's reason.
+    return QCoreApplication::translate("CatalogFile", "Reading it failed: %1.").arg(device.errorString());
 }
 
 FileResult tooLarge()
 {
-    return FileResult::failure({}, QStringLiteral("It is larger than any catalog the game reads (%1 MB)."
-                                                  " Move it out of the game's folder.")
-                                       .arg(GameFolder::sizeLimit(FileKind::Catalog) / (1024 * 1024)),
+    return FileResult::failure({},
+                               QCoreApplication::translate("CatalogFile",
+                                                           "It is larger than any catalog the game reads (%1 MB)."
+                                                           " Move it out of the game's folder.")
+                                   .arg(GameFolder::sizeLimit(FileKind::Catalog) / (1024 * 1024)),
                                FileFault::TooBig);
 }
 
@@ -139,8 +143,12 @@ FileResult copyBytes(QIODevice &from, qint64 offset, QIODevice &out)
         const qint64 got = readFully(from, chunk.data(), chunk.size());
         if (got < 0)
             return FileResult::failure({}, readProblem(from));
-        if (got > 0 && out.write(chunk.constData(), got) != got)
-            return FileResult::failure({}, QStringLiteral("Writing the new file failed: %1.").arg(out.errorString()));
+        if (got > 0 && out.write(chunk.constData(), got) != got) {
+            return FileResult::failure({},
+                                       //: %1 is the system's reason.
+                                       QCoreApplication::translate("CatalogFile", "Writing the new file failed: %1.")
+                                           .arg(out.errorString()));
+        }
         if (got < chunk.size())
             return FileResult::success();
     }
@@ -153,7 +161,8 @@ FileResult openExisting(const GameFolder &folder, const QString &name, QFile &fi
     if (opened && created) {
         file.close();
         passOver(folder.remove(name), QuietFailure::EmptyFileLeft);
-        return FileResult::failure(name, QStringLiteral("There is no such file any more."), FileFault::Missing);
+        return FileResult::failure(name, QCoreApplication::translate("CatalogFile", "There is no such file any more."),
+                                   FileFault::Missing);
     }
     return opened;
 }
@@ -282,7 +291,8 @@ FileResult writeHeader(const GameFolder &folder, const QString &name, const QStr
     for (const QString &text : names)
         storable = storable && CatalogCodec::canStore(text);
     if (!storable)
-        return FileResult::failure(name, QStringLiteral("A name holds a character a catalog cannot store: each must fit in one byte."));
+        return FileResult::failure(name, QCoreApplication::translate("CatalogFile", "A name holds a character a catalog "
+                                                                               "cannot store: each must fit in one byte."));
 
     const QByteArray header = CatalogCodec::encodeHeader(title, names);
     QFile existing;
@@ -306,9 +316,11 @@ FileResult writeHeader(const GameFolder &folder, const QString &name, const QStr
 FileResult appendPhrase(QFile &file, int category, const QString &text)
 {
     if (!CatalogCodec::validCategory(category))
-        return FileResult::failure(file.fileName(), QStringLiteral("There is no such category."));
+        return FileResult::failure(file.fileName(), QCoreApplication::translate("CatalogFile", "There is no such category."));
     if (!CatalogCodec::canStore(text))
-        return FileResult::failure(file.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
+        return FileResult::failure(file.fileName(),
+                                   QCoreApplication::translate("CatalogFile", "The phrase holds a character a catalog "
+                                                                              "cannot store: each must fit in one byte."));
     // Opened by the play folder or not at all: never here by its name.
     if (!file.isOpen() || !file.isWritable())
         return FileResult::failure(file.fileName(), notOpenedProblem());

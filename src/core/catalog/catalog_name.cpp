@@ -3,6 +3,7 @@
 #include "core/files/fixed_text.h"
 #include "core/seams/prompts.h"
 
+#include <QCoreApplication>
 
 namespace CatalogName {
 
@@ -56,7 +57,9 @@ FileNameCheck checkFileName(const QString &typed)
 
 QString correctedMessage(const QString &fileName)
 {
-    return twoLines(QStringLiteral("Bad catalog file name"), QStringLiteral("This file will be called ") + fileName);
+    return twoLines(QCoreApplication::translate("CatalogName", "Bad catalog file name"),
+                    //: %1 is the catalog's file name, as "MY_WORDS.CAT".
+                    QCoreApplication::translate("CatalogName", "This file will be called %1").arg(fileName));
 }
 
 QString joinPath(const QString &directory, const QString &fileName)

@@ -3,13 +3,21 @@
 #include "core/catalog/catalog_name.h"
 #include "core/catalog/catalog_file.h"
 #include "core/files/fixed_text.h"
+#include "core/files/two_lines.h"
 #include "core/files/game_folder.h"
 #include "core/state/records.h"
 
 
 namespace {
 
-const QString Keeper = QStringLiteral("a catalog");
+// The two lines every field that stores text refuses with: the first names
+// the field and its text, the second the characters to leave out.
+QString refusal(const QString &firstLine, const QString &text)
+{
+    //: %1 lists the characters to leave out, a blank between them.
+    return twoLines(firstLine, QCoreApplication::translate("NewCatalogSetup", "Please type it without %1.")
+                                   .arg(charactersBeyondOneByte(text).join(u' ')));
+}
 
 } // namespace
 
@@ -20,22 +28,27 @@ NewCatalogSetup::Decision NewCatalogSetup::decide(const GameFolder &folder, cons
     for (const QString &name : fields.names)
         anyEmpty = anyEmpty || trimBlanks(name).isEmpty();
     if (anyEmpty) {
-        decision.message = QStringLiteral("All fields must have an entry");
+        decision.message = tr("All fields must have an entry");
         return decision;
     }
     if (!fitsLatin1(fields.title)) {
-        decision.message = refusedTextMessage(QStringLiteral("catalog name"), trimBlanks(fields.title), Keeper);
+        const QString title = trimBlanks(fields.title);
+        //: %1 is the catalog's name as typed.
+        decision.message = refusal(tr("The catalog name \"%1\" holds characters a catalog cannot keep.").arg(title), title);
         return decision;
     }
     for (const QString &name : fields.names) {
         if (!fitsLatin1(name)) {
-            decision.message = refusedTextMessage(QStringLiteral("category name"), trimBlanks(name), Keeper);
+            const QString category = trimBlanks(name);
+            //: %1 is the category's name as typed.
+            decision.message =
+                refusal(tr("The category name \"%1\" holds characters a catalog cannot keep.").arg(category), category);
             return decision;
         }
     }
     const CatalogName::FileNameCheck check = CatalogName::checkFileName(fields.fileName);
     if (check.verdict == CatalogName::Verdict::Invalid) {
-        decision.message = QStringLiteral("Filename is not valid");
+        decision.message = tr("Filename is not valid");
         return decision;
     }
     if (check.verdict == CatalogName::Verdict::Corrected)

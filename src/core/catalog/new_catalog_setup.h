@@ -3,6 +3,7 @@
 #include "core/catalog/catalog_file.h"
 #include "core/files/file_result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,8 @@ class GameFolder;
 // does with the typed fields, and the header write that follows.
 class NewCatalogSetup
 {
+    Q_DECLARE_TR_FUNCTIONS(NewCatalogSetup)
+
 public:
     struct Fields
     {

@@ -5,6 +5,7 @@
 #include "core/files/game_folder.h"
 #include "core/files/record_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -57,7 +58,9 @@ FileResult updatePhrase(QFile &catalog, int category, const QString &held, const
     if (!CatalogCodec::validCategory(category))
         return FileResult::success(catalog.fileName());
     if (!CatalogCodec::canStore(text))
-        return FileResult::failure(catalog.fileName(), QStringLiteral("The phrase holds a character a catalog cannot store: each must fit in one byte."));
+        return FileResult::failure(catalog.fileName(),
+                                   QCoreApplication::translate("PhraseListFile", "The phrase holds a character a catalog "
+                                                                                 "cannot store: each must fit in one byte."));
     // Opened by the play folder or not at all: never here by its name.
     if (!catalog.isOpen() || !catalog.isWritable())
         return FileResult::failure(catalog.fileName(), notOpenedProblem());
@@ -116,8 +119,12 @@ FileResult withoutPhrase(QIODevice &catalog, int category, const QString &held, 
     });
     if (!read)
         return read;
-    if (!written)
-        return FileResult::failure({}, QStringLiteral("Writing the new file failed: %1.").arg(kept.errorString()));
+    if (!written) {
+        return FileResult::failure({},
+                                   //: %1 is the system's reason.
+                                   QCoreApplication::translate("PhraseListFile", "Writing the new file failed: %1.")
+                                       .arg(kept.errorString()));
+    }
     return FileResult::success();
 }
 
@@ -162,7 +169,9 @@ FileResult exportPhrases(const GameFolder &folder, const QStringList &phrases)
 {
     for (const QString &phrase : phrases) {
         if (!CatalogCodec::canStore(phrase))
-            return FileResult::failure(ExportFileName, QStringLiteral("A phrase holds a character the file cannot store: each must fit in one byte."));
+            return FileResult::failure(ExportFileName,
+                                       QCoreApplication::translate("PhraseListFile", "A phrase holds a character the file "
+                                                                                     "cannot store: each must fit in one byte."));
     }
     const QByteArray lines = exportLines(phrases);
     QFile existing;

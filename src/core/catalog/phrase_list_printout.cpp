@@ -2,6 +2,7 @@
 
 #include "core/files/fixed_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,9 +17,16 @@ QStringList lines(const QString &catalogPath, const QString &title, const QStrin
 
     QStringList document;
     document.reserve(6 + phrases.size());
-    document << QStringLiteral(" File Name: ") + catalogPath << QString()
-             << QStringLiteral(" Catalog: ") + titleWithoutLeadingBlanks << QString()
-             << QStringLiteral(" Category: ") + categoryName << QString();
+    // Each heading stands one blank in from the margin.
+    //: A heading of the printed phrase list; %1 is the catalog's whole path.
+    document << QLatin1Char(' ') + QCoreApplication::translate("PhraseListPrintout", "File Name: %1").arg(catalogPath)
+             << QString()
+             //: A heading of the printed phrase list; %1 is the catalog's title.
+             << QLatin1Char(' ') + QCoreApplication::translate("PhraseListPrintout", "Catalog: %1").arg(titleWithoutLeadingBlanks)
+             << QString()
+             //: A heading of the printed phrase list; %1 is the category's name.
+             << QLatin1Char(' ') + QCoreApplication::translate("PhraseListPrintout", "Category: %1").arg(categoryName)
+             << QString();
     int number = 0;
     for (const QString &phrase : phrases)
         document << numberItem(++number) + phrase;

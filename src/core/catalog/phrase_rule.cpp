@@ -2,6 +2,8 @@
 
 #include "core/seams/prompts.h"
 
+#include <QCoreApplication>
+
 namespace PhraseRule {
 
 bool overLimit(const QString &text)
@@ -12,8 +14,8 @@ bool overLimit(const QString &text)
 QString warningText()
 {
     // "maxmimum" is the game's own spelling of this message.
-    return twoLines(QStringLiteral("Your Phrase is over the 25 character maxmimum."),
-                    QStringLiteral("Remember blank spaces count as a character."));
+    return twoLines(QCoreApplication::translate("PhraseRule", "Your Phrase is over the 25 character maxmimum."),
+                    QCoreApplication::translate("PhraseRule", "Remember blank spaces count as a character."));
 }
 
 QString enforce(Prompts &prompts, QWidget *parent, const QString &text)

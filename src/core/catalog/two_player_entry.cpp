@@ -2,6 +2,7 @@
 
 #include "core/catalog/list_dat_file.h"
 #include "core/files/fixed_text.h"
+#include "core/files/two_lines.h"
 #include "core/state/game_state.h"
 
 #include <array>
@@ -15,19 +16,28 @@ struct Category
 };
 
 // Option k's caption and the category it gives. Option 7 takes the typed text.
+// A category is shown on the board's category panel, 25 characters at most.
 constexpr std::array<Category, TwoPlayerEntry::OptionCount> Categories{{
-    {"Person / People", "Person / People"},
-    {"Place", "Place"},
-    {"Thing", "Thing"},
-    {"Phrase", "Phrase"},
-    {"Title", "Title"},
-    {"Potpourie", "Potpourri"},  // the button keeps its old spelling; the board shows the right one
-    {"Other (Enter below)", nullptr},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Person / People"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Person / People")},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Place"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Place")},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Thing"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Thing")},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Phrase"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Phrase")},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Title"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Title")},
+    // The button keeps its old spelling; the board shows the right one.
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Potpourie"), QT_TRANSLATE_NOOP("TwoPlayerEntry", "Potpourri")},
+    {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Other (Enter below)"), nullptr},
 }};
 
-// What the game can keep of a typed text: the board, the status line and
-// "List.Dat" all hold one byte per character.
-const QString Keeper = QStringLiteral("the game");
+// The two lines every field that stores text refuses with: the first names
+// the field and its text, the second the characters to leave out. What the
+// game can keep of a typed text: the board, the status line and "List.Dat"
+// all hold one byte per character.
+QString refusal(const QString &firstLine, const QString &text)
+{
+    //: %1 lists the characters to leave out, a blank between them.
+    return twoLines(firstLine, QCoreApplication::translate("TwoPlayerEntry", "Please type it without %1.")
+                                   .arg(charactersBeyondOneByte(text).join(u' ')));
+}
 
 } // namespace
 
@@ -35,7 +45,7 @@ QString TwoPlayerEntry::caption(int option)
 {
     if (option < 1 || option > OptionCount)
         return {};
-    return QString::fromLatin1(Categories[static_cast<size_t>(option - 1)].caption);
+    return tr(Categories[static_cast<size_t>(option - 1)].caption);
 }
 
 QString TwoPlayerEntry::category(int option, const QString &typedOther)
@@ -43,18 +53,21 @@ QString TwoPlayerEntry::category(int option, const QString &typedOther)
     if (option < 1 || option > OptionCount)
         return {};
     const char *stored = Categories[static_cast<size_t>(option - 1)].stored;
-    return stored ? QString::fromLatin1(stored) : typedOther;
+    return stored ? tr(stored) : typedOther;
 }
 
 TwoPlayerEntry::Check TwoPlayerEntry::check(const QString &typed, int option, const QString &typedOther)
 {
     if (trimBlanks(typed).isEmpty())
-        return {Verdict::Blank, QStringLiteral("Enter a phrase")};
+        return {Verdict::Blank, tr("Enter a phrase")};
     if (!fitsLatin1(typed))
-        return {Verdict::Refused, refusedTextMessage(QStringLiteral("phrase"), typed, Keeper)};
+        //: %1 is the phrase as typed.
+        return {Verdict::Refused, refusal(tr("The phrase \"%1\" holds characters the game cannot keep.").arg(typed), typed)};
     const QString chosen = category(option, typedOther);
     if (!fitsLatin1(chosen))
-        return {Verdict::Refused, refusedTextMessage(QStringLiteral("category"), chosen, Keeper)};
+        //: %1 is the category as typed.
+        return {Verdict::Refused,
+                refusal(tr("The category \"%1\" holds characters the game cannot keep.").arg(chosen), chosen)};
     return {};
 }
 
@@ -62,11 +75,12 @@ FileResult TwoPlayerEntry::accept(GameState &state, const QString &typed, int op
 {
     state.currentPhrase.store(trimBlanks(typed));
     state.categoryCaption.store(category(option, typedOther));
-    state.catalogTitle.store(QStringLiteral("N/A in two player mode"));
+    //: Shown on the board where a catalog's title stands, 25 characters at most.
+    state.catalogTitle.store(tr("N/A in two player mode"));
     // A copy of the last typed phrase that nothing reads back: the round is
     // played whether or not it could be kept.
     FileResult result = ListDatFile::writeTypedPhrase(state.folder, typed);
     if (!result)
-        result.problem += QStringLiteral(" The phrase is played all the same.");
+        result.problem += u' ' + tr("The phrase is played all the same.");
     return result;
 }

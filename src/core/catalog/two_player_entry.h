@@ -2,6 +2,7 @@
 
 #include "core/files/file_result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 struct GameState;
@@ -11,6 +12,8 @@ struct GameState;
 // "&OK" sets. Option 7 takes the category typed beside it.
 class TwoPlayerEntry
 {
+    Q_DECLARE_TR_FUNCTIONS(TwoPlayerEntry)
+
 public:
     static constexpr int OptionCount = 7;
     static constexpr int OtherOption = 7;

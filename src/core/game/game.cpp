@@ -276,7 +276,7 @@ int Game::listCatalogsAgain()
 FileResult Game::chooseCatalog(int row)
 {
     if (row < 0 || row >= m_draw.catalogCount())
-        return FileResult::failure({}, QStringLiteral("There is no such catalog."), FileFault::Missing);
+        return FileResult::failure({}, tr("There is no such catalog."), FileFault::Missing);
     m_choice.catalogRow = row;
     m_state.catalogPath = m_draw.catalogPath(row);
     return m_draw.readCaptions(m_state.catalogPath, StyleDraw::Captions::AsStored);

@@ -131,8 +131,8 @@ PhraseEditor::Printout PhraseEditor::printList(const QString &typed, Printer &pr
             // The player is told where the list went, or why it went nowhere, by its whole path.
             saved.file = shownPath;
             if (saved.ok())
-                printout.notice = twoLines(QStringLiteral("No printer could take the list."),
-                                           QStringLiteral("It was saved as %1").arg(shownPath));
+                //: %1 is the whole path of the PDF file.
+                printout.notice = twoLines(tr("No printer could take the list."), tr("It was saved as %1").arg(shownPath));
             printout.failure = saved;
             printout.action = FileAction::SavePrintout;
         }

@@ -3,6 +3,7 @@
 #include "core/catalog/catalog_editor.h"
 #include "core/files/file_result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Game;
@@ -16,6 +17,8 @@ class Printer;
 // CategoryNumber, through Game). Game::openPhraseEditor makes one.
 class PhraseEditor
 {
+    Q_DECLARE_TR_FUNCTIONS(PhraseEditor)
+
 public:
     PhraseEditor(Game &game, const GameFolder &folder);
 

@@ -25,11 +25,11 @@ RoundStep RoundFlow::guess(int letter)
     switch (outcome) {
     case LetterGuess::Outcome::NoPhrase:
         step.event = RoundEvent::Refused;
-        step.refusal = QStringLiteral("There is no phrase to guess.");
+        step.refusal = tr("There is no phrase to guess.");
         return step;
     case LetterGuess::Outcome::RoundOver:
         step.event = RoundEvent::Refused;
-        step.refusal = QStringLiteral("This phrase is over, try another");
+        step.refusal = tr("This phrase is over, try another");
         return step;
     case LetterGuess::Outcome::AlreadyTried:
         step.event = RoundEvent::AlreadyTried;

@@ -4,6 +4,7 @@
 #include "core/files/file_result.h"
 #include "core/state/game_sound.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -47,6 +48,8 @@ struct RoundStep {
 // scores are kept and passes the turn when two players take turns.
 class RoundFlow
 {
+    Q_DECLARE_TR_FUNCTIONS(RoundFlow)
+
 public:
     // Records a won round for `name` with `standing` quibbets left; answers
     // whether the score could be stored.

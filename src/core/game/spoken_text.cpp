@@ -6,23 +6,54 @@
 #include "core/files/fixed_text.h"
 #include "core/state/game_state.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace SpokenText {
 
 namespace {
 
-// "1 word", "2 words".
-QString counted(int n, const QString &one, const QString &many)
+// "1 word", "2 words": each count is one whole text, so that a language
+// can give it the form its number needs.
+QString wordCount(int n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+    if (n == 1)
+        return QCoreApplication::translate("SpokenText", "1 word");
+    return QCoreApplication::translate("SpokenText", "%n words", nullptr, n);
+}
+
+QString letterCount(int n)
+{
+    if (n == 1)
+        return QCoreApplication::translate("SpokenText", "1 letter");
+    return QCoreApplication::translate("SpokenText", "%n letters", nullptr, n);
+}
+
+QString otherCount(int n)
+{
+    if (n == 1)
+        return QCoreApplication::translate("SpokenText", "1 other character shown");
+    return QCoreApplication::translate("SpokenText", "%n other characters shown", nullptr, n);
 }
 
 QString quibbetsLeft(int left)
 {
     if (left <= 0)
-        return QStringLiteral("no quibbets left");
-    return counted(left, QStringLiteral("quibbet"), QStringLiteral("quibbets")) + QStringLiteral(" left");
+        return QCoreApplication::translate("SpokenText", "no quibbets left");
+    if (left == 1)
+        return QCoreApplication::translate("SpokenText", "1 quibbet left");
+    return QCoreApplication::translate("SpokenText", "%n quibbets left", nullptr, left);
+}
+
+QString hiddenLetter()
+{
+    //: A letter of the phrase still hidden, as the board is read out.
+    return QCoreApplication::translate("SpokenText", "blank");
+}
+
+QString noPhrase()
+{
+    return QCoreApplication::translate("SpokenText", "No phrase on the board. Press F2 for a phrase.");
 }
 
 // The phrase on the board, trimmed and upper-cased.
@@ -78,12 +109,15 @@ QString newPhrase(const GameState &state)
         else
             ++others;
     }
-    QString said = QStringLiteral("New phrase: ") + counted(words, QStringLiteral("word"), QStringLiteral("words"))
-                   + QStringLiteral(", ") + counted(letters, QStringLiteral("letter"), QStringLiteral("letters"));
-    if (others > 0)
-        said += QStringLiteral(" and ")
-                + counted(others, QStringLiteral("other character shown"), QStringLiteral("other characters shown"));
-    return said;
+    if (others > 0) {
+        //: %1 counts the words ("2 words"), %2 the letters to find ("11 letters"), %3 the digits
+        //: and signs shown at once ("1 other character shown").
+        return QCoreApplication::translate("SpokenText", "New phrase: %1, %2 and %3")
+            .arg(wordCount(words), letterCount(letters), otherCount(others));
+    }
+    //: %1 counts the words ("2 words"), %2 the letters to find ("11 letters").
+    return QCoreApplication::translate("SpokenText", "New phrase: %1, %2")
+        .arg(wordCount(words), letterCount(letters));
 }
 
 QString guess(int i, const RoundStep &step, const GameState &state)
@@ -91,14 +125,24 @@ QString guess(int i, const RoundStep &step, const GameState &state)
     const QString name = letter(i);
     switch (step.event) {
     case RoundEvent::AlreadyTried:
-        return name + QStringLiteral(": already used");
+        //: %1 is the letter guessed.
+        return QCoreApplication::translate("SpokenText", "%1: already used").arg(name);
     case RoundEvent::Hit:
-    case RoundEvent::Won:
-        return name + QStringLiteral(": %1 found").arg(timesIn(state, i));
+    case RoundEvent::Won: {
+        // The count goes in first, then the letter.
+        const int found = timesIn(state, i);
+        if (found == 1) {
+            //: %1 is the letter guessed, found once in the phrase.
+            return QCoreApplication::translate("SpokenText", "%1: 1 found").arg(name);
+        }
+        //: %1 is the letter guessed; %n counts where the phrase holds it.
+        return QCoreApplication::translate("SpokenText", "%1: %n found", nullptr, found).arg(name);
+    }
     case RoundEvent::Miss:
     case RoundEvent::Lost:
-        return name + QStringLiteral(": not in the phrase, ")
-               + quibbetsLeft(LetterGuess::MaxMisses - state.missCount);
+        //: %1 is the letter guessed; %2 tells the quibbets left ("5 quibbets left").
+        return QCoreApplication::translate("SpokenText", "%1: not in the phrase, %2")
+            .arg(name, quibbetsLeft(LetterGuess::MaxMisses - state.missCount));
     case RoundEvent::Nothing:
     case RoundEvent::Refused:
     case RoundEvent::LostOnTime:
@@ -109,39 +153,50 @@ QString guess(int i, const RoundStep &step, const GameState &state)
 
 QString won()
 {
-    return QStringLiteral("You win!");
+    return QCoreApplication::translate("SpokenText", "You win!");
 }
 
 QString phraseFound(const GameState &state)
 {
-    return QStringLiteral("The phrase: ") + trimBlanks(state.currentPhrase.shown());
+    //: %1 is the phrase that was found.
+    return QCoreApplication::translate("SpokenText", "The phrase: %1").arg(trimBlanks(state.currentPhrase.shown()));
 }
 
 QString player(const QString &name)
 {
     const QString trimmed = trimBlanks(name);
-    return trimmed.isEmpty() ? QString() : QStringLiteral("Player: ") + trimmed;
+    if (trimmed.isEmpty())
+        return {};
+    //: %1 is the name of the player whose turn it is.
+    return QCoreApplication::translate("SpokenText", "Player: %1").arg(trimmed);
 }
 
 QString switched(const QString &what, bool on)
 {
-    return what + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+    if (on) {
+        //: %1 is the switch turned by its key: Sound or Timer.
+        return QCoreApplication::translate("SpokenText", "%1 on").arg(what);
+    }
+    //: %1 is the switch turned by its key: Sound or Timer.
+    return QCoreApplication::translate("SpokenText", "%1 off").arg(what);
 }
 
 QString timeWarning(int secondsLeft)
 {
-    return counted(secondsLeft, QStringLiteral("second"), QStringLiteral("seconds")) + QStringLiteral(" left");
+    if (secondsLeft == 1)
+        return QCoreApplication::translate("SpokenText", "1 second left");
+    return QCoreApplication::translate("SpokenText", "%n seconds left", nullptr, secondsLeft);
 }
 
 QString timeUp()
 {
-    return QStringLiteral("Time's up!");
+    return QCoreApplication::translate("SpokenText", "Time's up!");
 }
 
 QString board(const GameState &state)
 {
     if (!state.phraseReady)
-        return QStringLiteral("No phrase on the board. Press F2 for a phrase.");
+        return noPhrase();
     const QString text = boardPhrase(state);
     QStringList words;
     QStringList word;
@@ -153,7 +208,7 @@ QString board(const GameState &state)
             continue;
         }
         const QString shown = shownAt(state, i);
-        word.append(shown.isEmpty() ? QStringLiteral("blank") : shown);
+        word.append(shown.isEmpty() ? hiddenLetter() : shown);
     }
     return words.join(QStringLiteral(", "));
 }
@@ -161,7 +216,7 @@ QString board(const GameState &state)
 QString standing(const GameState &state, std::optional<int> secondsLeft)
 {
     if (!state.phraseReady)
-        return QStringLiteral("No phrase on the board. Press F2 for a phrase.");
+        return noPhrase();
     QString said = quibbetsLeft(LetterGuess::MaxMisses - state.missCount);
     if (secondsLeft)
         said += QStringLiteral(", ") + timeWarning(*secondsLeft);
@@ -171,18 +226,25 @@ QString standing(const GameState &state, std::optional<int> secondsLeft)
 QString position(int number, const QString &shown)
 {
     const QString trimmed = shown.trimmed();
-    return QStringLiteral("Position %1: %2").arg(number).arg(trimmed.isEmpty() ? QStringLiteral("blank") : trimmed);
+    //: %1 counts the phrase's characters, gaps left out; %2 is the letter shown there, or "blank".
+    return QCoreApplication::translate("SpokenText", "Position %1: %2")
+        .arg(QString::number(number), trimmed.isEmpty() ? hiddenLetter() : trimmed);
 }
 
 QString letterButton(int i, LetterUse use)
 {
-    const QString name = QStringLiteral("Letter ") + letter(i);
     switch (use) {
-    case LetterUse::Unused: break;
-    case LetterUse::Right: return name + QStringLiteral(": used, right");
-    case LetterUse::Wrong: return name + QStringLiteral(": used, wrong");
+    case LetterUse::Unused:
+        break;
+    case LetterUse::Right:
+        //: A letter button tried in this round, which the phrase holds; %1 is its letter.
+        return QCoreApplication::translate("SpokenText", "Letter %1: used, right").arg(letter(i));
+    case LetterUse::Wrong:
+        //: A letter button tried in this round, which the phrase does not hold; %1 is its letter.
+        return QCoreApplication::translate("SpokenText", "Letter %1: used, wrong").arg(letter(i));
     }
-    return name;
+    //: A letter button; %1 is its letter.
+    return QCoreApplication::translate("SpokenText", "Letter %1").arg(letter(i));
 }
 
 LetterUse letterUse(const GameState &state, int i)

@@ -49,7 +49,7 @@ FileResult SoundChoice::store(const GameFolder &folder, QString *notice) const
     if (notice)
         notice->clear();
     if (!result) {
-        result.problem += QStringLiteral(" The sounds chosen are used until the game ends.");
+        result.problem += u' ' + tr("The sounds chosen are used until the game ends.");
         return result;
     }
     QStringList nextStart;
@@ -58,15 +58,23 @@ FileResult SoundChoice::store(const GameFolder &folder, QString *notice) const
         if (SoundRecords::fits(m_files[sound]) || qsizetype(i) >= kept.size())
             continue;
         const QString held = kept[qsizetype(i)];
-        nextStart.append(held == defaultSoundName(sound)
-                             ? QStringLiteral("%1 plays its default sound, \"%2\"").arg(caption(sound), held)
-                             : QStringLiteral("%1 plays \"%2\", the file stored before").arg(caption(sound), held));
+        if (held == defaultSoundName(sound)) {
+            //: One of the sounds played at the next start; %1 is the sound's caption ("Win Game"),
+            //: %2 its file name.
+            nextStart.append(tr("%1 plays its default sound, \"%2\"").arg(caption(sound), held));
+        } else {
+            //: One of the sounds played at the next start; %1 is the sound's caption ("Win Game"),
+            //: %2 its file name.
+            nextStart.append(tr("%1 plays \"%2\", the file stored before").arg(caption(sound), held));
+        }
     }
     if (notice && !nextStart.isEmpty()) {
-        *notice = twoLines(QStringLiteral("The file chosen for %1 cannot be stored in \"Sound.CFG\": its name is "
-                                          "longer than 100 characters or holds characters the file cannot keep.")
+        //: %1 names the sounds, as "Win Game, Lose Game".
+        *notice = twoLines(tr("The file chosen for %1 cannot be stored in \"Sound.CFG\": its name is "
+                              "longer than 100 characters or holds characters the file cannot keep.")
                                .arg(unstorable().join(QStringLiteral(", "))),
-                           QStringLiteral("It is used until the game ends. At the next start, %1.")
+                           //: %1 tells what each sound plays then, joined by "; ".
+                           tr("It is used until the game ends. At the next start, %1.")
                                .arg(nextStart.join(QStringLiteral("; "))));
     }
     return result;
@@ -74,8 +82,9 @@ FileResult SoundChoice::store(const GameFolder &folder, QString *notice) const
 
 QString SoundChoice::caption(GameSound sound)
 {
-    static const std::array<QString, GameSoundCount> captions = {
-        QStringLiteral("Quibbet Pop"), QStringLiteral("Letter Click"), QStringLiteral("Win Game"),
-        QStringLiteral("Lose Game")};
-    return captions[static_cast<size_t>(sound)];
+    // The captions of Sound Setup's options, in the order of the sounds.
+    static constexpr std::array<const char *, GameSoundCount> captions = {
+        QT_TRANSLATE_NOOP("SoundChoice", "Quibbet Pop"), QT_TRANSLATE_NOOP("SoundChoice", "Letter Click"),
+        QT_TRANSLATE_NOOP("SoundChoice", "Win Game"), QT_TRANSLATE_NOOP("SoundChoice", "Lose Game")};
+    return tr(captions[static_cast<size_t>(sound)]);
 }

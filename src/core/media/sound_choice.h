@@ -3,6 +3,7 @@
 #include "core/files/file_result.h"
 #include "core/state/game_sound.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ class GameFolder;
 // what OK stores and puts into effect.
 class SoundChoice
 {
+    Q_DECLARE_TR_FUNCTIONS(SoundChoice)
+
 public:
     explicit SoundChoice(const SoundNames &inEffect = SoundNames());
 

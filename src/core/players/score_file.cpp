@@ -5,6 +5,7 @@
 #include "core/files/record_file.h"
 #include "core/state/records.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -125,7 +126,9 @@ FileResult recordWin(const GameFolder &folder, const QString &name, int standing
         return opened;
     if (!canStoreName(name))
         return FileResult::failure(ScoreFileName,
-                                   QStringLiteral("The name %1 holds characters the file cannot keep.").arg(name),
+                                   //: %1 is the player's name.
+                                   QCoreApplication::translate("ScoreFile", "The name %1 holds characters the file cannot keep.")
+                                       .arg(name),
                                    FileFault::Contents);
     return deviceResult(recordWin(file, name, standingCount), ScoreFileName, file);
 }

@@ -10,7 +10,7 @@
 QString fileFailureMessage(const FileResult &result, FileAction action)
 {
     const QString name = result.file.isEmpty()
-                             //: Stands for the file's name in the messages below when it is not known.
+                             //: Stands for the file's name in a failure's first line when the name is not known.
                              ? QCoreApplication::translate("FileResult", "a file")
                              : result.file;
     QString first;

@@ -44,7 +44,8 @@ FileResult badName(const QString &name)
 FileResult noFolder(const QString &name)
 {
     return FileResult::failure(name,
-                               QCoreApplication::translate("GameFolder", "The game has no folder to keep its files in."),
+                               QCoreApplication::translate("GameFolder",
+                                                           "The game has no folder to keep its files in."),
                                FileFault::Io);
 }
 

@@ -331,7 +331,8 @@ private:
         }
         for (const Entry &entry : m_entries) {
             if (!entry.inLesson && entry.length > 0)
-                m_sink.passOver(entry.text, entry.line, QCoreApplication::translate("KvtmlListReader", "in no lesson"));
+                m_sink.passOver(entry.text, entry.line,
+                                QCoreApplication::translate("KvtmlListReader", "in no lesson"));
         }
     }
 

@@ -115,6 +115,10 @@ int main(int argc, char *argv[])
 {
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("quibbets");
     const QStringList arguments = argumentsOf(argc, argv);
+    // What the arguments ask for, and in which language. A translation can
+    // be installed only in an application object, which comes later: every
+    // text the command line says is made again once it is (its refusals
+    // too), so that none is made in English first.
     CommandLine line = CommandLine::parse(arguments);
     // Qt's own options (-platform, -display, -style...) are known only once
     // the QApplication has taken them out; arguments refused before that get
@@ -126,16 +130,22 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Quibbets"));
         GameLanguage language;
         language.install(languageOf(line));
+        line = CommandLine::parse(arguments);
         return runCommand(line, program);
     }
 
     // A Wayland desktop without Qt's Wayland support: say what to install
-    // rather than let Qt abort.
+    // rather than let Qt abort, in the player's language.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString noWindow = PlatformPluginCheck::missingWaylandMessage(
-        argumentsOf(argc, argv), environment, PlatformPluginCheck::pluginFolders(environment));
-    if (!noWindow.isEmpty()) {
-        QTextStream(stderr) << noWindow << Qt::endl;
+    const auto noWindow = [&] {
+        return PlatformPluginCheck::missingWaylandMessage(arguments, environment,
+                                                          PlatformPluginCheck::pluginFolders(environment));
+    };
+    if (!noWindow().isEmpty()) {
+        QCoreApplication app(argc, argv);
+        GameLanguage language;
+        language.install(languageOf(line));
+        QTextStream(stderr) << noWindow() << Qt::endl;
         return 1;
     }
 
@@ -143,10 +153,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quibbets"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quibbets.quibbets"));
     QApplication::setStyle(new GameStyle);
-    if (line.action() == CommandLine::Action::Error)
-        line = CommandLine::parse(QCoreApplication::arguments());
     GameLanguage language;
     language.install(languageOf(line));
+    if (line.action() == CommandLine::Action::Error)
+        line = CommandLine::parse(QCoreApplication::arguments());
     if (!line.needsWindow())
         return runCommand(line, program);
 

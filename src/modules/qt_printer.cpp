@@ -63,7 +63,8 @@ bool QtPrinter::printLines(const QStringList &lines)
         return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setDocName(QStringLiteral("Quibbets phrase list"));
+    //: The printout's name, as the printer's queue shows it.
+    printer.setDocName(tr("Quibbets phrase list"));
     return paintLines(printer, lines);
 }
 
@@ -82,7 +83,8 @@ QByteArray QtPrinter::pdfDocument(const QStringList &lines)
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
-        writer.setTitle(QStringLiteral("Quibbets phrase list"));
+        //: The printout's name, as the printer's queue shows it.
+        writer.setTitle(tr("Quibbets phrase list"));
         if (!paintLines(writer, lines))
             return {};
     }
@@ -102,7 +104,7 @@ FileResult QtPrinter::writePdfFile(const QStringList &lines, const QString &path
     const QString name = target.fileName();
     const QByteArray pdf = pdfDocument(lines);
     if (pdf.isEmpty())
-        return FileResult::failure(name, QStringLiteral("The list could not be laid out as a PDF document."));
+        return FileResult::failure(name, tr("The list could not be laid out as a PDF document."));
     // The older file stays until the new one is complete; a failed write, a
     // full disk or a refused rename leave it and no temporary file behind.
     const FileResult written = folder.replace(name, FileKind::Printout, pdf);

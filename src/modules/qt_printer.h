@@ -4,6 +4,7 @@
 #include "core/seams/printer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 class QPagedPaintDevice;
 
@@ -11,6 +12,8 @@ class QPagedPaintDevice;
 // Linux), or a PDF file. Lives in the print module (print_module.cpp).
 class QtPrinter : public Printer
 {
+    Q_DECLARE_TR_FUNCTIONS(QtPrinter)
+
 public:
     bool printLines(const QStringList &lines) override;
     // The PDF is made whole in memory (a list's printout is a few pages),

@@ -18,7 +18,8 @@ const QString ExportName = QStringLiteral("export");
 const QString FormatName = QStringLiteral("format");
 const QString LanguageName = QStringLiteral("language");
 
-const char Description[] =
+const char Description[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "A phrase-guessing game for one or two players.\n"
     "\n"
     "The game keeps its settings, scores, players and catalogs together in one\n"
@@ -28,7 +29,7 @@ const char Description[] =
     "catalogs when the game starts in it. One game plays in a folder at a time.\n"
     "\n"
     "--import and --export work without a window; for them --folder names the\n"
-    "folder of the catalog as it does for the game.";
+    "folder of the catalog as it does for the game.");
 
 struct Options
 {
@@ -39,32 +40,47 @@ struct Options
 // The parser with every option the game takes.
 Options describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QLatin1String(Description));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
     // Our own --help and --version: the parser's own would also offer a
     // --help-all for Qt's options, which the game does not print.
     Options options{QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                       QStringLiteral("Print these options and leave.")),
+                                       QCoreApplication::translate("CommandLine", "Print these options and leave.")),
                     QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                       QStringLiteral("Print the version and leave."))};
+                                       QCoreApplication::translate("CommandLine", "Print the version and leave."))};
     parser.addOption(options.help);
     parser.addOption(options.version);
+    // The value names in <> (dir, file, NAME.CAT...) are the help's own and
+    // stay as they are in every language.
     parser.addOptions({
-        {FolderName, QStringLiteral("Play in (or import into, export from) the folder <dir>."), QStringLiteral("dir")},
-        {DesktopName, QStringLiteral("Play in the per-user folder, $XDG_DATA_HOME/quibbets.")},
-        {ImportName, QStringLiteral("Bring the phrases of a word list (plain text, CSV or KVTML) into a catalog, "
-                                    "without a window. Needs --catalog."),
+        {FolderName,
+         QCoreApplication::translate("CommandLine", "Play in (or import into, export from) the folder <dir>."),
+         QStringLiteral("dir")},
+        {DesktopName,
+         QCoreApplication::translate("CommandLine", "Play in the per-user folder, $XDG_DATA_HOME/quibbets.")},
+        {ImportName,
+         QCoreApplication::translate("CommandLine", "Bring the phrases of a word list (plain text, CSV or KVTML) "
+                                                    "into a catalog, without a window. Needs --catalog."),
          QStringLiteral("file")},
-        {CatalogName, QStringLiteral("The catalog --import fills; made when it does not exist."),
+        {CatalogName,
+         QCoreApplication::translate("CommandLine", "The catalog --import fills; made when it does not exist."),
          QStringLiteral("NAME.CAT")},
-        {CategoryName, QStringLiteral("The category (1 to 6) the phrases of a plain text list go to; 1 by default."),
+        {CategoryName,
+         QCoreApplication::translate("CommandLine",
+                                     "The category (1 to 6) the phrases of a plain text list go to; 1 by default."),
          QStringLiteral("n")},
-        {TitleName, QStringLiteral("The title of a catalog --import makes."), QStringLiteral("text")},
-        {ExportName, QStringLiteral("Write the phrases of a catalog to standard output, without a window."),
+        {TitleName, QCoreApplication::translate("CommandLine", "The title of a catalog --import makes."),
+         QStringLiteral("text")},
+        {ExportName,
+         QCoreApplication::translate("CommandLine",
+                                     "Write the phrases of a catalog to standard output, without a window."),
          QStringLiteral("NAME.CAT")},
-        {FormatName, QStringLiteral("What --export writes: text (one phrase a line, the default) or csv "
-                                    "(category,phrase)."),
+        {FormatName,
+         QCoreApplication::translate("CommandLine", "What --export writes: text (one phrase a line, the default) "
+                                                    "or csv (category,phrase)."),
          QStringLiteral("text|csv")},
-        {LanguageName, QStringLiteral("Speak <code> (de, en, es or fr) instead of the desktop's language."),
+        {LanguageName,
+         QCoreApplication::translate("CommandLine",
+                                     "Speak <code> (de, en, es or fr) instead of the desktop's language."),
          QStringLiteral("code")},
     });
     return options;
@@ -72,7 +88,8 @@ Options describe(QCommandLineParser &parser)
 
 QString onlyWith(const QString &option, const QString &with)
 {
-    return QStringLiteral("--%1 goes only with --%2.").arg(option, with);
+    //: %1 and %2 are option names (catalog, import...), shown after "--".
+    return QCoreApplication::translate("CommandLine", "--%1 goes only with --%2.").arg(option, with);
 }
 } // namespace
 
@@ -86,22 +103,22 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.m_error = why;
         return line;
     };
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
+    const bool parsed = parser.parse(arguments);
     // An option given twice keeps its last value, as most programs do.
     const auto last = [&parser](const QString &name) {
         const QStringList values = parser.values(name);
         return values.isEmpty() ? QString() : values.constLast();
     };
-
-    // The language first: --help speaks it too.
-    if (parser.isSet(LanguageName)) {
+    // The language first, among refused arguments too: --help and the
+    // refusal itself speak it.
+    if (parser.isSet(LanguageName))
         line.m_language = GameLanguage::match(last(LanguageName));
-        if (line.m_language.isEmpty())
-            return refuse(QStringLiteral("--language takes de, en, es or fr, not \"%1\".").arg(last(LanguageName)));
-    }
+    if (!parsed)
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(LanguageName) && line.m_language.isEmpty())
+        return refuse(tr("--language takes de, en, es or fr, not \"%1\".").arg(last(LanguageName)));
 
     const bool help = parser.isSet(options.help);
     if (help || parser.isSet(options.version)) {
@@ -112,16 +129,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     line.m_folder = last(FolderName);
     line.m_desktop = parser.isSet(DesktopName);
     if (parser.isSet(FolderName) && line.m_folder.isEmpty())
-        return refuse(QStringLiteral("--folder needs a folder."));
+        return refuse(tr("--folder needs a folder."));
     if (parser.isSet(FolderName) && line.m_desktop)
-        return refuse(QStringLiteral("--folder and --desktop name two different folders: give one of them."));
+        return refuse(tr("--folder and --desktop name two different folders: give one of them."));
 
     const bool importing = parser.isSet(ImportName);
     const bool exporting = parser.isSet(ExportName);
     if (importing && exporting)
-        return refuse(QStringLiteral("--import and --export cannot be done at once."));
+        return refuse(tr("--import and --export cannot be done at once."));
     if (line.m_desktop && (importing || exporting))
-        return refuse(QStringLiteral("--desktop goes only with the game: use --folder with --%1.")
+        return refuse(tr("--desktop goes only with the game: use --folder with --%1.")
                           .arg(importing ? ImportName : ExportName));
     for (const QString &name : {CatalogName, CategoryName, TitleName})
         if (parser.isSet(name) && !importing)
@@ -135,14 +152,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.m_catalog = last(CatalogName);
         line.m_title = last(TitleName);
         if (line.m_importFile.isEmpty())
-            return refuse(QStringLiteral("--import needs the word list to read."));
+            return refuse(tr("--import needs the word list to read."));
         if (line.m_catalog.isEmpty())
-            return refuse(QStringLiteral("--import needs --catalog NAME.CAT: the catalog to fill."));
+            return refuse(tr("--import needs --catalog NAME.CAT: the catalog to fill."));
         if (parser.isSet(CategoryName)) {
             bool number = false;
             const int category = last(CategoryName).toInt(&number);
             if (!number || category < 1 || category > CategoryCount)
-                return refuse(QStringLiteral("--category takes a number from 1 to %1, not \"%2\".")
+                return refuse(tr("--category takes a number from 1 to %1, not \"%2\".")
                                   .arg(CategoryCount)
                                   .arg(last(CategoryName)));
             line.m_category = category;
@@ -152,12 +169,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         line.m_action = Action::Export;
         line.m_catalog = last(ExportName);
         if (line.m_catalog.isEmpty())
-            return refuse(QStringLiteral("--export needs the catalog to write out."));
+            return refuse(tr("--export needs the catalog to write out."));
         const QString format = last(FormatName).toLower();
         if (format == QLatin1String("csv"))
             line.m_format = ExportFormat::Csv;
         else if (!format.isEmpty() && format != QLatin1String("text"))
-            return refuse(QStringLiteral("--format takes text or csv, not \"%1\".").arg(last(FormatName)));
+            return refuse(tr("--format takes text or csv, not \"%1\".").arg(last(FormatName)));
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // the program makes its QApplication only when the game is to be shown.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action {
         Play,    // show the game
@@ -23,7 +26,10 @@ public:
     static constexpr int DefaultCategory = 1;
     static constexpr int CategoryCount = 6;
 
-    // `arguments` as main() receives them, the program name first.
+    // `arguments` as main() receives them, the program name first. The
+    // words of a refusal are those of the language installed when it is
+    // called: the language asked for is known first (language()), so that
+    // the caller can install it and parse again.
     static CommandLine parse(const QStringList &arguments);
     // The text --help prints, naming the program as `programName`.
     static QString helpText(const QString &programName);
@@ -51,7 +57,8 @@ public:
     ExportFormat exportFormat() const { return m_format; }
 
     // --language CODE as the language it names ("de" for "de_AT"); empty
-    // when not given, so the desktop's language is spoken.
+    // when not given, so the desktop's language is spoken. Known also when
+    // other arguments are refused, so that the refusal is said in it.
     QString language() const { return m_language; }
 
 private:

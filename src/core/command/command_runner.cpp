@@ -34,13 +34,15 @@ int CommandRunner::run(const CommandLine &line)
         return exportCatalog(line);
     case CommandLine::Action::Error:
         m_err << m_programName << ": " << line.error() << '\n'
-              << "Try '" << m_programName << " --help' for the options.\n";
+              //: %1 is the program's name.
+              << tr("Try '%1 --help' for the options.").arg(m_programName) << '\n';
         m_err.flush();
         return UsageError;
     case CommandLine::Action::Play:
         break;
     }
-    m_err << m_programName << ": the game needs a window.\n";
+    //: Printed after the program's name and a colon.
+    m_err << m_programName << ": " << tr("the game needs a window.") << '\n';
     m_err.flush();
     return Failure;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class CommandLine;
@@ -10,6 +11,8 @@ class QTextStream;
 // export of a catalog. Needs a QCoreApplication, never a display.
 class CommandRunner
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandRunner)
+
 public:
     // Exit codes.
     static constexpr int Success = 0;

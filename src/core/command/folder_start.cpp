@@ -16,8 +16,8 @@ FolderStart::Outcome FolderStart::open(const QStringList &sampleFolders)
 {
     const QString shown = QDir::toNativeSeparators(m_folder.path());
     if (!PlayFolder::make(m_folder.path())) {
-        m_message = twoLines(QStringLiteral("The folder %1 could not be made or opened.").arg(shown),
-                             QStringLiteral("Start the game with --folder and a folder you can write to."));
+        m_message = twoLines(tr("The folder %1 could not be made or opened.").arg(shown),
+                             tr("Start the game with --folder and a folder you can write to."));
         return Outcome::Unusable;
     }
     switch (m_lock.lock(m_holder)) {

@@ -3,6 +3,7 @@
 #include "core/files/folder_lock.h"
 #include "core/files/game_folder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // catalogs when it holds none, and cleared of what a killed replacement left.
 class FolderStart
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderStart)
+
 public:
     enum class Outcome {
         Ready,    // play on (message() may still hold something to tell)

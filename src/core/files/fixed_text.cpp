@@ -1,5 +1,7 @@
 #include "core/files/fixed_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 FixedText::FixedText(int length) : m_bytes(length, '\0') {}
@@ -112,10 +114,50 @@ QStringList charactersBeyondOneByte(QStringView text)
     return shown;
 }
 
+namespace {
+
+// The first line of each refusal the game gives, whole, by what was typed
+// and what keeps it.
+struct Refusal
+{
+    const char *what;
+    const char *keeper;
+    const char *sentence;
+};
+
+const Refusal Refusals[] = {
+    {"phrase", "the game", QT_TRANSLATE_NOOP("FixedText", "The phrase \"%1\" holds characters the game cannot keep.")},
+    {"category", "the game",
+     QT_TRANSLATE_NOOP("FixedText", "The category \"%1\" holds characters the game cannot keep.")},
+    {"phrase", "a catalog",
+     QT_TRANSLATE_NOOP("FixedText", "The phrase \"%1\" holds characters a catalog cannot keep.")},
+    {"title", "a catalog", QT_TRANSLATE_NOOP("FixedText", "The title \"%1\" holds characters a catalog cannot keep.")},
+    {"catalog name", "a catalog",
+     QT_TRANSLATE_NOOP("FixedText", "The catalog name \"%1\" holds characters a catalog cannot keep.")},
+    {"category name", "a catalog",
+     QT_TRANSLATE_NOOP("FixedText", "The category name \"%1\" holds characters a catalog cannot keep.")},
+    {"name", "the players and score files",
+     QT_TRANSLATE_NOOP("FixedText", "The name \"%1\" holds characters the players and score files cannot keep.")},
+};
+
+} // namespace
+
 QString refusedTextMessage(const QString &what, const QString &text, const QString &keeper)
 {
-    return QStringLiteral("The %1 \"%2\" holds characters %3 cannot keep.").arg(what, text, keeper) + QChar(13)
-        + QStringLiteral("Please type it without %1.").arg(charactersBeyondOneByte(text).join(u' '));
+    // Said in the player's language when it is one of the game's own
+    // refusals; any other is put together in English.
+    QString first;
+    for (const Refusal &refusal : Refusals) {
+        if (what == QLatin1String(refusal.what) && keeper == QLatin1String(refusal.keeper)) {
+            first = QCoreApplication::translate("FixedText", refusal.sentence).arg(text);
+            break;
+        }
+    }
+    if (first.isNull())
+        first = QStringLiteral("The %1 \"%2\" holds characters %3 cannot keep.").arg(what, text, keeper);
+    return first + QChar(13)
+        + QCoreApplication::translate("FixedText", "Please type it without %1.")
+              .arg(charactersBeyondOneByte(text).join(u' '));
 }
 
 namespace {

@@ -28,16 +28,13 @@ bool lockWithoutWaiting(int fd, int &error)
     return result == 0;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FolderLock", text);
-}
-
 // What to do about a lock file that cannot serve, the second line of each refusal.
 QString removeIt(const QString &path)
 {
-    return translated("So that no two games write there at once, nothing is written. If no game is running "
-                      "there, remove %1 and start again; or start with --folder and another folder.")
+    return QCoreApplication::translate("FolderLock",
+                                       "So that no two games write there at once, nothing is written. If no game "
+                                       "is running there, remove %1 and start again; or start with --folder and "
+                                       "another folder.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -73,8 +70,8 @@ FolderLock::Outcome FolderLock::lock(Holder who)
     m_problem.clear();
     const QString shownFolder = QDir::toNativeSeparators(m_folder);
     if (m_folder.isEmpty()) {
-        m_problem = twoLines(translated("The game has no folder to keep its files in."),
-                             translated("Start the game with --folder and a folder you can write to."));
+        m_problem = twoLines(tr("The game has no folder to keep its files in."),
+                             tr("Start the game with --folder and a folder you can write to."));
         return Outcome::NotPossible;
     }
     const GameFolder folder(m_folder);
@@ -85,16 +82,16 @@ FolderLock::Outcome FolderLock::lock(Holder who)
         struct stat entry {};
         const bool there = ::lstat(native.constData(), &entry) == 0;
         if (there && !S_ISREG(entry.st_mode))
-            return refuse(translated("The folder %1 cannot be locked: its lock file %2 is not an ordinary file "
-                                     "of the folder (it is a link, a folder or a pipe).")
+            return refuse(tr("The folder %1 cannot be locked: its lock file %2 is not an ordinary file "
+                             "of the folder (it is a link, a folder or a pipe).")
                               .arg(shownFolder, QLatin1String(FileName)));
         if (there && (entry.st_uid != ::geteuid() || !(entry.st_mode & S_IWUSR))) {
             // Another user's game, or a read-only copy: a running game is
             // told as such; a file left behind cannot be taken over.
             if (heldByARunningCopy())
                 return Outcome::HeldElsewhere;
-            return refuse(translated("The folder %1 cannot be locked: its lock file %2 is read-only or "
-                                     "belongs to another user.")
+            return refuse(tr("The folder %1 cannot be locked: its lock file %2 is read-only or "
+                             "belongs to another user.")
                               .arg(shownFolder, QLatin1String(FileName)));
         }
         bool created = false;
@@ -103,18 +100,18 @@ FolderLock::Outcome FolderLock::lock(Holder who)
             // Only a folder this user cannot write at all has no lock: nothing
             // can be written there anyway.
             if (!there && ::access(QFile::encodeName(m_folder).constData(), W_OK) != 0) {
-                m_problem = twoLines(translated("The folder %1 cannot be written.").arg(shownFolder),
-                                     translated("Start the game with --folder and a folder you can write to."));
+                m_problem = twoLines(tr("The folder %1 cannot be written.").arg(shownFolder),
+                                     tr("Start the game with --folder and a folder you can write to."));
                 return Outcome::NotPossible;
             }
-            return refuse(translated("The folder %1 cannot be locked: its lock file %2 cannot be opened. %3")
+            return refuse(tr("The folder %1 cannot be locked: its lock file %2 cannot be opened. %3")
                               .arg(shownFolder, QLatin1String(FileName), opened.problem));
         }
         int error = 0;
         if (!lockWithoutWaiting(m_file.handle(), error)) {
             if (error != EWOULDBLOCK) {
                 m_file.close();
-                return refuse(translated("The folder %1 cannot be locked: the system said: %2.")
+                return refuse(tr("The folder %1 cannot be locked: the system said: %2.")
                                   .arg(shownFolder, qt_error_string(error)));
             }
             readHolder(m_file);
@@ -140,7 +137,7 @@ FolderLock::Outcome FolderLock::lock(Holder who)
         m_held = true;
         return Outcome::Held;
     }
-    return refuse(translated("The folder %1 cannot be locked: its lock file %2 keeps changing.")
+    return refuse(tr("The folder %1 cannot be locked: its lock file %2 keeps changing.")
                       .arg(shownFolder, QLatin1String(FileName)));
 }
 
@@ -195,9 +192,9 @@ bool FolderLock::stillInPlace() const
 QString FolderLock::busyMessage() const
 {
     if (m_holderKind == Holder::Import)
-        return twoLines(translated("An import is running in the folder %1.").arg(QDir::toNativeSeparators(m_folder)),
-                        translated("Wait until it has ended, then start again."));
-    return twoLines(QStringLiteral("Quibbets is already running in the folder %1.").arg(QDir::toNativeSeparators(m_folder)),
-                    QStringLiteral("Switch to the game that is running, or close it and start again. To play a second "
-                                   "game at the same time, start it with --folder and another folder."));
+        return twoLines(tr("An import is running in the folder %1.").arg(QDir::toNativeSeparators(m_folder)),
+                        tr("Wait until it has ended, then start again."));
+    return twoLines(tr("Quibbets is already running in the folder %1.").arg(QDir::toNativeSeparators(m_folder)),
+                    tr("Switch to the game that is running, or close it and start again. To play a second game at "
+                       "the same time, start it with --folder and another folder."));
 }

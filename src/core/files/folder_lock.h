@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -18,6 +19,8 @@ class GameFolder;
 // refused, and whoever asked writes nothing.
 class FolderLock
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderLock)
+
 public:
     // The lock's name in the play folder: hidden, and like none of the game's
     // own files, so neither the catalog lists nor the clean-up at start see it.

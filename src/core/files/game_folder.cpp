@@ -3,6 +3,7 @@
 #include "core/files/folder_lock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,28 +34,34 @@ QString shownPath(const QString &path)
 FileResult badName(const QString &name)
 {
     return FileResult::failure(name,
-                               QStringLiteral("\"%1\" is not a plain file name: the game keeps its files in its "
-                                              "own folder, and their names hold no folder.")
+                               QCoreApplication::translate("GameFolder",
+                                                           "\"%1\" is not a plain file name: the game keeps its "
+                                                           "files in its own folder, and their names hold no folder.")
                                    .arg(name),
                                FileFault::BadName);
 }
 
 FileResult noFolder(const QString &name)
 {
-    return FileResult::failure(name, QStringLiteral("The game has no folder to keep its files in."),
+    return FileResult::failure(name,
+                               QCoreApplication::translate("GameFolder",
+                                                           "The game has no folder to keep its files in."),
                                FileFault::Io);
 }
 
 FileResult missing(const QString &shown)
 {
-    return FileResult::failure(shown, QStringLiteral("There is no such file."), FileFault::Missing);
+    return FileResult::failure(shown, QCoreApplication::translate("GameFolder", "There is no such file."),
+                               FileFault::Missing);
 }
 
 FileResult notRegular(const QString &shown)
 {
     return FileResult::failure(shown,
-                               QStringLiteral("It is not an ordinary file (a folder, a pipe or a device), so the "
-                                              "game leaves it alone. Rename it or move it away."),
+                               QCoreApplication::translate("GameFolder",
+                                                           "It is not an ordinary file (a folder, a pipe or a "
+                                                           "device), so the game leaves it alone. Rename it or move "
+                                                           "it away."),
                                FileFault::NotRegular);
 }
 
@@ -62,8 +69,10 @@ FileResult tooBig(const QString &shown, qint64 size, FileKind kind)
 {
     const qint64 limit = GameFolder::sizeLimit(kind);
     return FileResult::failure(shown,
-                               QStringLiteral("It holds %1 MB, more than the %2 MB such a file may hold. Move it "
-                                              "out of the way and the game starts a new one.")
+                               QCoreApplication::translate("GameFolder",
+                                                           "It holds %1 MB, more than the %2 MB such a file may "
+                                                           "hold. Move it out of the way and the game starts a new "
+                                                           "one.")
                                    .arg((size + MB - 1) / MB)
                                    .arg(limit / MB),
                                FileFault::TooBig);
@@ -71,15 +80,19 @@ FileResult tooBig(const QString &shown, qint64 size, FileKind kind)
 
 FileResult systemFailure(const QString &shown, int error)
 {
-    return FileResult::failure(shown, QStringLiteral("The system said: %1.").arg(qt_error_string(error)),
+    return FileResult::failure(shown,
+                               QCoreApplication::translate("GameFolder", "The system said: %1.")
+                                   .arg(qt_error_string(error)),
                                FileFault::Io);
 }
 
 FileResult outside(const QString &shown, const QString &folder)
 {
     return FileResult::failure(shown,
-                               QStringLiteral("It is a link that leads out of the game's folder %1, and the game "
-                                              "writes only inside it. Put the file itself in its place.")
+                               QCoreApplication::translate("GameFolder",
+                                                           "It is a link that leads out of the game's folder %1, "
+                                                           "and the game writes only inside it. Put the file "
+                                                           "itself in its place.")
                                    .arg(shownPath(folder)),
                                FileFault::OutsideFolder);
 }
@@ -341,8 +354,8 @@ FileResult GameFolder::openOutsideForReading(const QString &path, FileKind kind,
     // which says nothing about the file the player chose.
     if (!QDir::isAbsolutePath(path))
         return FileResult::failure(shown,
-                                   QStringLiteral("It is not named by its whole path, so the game cannot tell "
-                                                  "which file is meant. Choose it again."),
+                                   tr("It is not named by its whole path, so the game cannot tell which file is "
+                                      "meant. Choose it again."),
                                    FileFault::BadName);
     return openChecked(QDir::cleanPath(path), shown, kind, O_RDONLY, QIODevice::ReadOnly, file, nullptr);
 }
@@ -420,7 +433,7 @@ FileResult GameFolder::replace(const QString &name, FileKind kind,
         if (!flushed) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
-                                       : QStringLiteral("The new contents could not be written.");
+                                       : tr("The new contents could not be written.");
             return giveUp(FileResult::failure(name, reason));
         }
         // A replacement holds its kind's limit as an open does: a file the
@@ -518,8 +531,8 @@ QStringList GameFolder::cleanLeftovers(const FolderLock &lock) const
 FileResult GameFolder::grownPastLimit(const QString &name, FileKind kind)
 {
     return FileResult::failure(name,
-                               QStringLiteral("It would grow past the largest such file the game writes"
-                                              " (%1 MB). Move it out of the game's folder.")
+                               tr("It would grow past the largest such file the game writes (%1 MB). Move it out "
+                                  "of the game's folder.")
                                    .arg(sizeLimit(kind) / MB),
                                FileFault::TooBig);
 }

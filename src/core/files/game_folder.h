@@ -2,6 +2,7 @@
 
 #include "core/files/file_result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ enum class FileKind { Settings, Catalog, Players, Scores, ListDat, Export, Pictu
 // The process's working folder is never used.
 class GameFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(GameFolder)
+
 public:
     // No folder: every file is refused until one is given.
     GameFolder() = default;

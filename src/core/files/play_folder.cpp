@@ -89,7 +89,7 @@ bool PlayFolder::make(const QString &folder)
 QString PlayFolder::prepare(const QString &folder, const QStringList &sampleFolders)
 {
     if (!make(folder))
-        return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+        return tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
     const GameFolder target(folder);
     const QString marker = QLatin1String(SeedingMarker);
     // A start killed half way through the seeding left the marker: the
@@ -102,7 +102,7 @@ QString PlayFolder::prepare(const QString &folder, const QStringList &sampleFold
         if (names.isEmpty())
             continue;
         if (!target.replace(marker, FileKind::Settings, QByteArray()))
-            return QStringLiteral("The sample catalogs could not be copied to %1.").arg(QDir::toNativeSeparators(folder));
+            return tr("The sample catalogs could not be copied to %1.").arg(QDir::toNativeSeparators(folder));
         QStringList failed;
         for (const QString &name : names) {
             if (target.exists(name) || QFileInfo(target.filePath(name)).isSymLink())
@@ -111,7 +111,7 @@ QString PlayFolder::prepare(const QString &folder, const QStringList &sampleFold
                 failed << name;
         }
         if (!failed.isEmpty())
-            return QStringLiteral("The sample catalogs %1 could not be copied to %2.")
+            return tr("The sample catalogs %1 could not be copied to %2.")
                 .arg(failed.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
         passOver(target.remove(marker), QuietFailure::Leftovers);
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // the sample catalogs when it holds no catalog yet.
 class PlayFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(PlayFolder)
+
 public:
     // What the choice is made from.
     struct Choice

@@ -1,5 +1,6 @@
 #include "core/files/record_file.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
@@ -165,7 +166,8 @@ bool ensureOpen(QIODevice &device, QIODevice::OpenMode mode)
 
 QString notOpenedProblem()
 {
-    return QStringLiteral("The game did not open it through its folder, so it leaves it alone.");
+    return QCoreApplication::translate("RecordFile",
+                                       "The game did not open it through its folder, so it leaves it alone.");
 }
 
 qint16 int16At(const QByteArray &record, int offset)

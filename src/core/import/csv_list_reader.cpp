@@ -32,7 +32,8 @@ public:
     void finish()
     {
         if (m_state == State::Quoted) {
-            m_sink.passOver(m_field.text(), m_recordLine, QStringLiteral("its quotes are not closed"));
+            m_sink.passOver(m_field.text(), m_recordLine,
+                            QCoreApplication::translate("CsvListReader", "its quotes are not closed"));
             if (!m_headerDone)
                 m_failed = true;
             return;
@@ -231,8 +232,10 @@ private:
 
 QString missingColumnsProblem()
 {
-    return QStringLiteral("Its first row must name the columns, separated by commas, among them \"category\" "
-                          "and \"phrase\".");
+    //: "category" and "phrase" are the names the list's first row must give, as they are.
+    return QCoreApplication::translate("CsvListReader",
+                                       "Its first row must name the columns, separated by commas, among them "
+                                       "\"category\" and \"phrase\".");
 }
 
 FileResult read(QIODevice &device, WordListSink &sink)

@@ -68,13 +68,16 @@ private:
             const QXmlStreamReader::TokenType token = next();
             if (token == QXmlStreamReader::DTD) {
                 if (!m_xml.entityDeclarations().isEmpty())
-                    return fail(QStringLiteral("It declares entities of its own, which the game does not read."));
+                    return fail(QCoreApplication::translate("KvtmlListReader",
+                                                            "It declares entities of its own, which the game does "
+                                                            "not read."));
             } else if (token == QXmlStreamReader::StartElement) {
                 if (m_xml.name() != QLatin1String("kvtml"))
-                    return fail(QStringLiteral("It is not a KVTML file."));
+                    return fail(QCoreApplication::translate("KvtmlListReader", "It is not a KVTML file."));
                 const QStringView version = m_xml.attributes().value(QLatin1String("version"));
                 if (!version.startsWith(QLatin1String("2.")))
-                    return fail(QStringLiteral("It is not in KVTML 2.0, the version the game reads."));
+                    return fail(QCoreApplication::translate("KvtmlListReader",
+                                                            "It is not in KVTML 2.0, the version the game reads."));
                 readRoot();
                 break;
             }
@@ -84,8 +87,8 @@ private:
         if (m_xml.hasError()) {
             if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && m_device.atEnd()
                 && m_entries.empty() && m_lessons.empty())
-                return fail(QStringLiteral("It holds no KVTML."));
-            return fail(QStringLiteral("Its XML is damaged at line %1: %2.")
+                return fail(QCoreApplication::translate("KvtmlListReader", "It holds no KVTML."));
+            return fail(QCoreApplication::translate("KvtmlListReader", "Its XML is damaged at line %1: %2.")
                             .arg(m_xml.lineNumber())
                             .arg(m_xml.errorString()));
         }
@@ -98,7 +101,8 @@ private:
     {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::StartElement && ++m_depth > MostNesting) {
-            m_xml.raiseError(QStringLiteral("elements nested deeper than %1").arg(MostNesting));
+            m_xml.raiseError(
+                QCoreApplication::translate("KvtmlListReader", "elements nested deeper than %1").arg(MostNesting));
             return QXmlStreamReader::Invalid;
         }
         if (token == QXmlStreamReader::EndElement)
@@ -309,7 +313,9 @@ private:
             return;
         }
         for (const Lesson &lesson : m_lessons) {
-            const QString name = lesson.name.isEmpty() ? QStringLiteral("Lesson") : lesson.name;
+            //: The category a lesson without a name goes to; a catalog keeps only letters of one byte.
+            const QString name = lesson.name.isEmpty() ? QCoreApplication::translate("KvtmlListReader", "Lesson")
+                                                       : lesson.name;
             m_sink.category(name);
             for (const QString &id : lesson.entryIds) {
                 const auto found = m_byId.constFind(id);
@@ -325,7 +331,8 @@ private:
         }
         for (const Entry &entry : m_entries) {
             if (!entry.inLesson && entry.length > 0)
-                m_sink.passOver(entry.text, entry.line, QStringLiteral("in no lesson"));
+                m_sink.passOver(entry.text, entry.line,
+                                QCoreApplication::translate("KvtmlListReader", "in no lesson"));
         }
     }
 

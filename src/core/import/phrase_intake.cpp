@@ -90,33 +90,39 @@ int PhraseIntake::categoryFor(const QString &name, QString &reason)
         return m_textCategory;
     const QString stored = storedName(name);
     if (stored.isEmpty()) {
-        reason = QStringLiteral("no category given");
+        reason = tr("no category given");
         return 0;
     }
     if (!fitsLatin1(stored)) {
-        reason = QStringLiteral("its category \"%1\" holds characters a catalog cannot keep").arg(stored);
+        reason = tr("its category \"%1\" holds characters a catalog cannot keep").arg(stored);
         return 0;
     }
     category(stored);
     const int found = static_cast<int>(m_categories.indexOf(stored));
     if (found >= 0)
         return found + 1;
-    reason = m_existing ? QStringLiteral("the catalog has no category \"%1\"").arg(stored)
-                        : QStringLiteral("its category \"%1\" is past the first six").arg(stored);
+    reason = m_existing ? tr("the catalog has no category \"%1\"").arg(stored)
+                        : tr("its category \"%1\" is past the first six").arg(stored);
     return 0;
+}
+
+QString PhraseIntake::defaultCategoryName(int number)
+{
+    //: The name a new catalog gives a category the list does not name; a catalog keeps only letters of one byte.
+    return tr("Category %1").arg(number);
 }
 
 QString PhraseIntake::refusal(const QString &text, qsizetype length)
 {
     if (length == 0)
-        return QStringLiteral("empty");
+        return tr("empty");
     if (length > PhraseLength)
-        return QStringLiteral("longer than %1 characters (%2)").arg(PhraseLength).arg(length);
+        return tr("longer than %1 characters (%2)").arg(PhraseLength).arg(length);
     if (!fitsLatin1(text))
-        return QStringLiteral("holds characters a catalog cannot keep: %1")
+        return tr("holds characters a catalog cannot keep: %1")
             .arg(charactersBeyondOneByte(text).join(QLatin1Char(' ')));
     if (holdsControl(text))
-        return QStringLiteral("holds a line break, a tab or another control character");
+        return tr("holds a line break, a tab or another control character");
     return {};
 }
 
@@ -156,7 +162,7 @@ void PhraseIntake::categoryAt(int number, const QString &name)
         m_placed = true;
         QStringList names;
         for (int k = 1; k <= CategoryCount; ++k)
-            names.append(QStringLiteral("Category %1").arg(k));
+            names.append(defaultCategoryName(k));
         m_categories = names;
     }
     m_categories[number - 1] = stored;
@@ -191,8 +197,8 @@ void PhraseIntake::take(int category, const QString &categoryName, const QString
         ++m_duplicates;
         const QString name = categoryName.isNull() && !m_textName.isEmpty() ? m_textName
                                                                             : m_categories.value(category - 1);
-        skip(text, line, QStringLiteral("already in category %1")
-                             .arg(name.isEmpty() ? QString::number(category) : QStringLiteral("\"%1\"").arg(name)));
+        skip(text, line,
+             name.isEmpty() ? tr("already in category %1").arg(category) : tr("already in category \"%1\"").arg(name));
         return;
     }
     if (m_room >= 0 && m_records.size() + RecordLength > m_room) {

@@ -4,6 +4,7 @@
 #include "core/import/word_list_sink.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -20,6 +21,8 @@
 // as the editor's Add makes them. Everything passed over is told with why.
 class PhraseIntake : public WordListSink
 {
+    Q_DECLARE_TR_FUNCTIONS(PhraseIntake)
+
 public:
     struct Skipped
     {
@@ -77,6 +80,8 @@ public:
 
     // Why a phrase cannot be kept whatever its category; empty when it can.
     static QString refusal(const QString &text, qsizetype length);
+    // What a new catalog calls category `number` (1 to 6) the list does not name.
+    static QString defaultCategoryName(int number);
 
 private:
     int categoryFor(const QString &name, QString &reason);

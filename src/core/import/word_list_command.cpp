@@ -43,7 +43,9 @@ bool catalogName(const GameFolder &folder, const QString &typed, QString &name, 
     }
     const CatalogName::FileNameCheck check = CatalogName::checkFileName(bare);
     if (check.verdict == CatalogName::Verdict::Invalid) {
-        err << QStringLiteral("\"%1\" is not a catalog name: up to eight letters, digits or underscores, then .CAT.")
+        err << QCoreApplication::translate("WordListCommand",
+                                           "\"%1\" is not a catalog name: up to eight letters, digits or "
+                                           "underscores, then .CAT.")
                    .arg(typed)
             << Qt::endl;
         return false;
@@ -69,7 +71,9 @@ bool categoryNumber(const QString &typed, int &category, QTextStream &err)
     bool number = false;
     const int value = typed.trimmed().toInt(&number);
     if (!number || !CatalogCodec::validCategory(value)) {
-        err << QStringLiteral("--category takes a number from 1 to 6, not \"%1\".").arg(typed) << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "--category takes a number from 1 to 6, not \"%1\".")
+                   .arg(typed)
+            << Qt::endl;
         return false;
     }
     category = value;
@@ -99,11 +103,12 @@ QString wholeListPath(const ImportOptions &options)
 int checkImport(const GameFolder &folder, const ImportOptions &options, QTextStream &err)
 {
     if (options.list.isEmpty()) {
-        err << QStringLiteral("--import needs the word list to read.") << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "--import needs the word list to read.") << Qt::endl;
         return Usage;
     }
     if (options.catalog.isEmpty()) {
-        err << QStringLiteral("--import needs --catalog NAME.CAT, the catalog to fill.") << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "--import needs --catalog NAME.CAT, the catalog to fill.")
+            << Qt::endl;
         return Usage;
     }
     QString name;
@@ -166,7 +171,8 @@ int runImport(const GameFolder &folder, const ImportOptions &options, QTextStrea
             out << WordListImport::describe(skipped) << Qt::endl;
         const qint64 more = report.skipped - report.details.size();
         if (more > 0)
-            out << QCoreApplication::translate("WordListCommand", "... and %1 more lines passed over.").arg(more)
+            out << QCoreApplication::translate("WordListCommand", "... and %n more lines passed over.", nullptr,
+                                               int(more))
                 << Qt::endl;
     }
     if (!report.result) {
@@ -181,7 +187,9 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
 {
     const QString format = options.format.isEmpty() ? QStringLiteral("text") : options.format.trimmed().toLower();
     if (format != QLatin1String("text") && format != QLatin1String("csv")) {
-        err << QStringLiteral("--format takes text or csv, not \"%1\".").arg(options.format) << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "--format takes text or csv, not \"%1\".")
+                   .arg(options.format)
+            << Qt::endl;
         return Usage;
     }
     int only = 0;
@@ -189,7 +197,9 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
         return Usage;
     const QString name = options.catalog.trimmed();
     if (!GameFolder::isBareName(name)) {
-        err << QStringLiteral("\"%1\" is not a catalog of the play folder.").arg(options.catalog) << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "\"%1\" is not a catalog of the play folder.")
+                   .arg(options.catalog)
+            << Qt::endl;
         return Usage;
     }
 
@@ -237,7 +247,8 @@ int runExport(const GameFolder &folder, const ExportOptions &options, QTextStrea
     }
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        err << QStringLiteral("The phrases could not all be written out.") << Qt::endl;
+        err << QCoreApplication::translate("WordListCommand", "The phrases could not all be written out.")
+            << Qt::endl;
         return Failed;
     }
     return Done;

@@ -67,7 +67,7 @@ std::array<QString, CategoryCount> newNames(const PhraseIntake &intake, const Wo
     std::array<QString, CategoryCount> names;
     for (int k = 0; k < CategoryCount; ++k)
         names[size_t(k)] = k < intake.listCategories().size() ? intake.listCategories().at(k)
-                                                              : QStringLiteral("Category %1").arg(k + 1);
+                                                              : PhraseIntake::defaultCategoryName(k + 1);
     const QString listName = plainListName(request.listPath);
     if (plain && !listName.isEmpty())
         names[size_t(request.category - 1)] = listName;
@@ -81,8 +81,9 @@ FileResult WordListImport::openList(const QString &path, QFile &file)
     const QString shown = QFileInfo(path).fileName();
     const auto tooBig = [&](qint64 size) {
         return FileResult::failure(shown,
-                                   QStringLiteral("It holds %1 MB, more than the %2 MB a word list may hold. "
-                                                  "Split it into smaller lists.")
+                                   QCoreApplication::translate("WordListImport",
+                                                               "It holds %1 MB, more than the %2 MB a word list may "
+                                                               "hold. Split it into smaller lists.")
                                        .arg((size + MB - 1) / MB)
                                        .arg(ListLimit / MB),
                                    FileFault::TooBig);
@@ -109,7 +110,8 @@ QString WordListImport::defaultTitle(const QString &listPath, const QString &lis
     const QString fileName = QFileInfo(listPath).completeBaseName().trimmed().left(CatalogCodec::TextLength);
     if (!fileName.isEmpty() && fitsLatin1(fileName))
         return fileName;
-    return QStringLiteral("Word List");
+    //: The title of a new catalog when the list gives none; a catalog keeps only letters of one byte.
+    return QCoreApplication::translate("WordListImport", "Word List");
 }
 
 namespace {
@@ -167,7 +169,9 @@ private:
     {
         if (!CatalogCodec::validCategory(m_request.category)) {
             return fail(FileResult::failure(m_request.catalog,
-                                            QStringLiteral("There is no category %1: a catalog has categories 1 to 6.")
+                                            QCoreApplication::translate("WordListImport",
+                                                                        "There is no category %1: a catalog has "
+                                                                        "categories 1 to 6.")
                                                 .arg(m_request.category)),
                         FileAction::Write);
         }
@@ -212,8 +216,9 @@ private:
             return fail(CatalogFile::named(read, m_request.catalog), FileAction::Read);
         if (m_wholeRecords < CatalogCodec::HeaderRecords) {
             return fail(FileResult::failure(m_request.catalog,
-                                            QStringLiteral("It is not a whole catalog: it lacks some of the title "
-                                                           "and the six category names."),
+                                            QCoreApplication::translate("WordListImport",
+                                                                        "It is not a whole catalog: it lacks some "
+                                                                        "of the title and the six category names."),
                                             FileFault::Contents),
                         FileAction::Read);
         }
@@ -257,8 +262,10 @@ private:
             return fail(read, FileAction::Read);
         if (m_intake->full()) {
             return fail(FileResult::failure(m_request.catalog,
-                                            QStringLiteral("The catalog would grow past %1 MB, the most a catalog "
-                                                           "may hold. Import the list into a new catalog.")
+                                            QCoreApplication::translate("WordListImport",
+                                                                        "The catalog would grow past %1 MB, the "
+                                                                        "most a catalog may hold. Import the list "
+                                                                        "into a new catalog.")
                                                 .arg(GameFolder::sizeLimit(FileKind::Catalog) / MB),
                                             FileFault::TooBig),
                         FileAction::Write);
@@ -326,7 +333,9 @@ private:
         if (!wrote)
             return deviceResult(false, m_request.catalog, out);
         if (copied && left > 0)
-            return FileResult::failure(m_request.catalog, QStringLiteral("It changed while the list was read."));
+            return FileResult::failure(
+                m_request.catalog,
+                QCoreApplication::translate("WordListImport", "It changed while the list was read."));
         return copied;
     }
 
@@ -386,7 +395,10 @@ QString WordListImport::summary(const Report &report)
 
 QString WordListImport::describe(const Skipped &skipped)
 {
-    return QStringLiteral("Line %1, \"%2\": %3.").arg(skipped.line).arg(skipped.text, skipped.reason);
+    //: %1 is the line's number, %2 the phrase, %3 why it was passed over.
+    return QCoreApplication::translate("WordListImport", "Line %1, \"%2\": %3.")
+        .arg(skipped.line)
+        .arg(skipped.text, skipped.reason);
 }
 
 QString WordListImport::newCatalogName(const GameFolder &folder, const QString &title)

@@ -188,6 +188,11 @@ void TestCommandLine::languageOption_data()
     QTest::newRow("English") << args("--language EN") << Action::Play << "en" << "";
     QTest::newRow("with help") << args("--help --language es") << Action::Help << "es" << "";
     QTest::newRow("with export") << args("--export A.CAT --language de") << Action::Export << "de" << "";
+    // Known among refused arguments too, so that the refusal is said in it.
+    QTest::newRow("with an unknown option") << args("--bogus --language=de") << Action::Error << "de"
+                                            << "Unknown option 'bogus'.";
+    QTest::newRow("with a stray argument") << args("--language fr stray") << Action::Error << "fr"
+                                           << "Unexpected argument: stray";
     QTest::newRow("not spoken") << args("--language it") << Action::Error << ""
                                 << "--language takes de, en, es or fr, not \"it\".";
     QTest::newRow("empty") << (QStringList{QStringLiteral("quibbets"), QStringLiteral("--language"), QString()})

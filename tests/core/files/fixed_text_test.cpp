@@ -1,5 +1,7 @@
 #include "core/files/fixed_text.h"
 
+#include "core/command/game_language.h"
+
 #include "quibbets_test.h"
 
 #include <QTest>
@@ -85,6 +87,41 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QStringLiteral("The phrase \"%1\" holds characters the catalog cannot keep.").arg(text));
         QCOMPARE(lines[1], QStringLiteral("Please type it without %1.").arg(refused.join(u' ')));
+    }
+
+    // The refusals every field that stores text gives: in English each reads
+    // as it always did; in another language each is said whole in it.
+    void everyRefusalIsOneSentence_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("keeper");
+        QTest::newRow("a typed phrase") << "phrase" << "the game";
+        QTest::newRow("a typed category") << "category" << "the game";
+        QTest::newRow("an edited phrase") << "phrase" << "a catalog";
+        QTest::newRow("an imported title") << "title" << "a catalog";
+        QTest::newRow("a new catalog's name") << "catalog name" << "a catalog";
+        QTest::newRow("a new category's name") << "category name" << "a catalog";
+        QTest::newRow("a player's name") << "name" << "the players and score files";
+    }
+
+    void everyRefusalIsOneSentence()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, keeper);
+        const QString typed = QString::fromUtf8("Snow \u2603 %2");
+        const QString english = QStringLiteral("The %1 \"%2\" holds characters %3 cannot keep.").arg(what, typed, keeper)
+                                + QChar(13) + QString::fromUtf8("Please type it without \u2603.");
+        QCOMPARE(refusedTextMessage(what, typed, keeper), english);
+#ifndef QUIBBETS_TRANSLATIONS_BUILT
+        QSKIP("built without Qt6LinguistTools: English only");
+#endif
+        GameLanguage german;
+        german.install(QStringLiteral("de"), QStringLiteral("/nonexistent"));
+        const QStringList lines = refusedTextMessage(what, typed, keeper).split(QChar(13));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(!english.contains(lines[0]) && !english.contains(lines[1]), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines[0].contains(typed) && lines[1].contains(QString::fromUtf8("\u2603")),
+                 qPrintable(lines.join(u'\n')));
     }
 
     void foldingIsTheStringCompareFolding()

@@ -75,10 +75,336 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A phrase-guessing game for one or two players.
+
+The game keeps its settings, scores, players and catalogs together in one
+folder, its start directory: the one --folder names, else the one the
+QUIBBETS_PLAY_DIR environment variable names, else $XDG_DATA_HOME/quibbets
+(~/.local/share/quibbets). A folder that holds no catalog gets the sample
+catalogs when the game starts in it. One game plays in a folder at a time.
+
+--import and --export work without a window; for them --folder names the
+folder of the catalog as it does for the game.</source>
+        <translation>Ein Ratespiel mit Begriffen für einen oder zwei Spieler.
+
+Das Spiel hält seine Einstellungen, Punktestände, Spieler und Kataloge
+zusammen in einem Spielordner, seinem Startordner: dem, den --folder nennt,
+sonst dem aus der Umgebungsvariablen QUIBBETS_PLAY_DIR, sonst
+$XDG_DATA_HOME/quibbets (~/.local/share/quibbets). Ein Ordner ohne Katalog
+bekommt die Beispielkataloge, wenn das Spiel darin startet. In einem Ordner
+läuft immer nur ein Spiel.
+
+--import und --export arbeiten ohne Fenster; für sie nennt --folder den
+Ordner des Katalogs, wie beim Spiel.</translation>
+    </message>
+    <message>
+        <source>Print these options and leave.</source>
+        <translation>Diese Optionen anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and leave.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Play in (or import into, export from) the folder &lt;dir&gt;.</source>
+        <translation>Im Ordner &lt;dir&gt; spielen (oder dorthin importieren, von dort exportieren).</translation>
+    </message>
+    <message>
+        <source>Play in the per-user folder, $XDG_DATA_HOME/quibbets.</source>
+        <translation>Im eigenen Ordner des Benutzers spielen, $XDG_DATA_HOME/quibbets.</translation>
+    </message>
+    <message>
+        <source>Bring the phrases of a word list (plain text, CSV or KVTML) into a catalog, without a window. Needs --catalog.</source>
+        <translation>Die Begriffe einer Wortliste (reiner Text, CSV oder KVTML) ohne Fenster in einen Katalog importieren. Braucht --catalog.</translation>
+    </message>
+    <message>
+        <source>The catalog --import fills; made when it does not exist.</source>
+        <translation>Der Katalog, den --import füllt; wird angelegt, wenn es ihn nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The category (1 to 6) the phrases of a plain text list go to; 1 by default.</source>
+        <translation>Die Kategorie (1 bis 6), in die die Begriffe einer reinen Textliste kommen; sonst 1.</translation>
+    </message>
+    <message>
+        <source>The title of a catalog --import makes.</source>
+        <translation>Der Titel eines Katalogs, den --import anlegt.</translation>
+    </message>
+    <message>
+        <source>Write the phrases of a catalog to standard output, without a window.</source>
+        <translation>Die Begriffe eines Katalogs ohne Fenster auf die Standardausgabe schreiben.</translation>
+    </message>
+    <message>
+        <source>What --export writes: text (one phrase a line, the default) or csv (category,phrase).</source>
+        <translation>Was --export schreibt: text (ein Begriff pro Zeile, der Standard) oder csv (category,phrase).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;code&gt; (de, en, es or fr) instead of the desktop&apos;s language.</source>
+        <translation>&lt;code&gt; (de, en, es oder fr) sprechen statt der Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --%2.</source>
+        <extracomment>%1 and %2 are option names (catalog, import...), shown after &quot;--&quot;.</extracomment>
+        <translation>--%1 gibt es nur zusammen mit --%2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>--language takes de, en, es or fr, not &quot;%1&quot;.</source>
+        <translation>--language nimmt de, en, es oder fr, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--folder and --desktop name two different folders: give one of them.</source>
+        <translation>--folder und --desktop nennen zwei verschiedene Ordner: Gib nur einen davon an.</translation>
+    </message>
+    <message>
+        <source>--import and --export cannot be done at once.</source>
+        <translation>--import und --export gehen nicht gleichzeitig.</translation>
+    </message>
+    <message>
+        <source>--desktop goes only with the game: use --folder with --%1.</source>
+        <translation>--desktop gibt es nur für das Spiel: Nimm --folder mit --%1.</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import braucht die Wortliste, die gelesen werden soll.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT: the catalog to fill.</source>
+        <translation>--import braucht --catalog NAME.CAT: den Katalog, der gefüllt werden soll.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--category nimmt eine Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--export needs the catalog to write out.</source>
+        <translation>--export braucht den Katalog, der ausgegeben werden soll.</translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format nimmt text oder csv, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Mit &apos;%1 --help&apos; siehst du alle Optionen.</translation>
+    </message>
+    <message>
+        <source>the game needs a window.</source>
+        <extracomment>Printed after the program&apos;s name and a colon.</extracomment>
+        <translation>das Spiel braucht ein Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>CsvListReader</name>
     <message>
         <source>its quote is not closed on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anführungszeichen wird in seiner Zeile nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>its quotes are not closed</source>
+        <translation>die Anführungszeichen werden nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>Its first row must name the columns, separated by commas, among them &quot;category&quot; and &quot;phrase&quot;.</source>
+        <extracomment>&quot;category&quot; and &quot;phrase&quot; are the names the list&apos;s first row must give, as they are.</extracomment>
+        <translation>Die erste Zeile muss die Spalten nennen, durch Kommas getrennt, darunter „category“ und „phrase“.</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>a file</source>
+        <extracomment>Stands for the file&apos;s name in a failure&apos;s first line when the name is not known.</extracomment>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>The game could not read %1.</source>
+        <translation>Das Spiel konnte %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The game could not write %1.</source>
+        <translation>Das Spiel konnte %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The game could not print to %1.</source>
+        <translation>Das Spiel konnte nicht auf %1 drucken.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1.</source>
+        <translation>Die Liste konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The score table &quot;%1&quot; could not be read.</source>
+        <translation>Die Punktetabelle „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No scores can be shown.</source>
+        <translation>Es können keine Punkte angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The names of earlier players in &quot;%1&quot; could not be read.</source>
+        <translation>Die Namen früherer Spieler in „%1“ konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Names typed now are kept for this game only.</source>
+        <translation>Namen, die du jetzt eingibst, gelten nur für dieses Spiel.</translation>
+    </message>
+    <message>
+        <source>The names could not be saved in &quot;%1&quot;.</source>
+        <translation>Die Namen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>„%1“ lässt sich nicht als Bild lesen.</translation>
+    </message>
+    <message>
+        <source>The pictures stay as they are.</source>
+        <translation>Die Bilder bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>No printer could take the list, and it could not be saved as %1.</source>
+        <translation>Kein Drucker konnte die Liste annehmen, und sie konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Nothing went wrong.</source>
+        <translation>Es ist nichts schiefgegangen.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed; the disk may be full. Nothing of the change was kept.</source>
+        <translation>Das Schreiben ist fehlgeschlagen; vielleicht ist der Datenträger voll. Von der Änderung wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>The disk may be full, or the file read-only or damaged.</source>
+        <translation>Vielleicht ist der Datenträger voll oder die Datei schreibgeschützt oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The disk refused the write; it may be full.</source>
+        <translation>Der Datenträger hat das Schreiben abgelehnt; vielleicht ist er voll.</translation>
+    </message>
+    <message>
+        <source>The saved file is not complete: the disk may be full.</source>
+        <translation>Die gespeicherte Datei ist nicht vollständig: Vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed: %1. Nothing of the change was kept.</source>
+        <translation>Das Schreiben ist fehlgeschlagen: %1. Von der Änderung wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>Das System meldet: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>Der Begriff „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>Die Kategorie „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Der Begriff „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Der Titel „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Der Katalogname „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Der Kategoriename „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds characters the players and score files cannot keep.</source>
+        <translation>Der Name „%1“ enthält Zeichen, die die Spieler- und Punktedateien nicht speichern können.</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <translation>Bitte gib den Text ohne %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>So that no two games write there at once, nothing is written. If no game is running there, remove %1 and start again; or start with --folder and another folder.</source>
+        <translation>Damit nie zwei Spiele gleichzeitig dort schreiben, wird nichts geschrieben. Wenn dort kein Spiel läuft, lösche %1 und starte neu; oder starte mit --folder und einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>Das Spiel hat keinen Ordner für seine Dateien.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Starte das Spiel mit --folder und einem Ordner, in den du schreiben darfst.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is not an ordinary file of the folder (it is a link, a folder or a pipe).</source>
+        <translation>Der Ordner %1 lässt sich nicht sperren: Seine Sperrdatei %2 ist keine gewöhnliche Datei des Ordners (sondern eine Verknüpfung, ein Ordner oder eine Pipe).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is read-only or belongs to another user.</source>
+        <translation>Der Ordner %1 lässt sich nicht sperren: Seine Sperrdatei %2 ist schreibgeschützt oder gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 cannot be opened. %3</source>
+        <translation>Der Ordner %1 lässt sich nicht sperren: Seine Sperrdatei %2 lässt sich nicht öffnen. %3</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: the system said: %2.</source>
+        <translation>Der Ordner %1 lässt sich nicht sperren: Das System meldet: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 keeps changing.</source>
+        <translation>Der Ordner %1 lässt sich nicht sperren: Seine Sperrdatei %2 ändert sich ständig.</translation>
+    </message>
+    <message>
+        <source>An import is running in the folder %1.</source>
+        <translation>Im Ordner %1 läuft gerade ein Import.</translation>
+    </message>
+    <message>
+        <source>Wait until it has ended, then start again.</source>
+        <translation>Warte, bis er fertig ist, und starte dann neu.</translation>
+    </message>
+    <message>
+        <source>Quibbets is already running in the folder %1.</source>
+        <translation>Quibbets läuft schon im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Switch to the game that is running, or close it and start again. To play a second game at the same time, start it with --folder and another folder.</source>
+        <translation>Wechsle zum laufenden Spiel oder schließe es und starte neu. Für ein zweites Spiel zur selben Zeit starte es mit --folder und einem anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStart</name>
+    <message>
+        <source>The folder %1 could not be made or opened.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt oder geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Starte das Spiel mit --folder und einem Ordner, in den du schreiben darfst.</translation>
     </message>
 </context>
 <context>
@@ -97,17 +423,93 @@
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: the game keeps its files in its own folder, and their names hold no folder.</source>
+        <translation>„%1“ ist kein einfacher Dateiname: Das Spiel hält seine Dateien in seinem eigenen Ordner, und ihre Namen enthalten keinen Ordner.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>Das Spiel hat keinen Ordner für seine Dateien.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a folder, a pipe or a device), so the game leaves it alone. Rename it or move it away.</source>
+        <translation>Das ist keine gewöhnliche Datei (sondern ein Ordner, eine Pipe oder ein Gerät), darum lässt das Spiel sie in Ruhe. Benenne sie um oder verschiebe sie.</translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB such a file may hold. Move it out of the way and the game starts a new one.</source>
+        <translation>Die Datei ist %1 MB groß, mehr als die %2 MB, die eine solche Datei haben darf. Schieb sie beiseite, dann legt das Spiel eine neue an.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>Das System meldet: %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads out of the game&apos;s folder %1, and the game writes only inside it. Put the file itself in its place.</source>
+        <translation>Das ist eine Verknüpfung, die aus dem Spielordner %1 hinausführt, und das Spiel schreibt nur darin. Lege die Datei selbst an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>It is not named by its whole path, so the game cannot tell which file is meant. Choose it again.</source>
+        <translation>Die Datei ist nicht mit ihrem vollen Pfad angegeben, darum weiß das Spiel nicht, welche gemeint ist. Wähle sie noch einmal.</translation>
+    </message>
+    <message>
+        <source>The new contents could not be written.</source>
+        <translation>Der neue Inhalt konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>It would grow past the largest such file the game writes (%1 MB). Move it out of the game&apos;s folder.</source>
+        <translation>Die Datei würde größer als die größte solche Datei, die das Spiel schreibt (%1 MB). Verschiebe sie aus dem Spielordner.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlListReader</name>
     <message>
         <source>it holds &quot;&amp;%1;&quot;, which the list does not declare</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält „&amp;%1;“, das die Liste nicht deklariert</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which the game does not read.</source>
+        <translation>Die Liste deklariert eigene Entitäten, die das Spiel nicht liest.</translation>
+    </message>
+    <message>
+        <source>It is not a KVTML file.</source>
+        <translation>Das ist keine KVTML-Datei.</translation>
+    </message>
+    <message>
+        <source>It is not in KVTML 2.0, the version the game reads.</source>
+        <translation>Die Datei ist nicht in KVTML 2.0, der Version, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>It holds no KVTML.</source>
+        <translation>Die Datei enthält kein KVTML.</translation>
+    </message>
+    <message>
+        <source>Its XML is damaged at line %1: %2.</source>
+        <translation>Das XML ist in Zeile %1 beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1</source>
+        <translation>Elemente tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>The category a lesson without a name goes to; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>in no lesson</source>
+        <translation>in keiner Lektion</translation>
     </message>
 </context>
 <context>
     <name>ListDecoder</name>
     <message>
         <source>It looks like UTF-16 text without a byte-order mark, which the game cannot read. Save it as UTF-8 and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei scheint UTF-16-Text ohne Byte-Order-Mark zu sein, den das Spiel nicht lesen kann. Speichere sie als UTF-8 und importiere sie noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +548,54 @@
     <message>
         <source>It was saved as %1</source>
         <translation>Sie wurde als %1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseIntake</name>
+    <message>
+        <source>no category given</source>
+        <translation>keine Kategorie angegeben</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; holds characters a catalog cannot keep</source>
+        <translation>seine Kategorie „%1“ enthält Zeichen, die ein Katalog nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the catalog has no category &quot;%1&quot;</source>
+        <translation>der Katalog hat keine Kategorie „%1“</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; is past the first six</source>
+        <translation>seine Kategorie „%1“ kommt nach den ersten sechs</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <extracomment>The name a new catalog gives a category the list does not name; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters (%2)</source>
+        <translation>länger als %1 Zeichen (%2)</translation>
+    </message>
+    <message>
+        <source>holds characters a catalog cannot keep: %1</source>
+        <translation>enthält Zeichen, die ein Katalog nicht speichern kann: %1</translation>
+    </message>
+    <message>
+        <source>holds a line break, a tab or another control character</source>
+        <translation>enthält einen Zeilenumbruch, einen Tabulator oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>already in category %1</source>
+        <translation>schon in Kategorie %1</translation>
+    </message>
+    <message>
+        <source>already in category &quot;%1&quot;</source>
+        <translation>schon in Kategorie „%1“</translation>
     </message>
 </context>
 <context>
@@ -198,7 +648,42 @@
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
 Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 with QT_QPA_PLATFORM=xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quibbets kann sein Fenster nicht öffnen: Der Desktop verlangt Wayland, und die Wayland-Unterstützung von Qt ist nicht installiert.
+Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unter X11 mit QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs could not be copied to %1.</source>
+        <translation>Die Beispielkataloge konnten nicht nach %1 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs %1 could not be copied to %2.</source>
+        <translation>Die Beispielkataloge %1 konnten nicht nach %2 kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Quibbets phrase list</source>
+        <extracomment>The printout&apos;s name, as the printer&apos;s queue shows it.</extracomment>
+        <translation>Quibbets-Begriffsliste</translation>
+    </message>
+    <message>
+        <source>The list could not be laid out as a PDF document.</source>
+        <translation>Die Liste konnte nicht als PDF-Dokument gesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>The game did not open it through its folder, so it leaves it alone.</source>
+        <translation>Das Spiel hat die Datei nicht über seinen Ordner geöffnet, darum lässt es sie in Ruhe.</translation>
     </message>
 </context>
 <context>
@@ -426,7 +911,7 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>TextListReader</name>
     <message>
         <source>a note, not a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Notiz, kein Begriff</translation>
     </message>
 </context>
 <context>
@@ -496,41 +981,102 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>WordListCommand</name>
     <message>
         <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT (such as %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Katalogname: bis zu acht Buchstaben, Ziffern oder Unterstriche, dann .CAT (etwa %2).</translation>
     </message>
     <message>
         <source>The title &quot;%1&quot; is longer than the %2 characters a catalog&apos;s title holds: give a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel „%1“ ist länger als die %2 Zeichen, die der Titel eines Katalogs haben kann: Gib einen kürzeren an.</translation>
     </message>
     <message>
         <source>%1 is there already, so it keeps its own title: --title names a new catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon, darum behält er seinen eigenen Titel: --title benennt einen neuen Katalog.</translation>
     </message>
     <message>
-        <source>... and %1 more lines passed over.</source>
-        <translation type="unfinished"></translation>
+        <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT.</source>
+        <translation>„%1“ ist kein Katalogname: bis zu acht Buchstaben, Ziffern oder Unterstriche, dann .CAT.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to 6, not &quot;%1&quot;.</source>
+        <translation>--category nimmt eine Zahl von 1 bis 6, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import braucht die Wortliste, die gelesen werden soll.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT, the catalog to fill.</source>
+        <translation>--import braucht --catalog NAME.CAT, den Katalog, der gefüllt werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines passed over.</source>
+        <translation>
+            <numerusform>... und %n weitere Zeile übergangen.</numerusform>
+            <numerusform>... und %n weitere Zeilen übergangen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format nimmt text oder csv, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a catalog of the play folder.</source>
+        <translation>„%1“ ist kein Katalog des Spielordners.</translation>
+    </message>
+    <message>
+        <source>The phrases could not all be written out.</source>
+        <translation>Nicht alle Begriffe konnten ausgegeben werden.</translation>
     </message>
 </context>
 <context>
     <name>WordListImport</name>
     <message>
         <source>Its phrases are written in letters a catalog cannot keep (%1): a catalog keeps only letters of one byte, as Western European languages use. Import a list in such a language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Begriffe der Liste sind in Buchstaben geschrieben, die ein Katalog nicht speichern kann (%1): Ein Katalog speichert nur Buchstaben aus einem Byte, wie sie westeuropäische Sprachen verwenden. Importiere eine Liste in einer solchen Sprache.</translation>
     </message>
     <message>
         <source>No line of it could be read as a phrase, so no catalog was changed or made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeile der Liste ließ sich als Begriff lesen, darum wurde kein Katalog geändert oder angelegt.</translation>
     </message>
     <message>
         <source>Imported 1 phrase into %1, skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Begriff in %1 importiert, %2 übersprungen.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n phrases into %1, skipped %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Begriff in %1 importiert, %2 übersprungen.</numerusform>
+            <numerusform>%n Begriffe in %1 importiert, %2 übersprungen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB a word list may hold. Split it into smaller lists.</source>
+        <translation>Die Liste ist %1 MB groß, mehr als die %2 MB, die eine Wortliste haben darf. Teile sie in kleinere Listen auf.</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <extracomment>The title of a new catalog when the list gives none; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>There is no category %1: a catalog has categories 1 to 6.</source>
+        <translation>Es gibt keine Kategorie %1: Ein Katalog hat die Kategorien 1 bis 6.</translation>
+    </message>
+    <message>
+        <source>It is not a whole catalog: it lacks some of the title and the six category names.</source>
+        <translation>Das ist kein vollständiger Katalog: Ihm fehlt etwas vom Titel und von den sechs Kategorienamen.</translation>
+    </message>
+    <message>
+        <source>The catalog would grow past %1 MB, the most a catalog may hold. Import the list into a new catalog.</source>
+        <translation>Der Katalog würde größer als %1 MB, mehr als ein Katalog haben darf. Importiere die Liste in einen neuen Katalog.</translation>
+    </message>
+    <message>
+        <source>It changed while the list was read.</source>
+        <translation>Der Katalog hat sich geändert, während die Liste gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line&apos;s number, %2 the phrase, %3 why it was passed over.</extracomment>
+        <translation>Zeile %1, „%2“: %3.</translation>
     </message>
 </context>
 </TS>

@@ -75,10 +75,336 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A phrase-guessing game for one or two players.
+
+The game keeps its settings, scores, players and catalogs together in one
+folder, its start directory: the one --folder names, else the one the
+QUIBBETS_PLAY_DIR environment variable names, else $XDG_DATA_HOME/quibbets
+(~/.local/share/quibbets). A folder that holds no catalog gets the sample
+catalogs when the game starts in it. One game plays in a folder at a time.
+
+--import and --export work without a window; for them --folder names the
+folder of the catalog as it does for the game.</source>
+        <translation>Un juego de adivinar frases para uno o dos jugadores.
+
+El juego guarda sus ajustes, puntuaciones, jugadores y catálogos juntos en
+una carpeta de juego, su carpeta de inicio: la que indica --folder, si no la
+que indica la variable de entorno QUIBBETS_PLAY_DIR, si no
+$XDG_DATA_HOME/quibbets (~/.local/share/quibbets). Una carpeta sin catálogos
+recibe los catálogos de ejemplo cuando el juego empieza en ella. En una
+carpeta se juega una sola partida a la vez.
+
+--import y --export funcionan sin ventana; para ellos, --folder indica la
+carpeta del catálogo, igual que para el juego.</translation>
+    </message>
+    <message>
+        <source>Print these options and leave.</source>
+        <translation>Muestra estas opciones y sale.</translation>
+    </message>
+    <message>
+        <source>Print the version and leave.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Play in (or import into, export from) the folder &lt;dir&gt;.</source>
+        <translation>Juega en la carpeta &lt;dir&gt; (o importa a ella, exporta desde ella).</translation>
+    </message>
+    <message>
+        <source>Play in the per-user folder, $XDG_DATA_HOME/quibbets.</source>
+        <translation>Juega en la carpeta propia del usuario, $XDG_DATA_HOME/quibbets.</translation>
+    </message>
+    <message>
+        <source>Bring the phrases of a word list (plain text, CSV or KVTML) into a catalog, without a window. Needs --catalog.</source>
+        <translation>Importa las frases de una lista de palabras (texto plano, CSV o KVTML) a un catálogo, sin ventana. Necesita --catalog.</translation>
+    </message>
+    <message>
+        <source>The catalog --import fills; made when it does not exist.</source>
+        <translation>El catálogo que llena --import; se crea si no existe.</translation>
+    </message>
+    <message>
+        <source>The category (1 to 6) the phrases of a plain text list go to; 1 by default.</source>
+        <translation>La categoría (1 a 6) a la que van las frases de una lista de texto plano; 1 por defecto.</translation>
+    </message>
+    <message>
+        <source>The title of a catalog --import makes.</source>
+        <translation>El título de un catálogo que crea --import.</translation>
+    </message>
+    <message>
+        <source>Write the phrases of a catalog to standard output, without a window.</source>
+        <translation>Escribe las frases de un catálogo en la salida estándar, sin ventana.</translation>
+    </message>
+    <message>
+        <source>What --export writes: text (one phrase a line, the default) or csv (category,phrase).</source>
+        <translation>Lo que escribe --export: text (una frase por línea, por defecto) o csv (category,phrase).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;code&gt; (de, en, es or fr) instead of the desktop&apos;s language.</source>
+        <translation>Habla &lt;code&gt; (de, en, es o fr) en lugar del idioma del escritorio.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --%2.</source>
+        <extracomment>%1 and %2 are option names (catalog, import...), shown after &quot;--&quot;.</extracomment>
+        <translation>--%1 solo va con --%2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>--language takes de, en, es or fr, not &quot;%1&quot;.</source>
+        <translation>--language admite de, en, es o fr, no «%1».</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--folder and --desktop name two different folders: give one of them.</source>
+        <translation>--folder y --desktop indican dos carpetas distintas: da solo una.</translation>
+    </message>
+    <message>
+        <source>--import and --export cannot be done at once.</source>
+        <translation>--import y --export no pueden hacerse a la vez.</translation>
+    </message>
+    <message>
+        <source>--desktop goes only with the game: use --folder with --%1.</source>
+        <translation>--desktop solo va con el juego: usa --folder con --%1.</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import necesita la lista de palabras que leer.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT: the catalog to fill.</source>
+        <translation>--import necesita --catalog NAME.CAT: el catálogo que llenar.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--category admite un número del 1 al %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>--export needs the catalog to write out.</source>
+        <translation>--export necesita el catálogo que escribir.</translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format admite text o csv, no «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Prueba &apos;%1 --help&apos; para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>the game needs a window.</source>
+        <extracomment>Printed after the program&apos;s name and a colon.</extracomment>
+        <translation>el juego necesita una ventana.</translation>
+    </message>
+</context>
+<context>
     <name>CsvListReader</name>
     <message>
         <source>its quote is not closed on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>sus comillas no se cierran en su línea</translation>
+    </message>
+    <message>
+        <source>its quotes are not closed</source>
+        <translation>sus comillas no se cierran</translation>
+    </message>
+    <message>
+        <source>Its first row must name the columns, separated by commas, among them &quot;category&quot; and &quot;phrase&quot;.</source>
+        <extracomment>&quot;category&quot; and &quot;phrase&quot; are the names the list&apos;s first row must give, as they are.</extracomment>
+        <translation>La primera fila debe nombrar las columnas, separadas por comas, entre ellas «category» y «phrase».</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>a file</source>
+        <extracomment>Stands for the file&apos;s name in a failure&apos;s first line when the name is not known.</extracomment>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>The game could not read %1.</source>
+        <translation>El juego no pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>The game could not write %1.</source>
+        <translation>El juego no pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>The game could not print to %1.</source>
+        <translation>El juego no pudo imprimir en %1.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1.</source>
+        <translation>La lista no se pudo escribir en %1.</translation>
+    </message>
+    <message>
+        <source>The score table &quot;%1&quot; could not be read.</source>
+        <translation>No se pudo leer la tabla de puntuaciones «%1».</translation>
+    </message>
+    <message>
+        <source>No scores can be shown.</source>
+        <translation>No se puede mostrar ninguna puntuación.</translation>
+    </message>
+    <message>
+        <source>The names of earlier players in &quot;%1&quot; could not be read.</source>
+        <translation>No se pudieron leer los nombres de jugadores anteriores en «%1».</translation>
+    </message>
+    <message>
+        <source>Names typed now are kept for this game only.</source>
+        <translation>Los nombres que escribas ahora solo se guardan para esta partida.</translation>
+    </message>
+    <message>
+        <source>The names could not be saved in &quot;%1&quot;.</source>
+        <translation>No se pudieron guardar los nombres en «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>«%1» no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>The pictures stay as they are.</source>
+        <translation>Las imágenes se quedan como están.</translation>
+    </message>
+    <message>
+        <source>No printer could take the list, and it could not be saved as %1.</source>
+        <translation>Ninguna impresora pudo recibir la lista, y no se pudo guardar como %1.</translation>
+    </message>
+    <message>
+        <source>Nothing went wrong.</source>
+        <translation>No ha fallado nada.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed; the disk may be full. Nothing of the change was kept.</source>
+        <translation>Falló la escritura; puede que el disco esté lleno. No se guardó nada del cambio.</translation>
+    </message>
+    <message>
+        <source>The disk may be full, or the file read-only or damaged.</source>
+        <translation>Puede que el disco esté lleno, o que el archivo sea de solo lectura o esté dañado.</translation>
+    </message>
+    <message>
+        <source>The disk refused the write; it may be full.</source>
+        <translation>El disco rechazó la escritura; puede que esté lleno.</translation>
+    </message>
+    <message>
+        <source>The saved file is not complete: the disk may be full.</source>
+        <translation>El archivo guardado no está completo: puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed: %1. Nothing of the change was kept.</source>
+        <translation>Falló la escritura: %1. No se guardó nada del cambio.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>El sistema dijo: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>La frase «%1» tiene caracteres que el juego no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>La categoría «%1» tiene caracteres que el juego no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>La frase «%1» tiene caracteres que un catálogo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>El título «%1» tiene caracteres que un catálogo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>El nombre de catálogo «%1» tiene caracteres que un catálogo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>El nombre de categoría «%1» tiene caracteres que un catálogo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds characters the players and score files cannot keep.</source>
+        <translation>El nombre «%1» tiene caracteres que los archivos de jugadores y puntuaciones no pueden guardar.</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <translation>Por favor, escribe el texto sin %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>So that no two games write there at once, nothing is written. If no game is running there, remove %1 and start again; or start with --folder and another folder.</source>
+        <translation>Para que nunca escriban allí dos partidas a la vez, no se escribe nada. Si no hay ninguna partida en marcha allí, borra %1 y vuelve a empezar; o empieza con --folder y otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>El juego no tiene ninguna carpeta donde guardar sus archivos.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Inicia el juego con --folder y una carpeta en la que puedas escribir.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is not an ordinary file of the folder (it is a link, a folder or a pipe).</source>
+        <translation>No se puede bloquear la carpeta %1: su archivo de bloqueo %2 no es un archivo normal de la carpeta (es un enlace, una carpeta o una tubería).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is read-only or belongs to another user.</source>
+        <translation>No se puede bloquear la carpeta %1: su archivo de bloqueo %2 es de solo lectura o pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 cannot be opened. %3</source>
+        <translation>No se puede bloquear la carpeta %1: su archivo de bloqueo %2 no se puede abrir. %3</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: the system said: %2.</source>
+        <translation>No se puede bloquear la carpeta %1: el sistema dijo: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 keeps changing.</source>
+        <translation>No se puede bloquear la carpeta %1: su archivo de bloqueo %2 no deja de cambiar.</translation>
+    </message>
+    <message>
+        <source>An import is running in the folder %1.</source>
+        <translation>Hay una importación en marcha en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Wait until it has ended, then start again.</source>
+        <translation>Espera a que termine y vuelve a empezar.</translation>
+    </message>
+    <message>
+        <source>Quibbets is already running in the folder %1.</source>
+        <translation>Quibbets ya se está ejecutando en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Switch to the game that is running, or close it and start again. To play a second game at the same time, start it with --folder and another folder.</source>
+        <translation>Cambia a la partida en marcha, o ciérrala y vuelve a empezar. Para jugar una segunda partida a la vez, iníciala con --folder y otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStart</name>
+    <message>
+        <source>The folder %1 could not be made or opened.</source>
+        <translation>No se pudo crear ni abrir la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Inicia el juego con --folder y una carpeta en la que puedas escribir.</translation>
     </message>
 </context>
 <context>
@@ -97,17 +423,93 @@
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: the game keeps its files in its own folder, and their names hold no folder.</source>
+        <translation>«%1» no es un nombre de archivo simple: el juego guarda sus archivos en su propia carpeta, y sus nombres no llevan carpeta.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>El juego no tiene ninguna carpeta donde guardar sus archivos.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a folder, a pipe or a device), so the game leaves it alone. Rename it or move it away.</source>
+        <translation>No es un archivo normal (es una carpeta, una tubería o un dispositivo), así que el juego no lo toca. Cámbiale el nombre o muévelo a otro sitio.</translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB such a file may hold. Move it out of the way and the game starts a new one.</source>
+        <translation>El archivo ocupa %1 MB, más de los %2 MB que puede tener un archivo así. Quítalo de en medio y el juego empezará uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>El sistema dijo: %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads out of the game&apos;s folder %1, and the game writes only inside it. Put the file itself in its place.</source>
+        <translation>Es un enlace que sale de la carpeta de juego %1, y el juego solo escribe dentro de ella. Pon el propio archivo en su lugar.</translation>
+    </message>
+    <message>
+        <source>It is not named by its whole path, so the game cannot tell which file is meant. Choose it again.</source>
+        <translation>El archivo no se indica con su ruta completa, así que el juego no sabe cuál es. Vuelve a elegirlo.</translation>
+    </message>
+    <message>
+        <source>The new contents could not be written.</source>
+        <translation>No se pudo escribir el nuevo contenido.</translation>
+    </message>
+    <message>
+        <source>It would grow past the largest such file the game writes (%1 MB). Move it out of the game&apos;s folder.</source>
+        <translation>El archivo superaría el tamaño máximo de los archivos de ese tipo que escribe el juego (%1 MB). Sácalo de la carpeta de juego.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlListReader</name>
     <message>
         <source>it holds &quot;&amp;%1;&quot;, which the list does not declare</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene «&amp;%1;», que la lista no declara</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which the game does not read.</source>
+        <translation>La lista declara entidades propias, que el juego no lee.</translation>
+    </message>
+    <message>
+        <source>It is not a KVTML file.</source>
+        <translation>No es un archivo KVTML.</translation>
+    </message>
+    <message>
+        <source>It is not in KVTML 2.0, the version the game reads.</source>
+        <translation>No está en KVTML 2.0, la versión que lee el juego.</translation>
+    </message>
+    <message>
+        <source>It holds no KVTML.</source>
+        <translation>No contiene KVTML.</translation>
+    </message>
+    <message>
+        <source>Its XML is damaged at line %1: %2.</source>
+        <translation>El XML está dañado en la línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1</source>
+        <translation>elementos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>The category a lesson without a name goes to; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>in no lesson</source>
+        <translation>en ninguna lección</translation>
     </message>
 </context>
 <context>
     <name>ListDecoder</name>
     <message>
         <source>It looks like UTF-16 text without a byte-order mark, which the game cannot read. Save it as UTF-8 and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece texto UTF-16 sin marca de orden de bytes, que el juego no puede leer. Guárdalo como UTF-8 y vuelve a importarlo.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +548,54 @@
     <message>
         <source>It was saved as %1</source>
         <translation>Se ha guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseIntake</name>
+    <message>
+        <source>no category given</source>
+        <translation>no se indica ninguna categoría</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; holds characters a catalog cannot keep</source>
+        <translation>su categoría «%1» tiene caracteres que un catálogo no puede guardar</translation>
+    </message>
+    <message>
+        <source>the catalog has no category &quot;%1&quot;</source>
+        <translation>el catálogo no tiene ninguna categoría «%1»</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; is past the first six</source>
+        <translation>su categoría «%1» va después de las seis primeras</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <extracomment>The name a new catalog gives a category the list does not name; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Categoría %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters (%2)</source>
+        <translation>más de %1 caracteres (%2)</translation>
+    </message>
+    <message>
+        <source>holds characters a catalog cannot keep: %1</source>
+        <translation>tiene caracteres que un catálogo no puede guardar: %1</translation>
+    </message>
+    <message>
+        <source>holds a line break, a tab or another control character</source>
+        <translation>tiene un salto de línea, un tabulador u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>already in category %1</source>
+        <translation>ya está en la categoría %1</translation>
+    </message>
+    <message>
+        <source>already in category &quot;%1&quot;</source>
+        <translation>ya está en la categoría «%1»</translation>
     </message>
 </context>
 <context>
@@ -198,7 +648,42 @@
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
 Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 with QT_QPA_PLATFORM=xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quibbets no puede abrir su ventana: el escritorio pide Wayland, y el soporte de Wayland de Qt no está instalado.
+Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs could not be copied to %1.</source>
+        <translation>No se pudieron copiar los catálogos de ejemplo en %1.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs %1 could not be copied to %2.</source>
+        <translation>No se pudieron copiar los catálogos de ejemplo %1 en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Quibbets phrase list</source>
+        <extracomment>The printout&apos;s name, as the printer&apos;s queue shows it.</extracomment>
+        <translation>Lista de frases de Quibbets</translation>
+    </message>
+    <message>
+        <source>The list could not be laid out as a PDF document.</source>
+        <translation>No se pudo componer la lista como documento PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>The game did not open it through its folder, so it leaves it alone.</source>
+        <translation>El juego no abrió el archivo a través de su carpeta, así que no lo toca.</translation>
     </message>
 </context>
 <context>
@@ -426,7 +911,7 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>TextListReader</name>
     <message>
         <source>a note, not a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>una nota, no una frase</translation>
     </message>
 </context>
 <context>
@@ -496,41 +981,102 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>WordListCommand</name>
     <message>
         <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT (such as %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un nombre de catálogo: hasta ocho letras, cifras o guiones bajos, y luego .CAT (como %2).</translation>
     </message>
     <message>
         <source>The title &quot;%1&quot; is longer than the %2 characters a catalog&apos;s title holds: give a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título «%1» tiene más de los %2 caracteres que admite el título de un catálogo: da uno más corto.</translation>
     </message>
     <message>
         <source>%1 is there already, so it keeps its own title: --title names a new catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe, así que conserva su propio título: --title da nombre a un catálogo nuevo.</translation>
     </message>
     <message>
-        <source>... and %1 more lines passed over.</source>
-        <translation type="unfinished"></translation>
+        <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT.</source>
+        <translation>«%1» no es un nombre de catálogo: hasta ocho letras, cifras o guiones bajos, y luego .CAT.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to 6, not &quot;%1&quot;.</source>
+        <translation>--category admite un número del 1 al 6, no «%1».</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import necesita la lista de palabras que leer.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT, the catalog to fill.</source>
+        <translation>--import necesita --catalog NAME.CAT, el catálogo que llenar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines passed over.</source>
+        <translation>
+            <numerusform>... y %n línea más omitida.</numerusform>
+            <numerusform>... y %n líneas más omitidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format admite text o csv, no «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a catalog of the play folder.</source>
+        <translation>«%1» no es un catálogo de la carpeta de juego.</translation>
+    </message>
+    <message>
+        <source>The phrases could not all be written out.</source>
+        <translation>No se pudieron escribir todas las frases.</translation>
     </message>
 </context>
 <context>
     <name>WordListImport</name>
     <message>
         <source>Its phrases are written in letters a catalog cannot keep (%1): a catalog keeps only letters of one byte, as Western European languages use. Import a list in such a language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las frases de la lista están escritas con letras que un catálogo no puede guardar (%1): un catálogo solo guarda letras de un byte, como las que usan las lenguas de Europa occidental. Importa una lista en una de esas lenguas.</translation>
     </message>
     <message>
         <source>No line of it could be read as a phrase, so no catalog was changed or made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna línea de la lista se pudo leer como frase, así que no se cambió ni se creó ningún catálogo.</translation>
     </message>
     <message>
         <source>Imported 1 phrase into %1, skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 frase importada en %1; omitidas: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n phrases into %1, skipped %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n frase importada en %1; omitidas: %2.</numerusform>
+            <numerusform>%n frases importadas en %1; omitidas: %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB a word list may hold. Split it into smaller lists.</source>
+        <translation>La lista ocupa %1 MB, más de los %2 MB que puede tener una lista de palabras. Divídela en listas más pequeñas.</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <extracomment>The title of a new catalog when the list gives none; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>There is no category %1: a catalog has categories 1 to 6.</source>
+        <translation>No hay ninguna categoría %1: un catálogo tiene las categorías 1 a 6.</translation>
+    </message>
+    <message>
+        <source>It is not a whole catalog: it lacks some of the title and the six category names.</source>
+        <translation>No es un catálogo completo: le falta parte del título y de los seis nombres de categoría.</translation>
+    </message>
+    <message>
+        <source>The catalog would grow past %1 MB, the most a catalog may hold. Import the list into a new catalog.</source>
+        <translation>El catálogo superaría los %1 MB, lo máximo que puede tener un catálogo. Importa la lista en un catálogo nuevo.</translation>
+    </message>
+    <message>
+        <source>It changed while the list was read.</source>
+        <translation>El catálogo cambió mientras se leía la lista.</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line&apos;s number, %2 the phrase, %3 why it was passed over.</extracomment>
+        <translation>Línea %1, «%2»: %3.</translation>
     </message>
 </context>
 </TS>

@@ -75,10 +75,336 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A phrase-guessing game for one or two players.
+
+The game keeps its settings, scores, players and catalogs together in one
+folder, its start directory: the one --folder names, else the one the
+QUIBBETS_PLAY_DIR environment variable names, else $XDG_DATA_HOME/quibbets
+(~/.local/share/quibbets). A folder that holds no catalog gets the sample
+catalogs when the game starts in it. One game plays in a folder at a time.
+
+--import and --export work without a window; for them --folder names the
+folder of the catalog as it does for the game.</source>
+        <translation>Un jeu où l&apos;on devine des expressions, pour un ou deux joueurs.
+
+Le jeu garde ses réglages, ses scores, ses joueurs et ses catalogues dans un
+seul dossier de jeu, son dossier de départ : celui que nomme --folder, sinon
+celui que nomme la variable d&apos;environnement QUIBBETS_PLAY_DIR, sinon
+$XDG_DATA_HOME/quibbets (~/.local/share/quibbets). Un dossier sans catalogue
+reçoit les catalogues d&apos;exemple quand le jeu y démarre. Une seule partie se
+joue à la fois dans un dossier.
+
+--import et --export fonctionnent sans fenêtre ; pour eux, --folder nomme le
+dossier du catalogue, comme pour le jeu.</translation>
+    </message>
+    <message>
+        <source>Print these options and leave.</source>
+        <translation>Afficher ces options et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the version and leave.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Play in (or import into, export from) the folder &lt;dir&gt;.</source>
+        <translation>Jouer dans le dossier &lt;dir&gt; (ou y importer, en exporter).</translation>
+    </message>
+    <message>
+        <source>Play in the per-user folder, $XDG_DATA_HOME/quibbets.</source>
+        <translation>Jouer dans le dossier propre à l&apos;utilisateur, $XDG_DATA_HOME/quibbets.</translation>
+    </message>
+    <message>
+        <source>Bring the phrases of a word list (plain text, CSV or KVTML) into a catalog, without a window. Needs --catalog.</source>
+        <translation>Importer les expressions d&apos;une liste de mots (texte brut, CSV ou KVTML) dans un catalogue, sans fenêtre. Demande --catalog.</translation>
+    </message>
+    <message>
+        <source>The catalog --import fills; made when it does not exist.</source>
+        <translation>Le catalogue que remplit --import ; créé s&apos;il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The category (1 to 6) the phrases of a plain text list go to; 1 by default.</source>
+        <translation>La catégorie (1 à 6) où vont les expressions d&apos;une liste en texte brut ; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>The title of a catalog --import makes.</source>
+        <translation>Le titre d&apos;un catalogue que crée --import.</translation>
+    </message>
+    <message>
+        <source>Write the phrases of a catalog to standard output, without a window.</source>
+        <translation>Écrire les expressions d&apos;un catalogue sur la sortie standard, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>What --export writes: text (one phrase a line, the default) or csv (category,phrase).</source>
+        <translation>Ce qu&apos;écrit --export : text (une expression par ligne, par défaut) ou csv (category,phrase).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;code&gt; (de, en, es or fr) instead of the desktop&apos;s language.</source>
+        <translation>Parler &lt;code&gt; (de, en, es ou fr) au lieu de la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --%2.</source>
+        <extracomment>%1 and %2 are option names (catalog, import...), shown after &quot;--&quot;.</extracomment>
+        <translation>--%1 ne va qu&apos;avec --%2.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>--language takes de, en, es or fr, not &quot;%1&quot;.</source>
+        <translation>--language prend de, en, es ou fr, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--folder and --desktop name two different folders: give one of them.</source>
+        <translation>--folder et --desktop nomment deux dossiers différents : n&apos;en donnez qu&apos;un.</translation>
+    </message>
+    <message>
+        <source>--import and --export cannot be done at once.</source>
+        <translation>--import et --export ne peuvent pas se faire en même temps.</translation>
+    </message>
+    <message>
+        <source>--desktop goes only with the game: use --folder with --%1.</source>
+        <translation>--desktop ne va qu&apos;avec le jeu : utilisez --folder avec --%1.</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import demande la liste de mots à lire.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT: the catalog to fill.</source>
+        <translation>--import demande --catalog NAME.CAT : le catalogue à remplir.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--category prend un nombre de 1 à %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--export needs the catalog to write out.</source>
+        <translation>--export demande le catalogue à écrire.</translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format prend text ou csv, pas « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Essayez &apos;%1 --help&apos; pour voir les options.</translation>
+    </message>
+    <message>
+        <source>the game needs a window.</source>
+        <extracomment>Printed after the program&apos;s name and a colon.</extracomment>
+        <translation>le jeu a besoin d&apos;une fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>CsvListReader</name>
     <message>
         <source>its quote is not closed on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>son guillemet n&apos;est pas fermé sur sa ligne</translation>
+    </message>
+    <message>
+        <source>its quotes are not closed</source>
+        <translation>ses guillemets ne sont pas fermés</translation>
+    </message>
+    <message>
+        <source>Its first row must name the columns, separated by commas, among them &quot;category&quot; and &quot;phrase&quot;.</source>
+        <extracomment>&quot;category&quot; and &quot;phrase&quot; are the names the list&apos;s first row must give, as they are.</extracomment>
+        <translation>La première ligne doit nommer les colonnes, séparées par des virgules, dont « category » et « phrase ».</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>a file</source>
+        <extracomment>Stands for the file&apos;s name in a failure&apos;s first line when the name is not known.</extracomment>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>The game could not read %1.</source>
+        <translation>Le jeu n&apos;a pas pu lire %1.</translation>
+    </message>
+    <message>
+        <source>The game could not write %1.</source>
+        <translation>Le jeu n&apos;a pas pu écrire %1.</translation>
+    </message>
+    <message>
+        <source>The game could not print to %1.</source>
+        <translation>Le jeu n&apos;a pas pu imprimer sur %1.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1.</source>
+        <translation>La liste n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The score table &quot;%1&quot; could not be read.</source>
+        <translation>Le tableau des scores « %1 » n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>No scores can be shown.</source>
+        <translation>Aucun score ne peut être affiché.</translation>
+    </message>
+    <message>
+        <source>The names of earlier players in &quot;%1&quot; could not be read.</source>
+        <translation>Les noms des joueurs précédents dans « %1 » n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Names typed now are kept for this game only.</source>
+        <translation>Les noms saisis maintenant ne sont gardés que pour cette partie.</translation>
+    </message>
+    <message>
+        <source>The names could not be saved in &quot;%1&quot;.</source>
+        <translation>Les noms n&apos;ont pas pu être enregistrés dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture.</source>
+        <translation>« %1 » ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>The pictures stay as they are.</source>
+        <translation>Les images restent telles qu&apos;elles sont.</translation>
+    </message>
+    <message>
+        <source>No printer could take the list, and it could not be saved as %1.</source>
+        <translation>Aucune imprimante n&apos;a pu prendre la liste, et elle n&apos;a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Nothing went wrong.</source>
+        <translation>Rien ne s&apos;est mal passé.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed; the disk may be full. Nothing of the change was kept.</source>
+        <translation>L&apos;écriture a échoué ; le disque est peut-être plein. Rien de la modification n&apos;a été gardé.</translation>
+    </message>
+    <message>
+        <source>The disk may be full, or the file read-only or damaged.</source>
+        <translation>Le disque est peut-être plein, ou le fichier en lecture seule ou endommagé.</translation>
+    </message>
+    <message>
+        <source>The disk refused the write; it may be full.</source>
+        <translation>Le disque a refusé l&apos;écriture ; il est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The saved file is not complete: the disk may be full.</source>
+        <translation>Le fichier enregistré n&apos;est pas complet : le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>Writing to it failed: %1. Nothing of the change was kept.</source>
+        <translation>L&apos;écriture a échoué : %1. Rien de la modification n&apos;a été gardé.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>Le système a répondu : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>L&apos;expression « %1 » contient des caractères que le jeu ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <translation>La catégorie « %1 » contient des caractères que le jeu ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>L&apos;expression « %1 » contient des caractères qu&apos;un catalogue ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The title &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Le titre « %1 » contient des caractères qu&apos;un catalogue ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Le nom de catalogue « %1 » contient des caractères qu&apos;un catalogue ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
+        <translation>Le nom de catégorie « %1 » contient des caractères qu&apos;un catalogue ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds characters the players and score files cannot keep.</source>
+        <translation>Le nom « %1 » contient des caractères que les fichiers des joueurs et des scores ne peuvent pas garder.</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <translation>Veuillez saisir le texte sans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>So that no two games write there at once, nothing is written. If no game is running there, remove %1 and start again; or start with --folder and another folder.</source>
+        <translation>Pour que deux parties n&apos;y écrivent jamais en même temps, rien n&apos;est écrit. Si aucune partie n&apos;y est en cours, supprimez %1 et recommencez ; ou démarrez avec --folder et un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>Le jeu n&apos;a pas de dossier où garder ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Démarrez le jeu avec --folder et un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is not an ordinary file of the folder (it is a link, a folder or a pipe).</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé : son fichier de verrou %2 n&apos;est pas un fichier ordinaire du dossier (c&apos;est un lien, un dossier ou un tube).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 is read-only or belongs to another user.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé : son fichier de verrou %2 est en lecture seule ou appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 cannot be opened. %3</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé : son fichier de verrou %2 ne peut pas être ouvert. %3</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: the system said: %2.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé (le système a répondu : %2).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked: its lock file %2 keeps changing.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé : son fichier de verrou %2 change sans cesse.</translation>
+    </message>
+    <message>
+        <source>An import is running in the folder %1.</source>
+        <translation>Une importation est en cours dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Wait until it has ended, then start again.</source>
+        <translation>Attendez qu&apos;elle soit terminée, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>Quibbets is already running in the folder %1.</source>
+        <translation>Quibbets est déjà en cours dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Switch to the game that is running, or close it and start again. To play a second game at the same time, start it with --folder and another folder.</source>
+        <translation>Passez à la partie en cours, ou fermez-la et recommencez. Pour jouer une deuxième partie en même temps, démarrez-la avec --folder et un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStart</name>
+    <message>
+        <source>The folder %1 could not be made or opened.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé ou ouvert.</translation>
+    </message>
+    <message>
+        <source>Start the game with --folder and a folder you can write to.</source>
+        <translation>Démarrez le jeu avec --folder et un dossier où vous pouvez écrire.</translation>
     </message>
 </context>
 <context>
@@ -97,17 +423,93 @@
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: the game keeps its files in its own folder, and their names hold no folder.</source>
+        <translation>« %1 » n&apos;est pas un simple nom de fichier : le jeu garde ses fichiers dans son propre dossier, et leurs noms ne contiennent aucun dossier.</translation>
+    </message>
+    <message>
+        <source>The game has no folder to keep its files in.</source>
+        <translation>Le jeu n&apos;a pas de dossier où garder ses fichiers.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a folder, a pipe or a device), so the game leaves it alone. Rename it or move it away.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un tube ou un périphérique), le jeu n&apos;y touche donc pas. Renommez-le ou déplacez-le.</translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB such a file may hold. Move it out of the way and the game starts a new one.</source>
+        <translation>Le fichier fait %1 Mo, plus que les %2 Mo qu&apos;un tel fichier peut contenir. Mettez-le de côté et le jeu en commencera un nouveau.</translation>
+    </message>
+    <message>
+        <source>The system said: %1.</source>
+        <translation>Le système a répondu : %1.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads out of the game&apos;s folder %1, and the game writes only inside it. Put the file itself in its place.</source>
+        <translation>C&apos;est un lien qui sort du dossier de jeu %1, et le jeu n&apos;écrit qu&apos;à l&apos;intérieur. Mettez le fichier lui-même à sa place.</translation>
+    </message>
+    <message>
+        <source>It is not named by its whole path, so the game cannot tell which file is meant. Choose it again.</source>
+        <translation>Le fichier n&apos;est pas désigné par son chemin complet, le jeu ne peut donc pas savoir duquel il s&apos;agit. Choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The new contents could not be written.</source>
+        <translation>Le nouveau contenu n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>It would grow past the largest such file the game writes (%1 MB). Move it out of the game&apos;s folder.</source>
+        <translation>Le fichier dépasserait le plus gros fichier de ce genre que le jeu écrit (%1 Mo). Sortez-le du dossier de jeu.</translation>
+    </message>
+</context>
+<context>
     <name>KvtmlListReader</name>
     <message>
         <source>it holds &quot;&amp;%1;&quot;, which the list does not declare</source>
-        <translation type="unfinished"></translation>
+        <translation>contient « &amp;%1; », que la liste ne déclare pas</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which the game does not read.</source>
+        <translation>La liste déclare ses propres entités, que le jeu ne lit pas.</translation>
+    </message>
+    <message>
+        <source>It is not a KVTML file.</source>
+        <translation>Ce n&apos;est pas un fichier KVTML.</translation>
+    </message>
+    <message>
+        <source>It is not in KVTML 2.0, the version the game reads.</source>
+        <translation>Le fichier n&apos;est pas en KVTML 2.0, la version que lit le jeu.</translation>
+    </message>
+    <message>
+        <source>It holds no KVTML.</source>
+        <translation>Le fichier ne contient pas de KVTML.</translation>
+    </message>
+    <message>
+        <source>Its XML is damaged at line %1: %2.</source>
+        <translation>Le XML est endommagé à la ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1</source>
+        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <extracomment>The category a lesson without a name goes to; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>in no lesson</source>
+        <translation>dans aucune leçon</translation>
     </message>
 </context>
 <context>
     <name>ListDecoder</name>
     <message>
         <source>It looks like UTF-16 text without a byte-order mark, which the game cannot read. Save it as UTF-8 and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier semble être du texte UTF-16 sans indicateur d&apos;ordre des octets, que le jeu ne peut pas lire. Enregistrez-le en UTF-8 et importez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +548,54 @@
     <message>
         <source>It was saved as %1</source>
         <translation>Elle a été enregistrée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseIntake</name>
+    <message>
+        <source>no category given</source>
+        <translation>aucune catégorie indiquée</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; holds characters a catalog cannot keep</source>
+        <translation>sa catégorie « %1 » contient des caractères qu&apos;un catalogue ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>the catalog has no category &quot;%1&quot;</source>
+        <translation>le catalogue n&apos;a pas de catégorie « %1 »</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; is past the first six</source>
+        <translation>sa catégorie « %1 » vient après les six premières</translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <extracomment>The name a new catalog gives a category the list does not name; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Catégorie %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters (%2)</source>
+        <translation>plus de %1 caractères (%2)</translation>
+    </message>
+    <message>
+        <source>holds characters a catalog cannot keep: %1</source>
+        <translation>contient des caractères qu&apos;un catalogue ne peut pas garder : %1</translation>
+    </message>
+    <message>
+        <source>holds a line break, a tab or another control character</source>
+        <translation>contient un saut de ligne, une tabulation ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>already in category %1</source>
+        <translation>déjà dans la catégorie %1</translation>
+    </message>
+    <message>
+        <source>already in category &quot;%1&quot;</source>
+        <translation>déjà dans la catégorie « %1 »</translation>
     </message>
 </context>
 <context>
@@ -198,7 +648,42 @@
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
 Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 with QT_QPA_PLATFORM=xcb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quibbets ne peut pas ouvrir sa fenêtre : le bureau demande Wayland, et la prise en charge de Wayland par Qt n&apos;est pas installée.
+Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X11 avec QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFolder</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs could not be copied to %1.</source>
+        <translation>Les catalogues d&apos;exemple n&apos;ont pas pu être copiés dans %1.</translation>
+    </message>
+    <message>
+        <source>The sample catalogs %1 could not be copied to %2.</source>
+        <translation>Les catalogues d&apos;exemple %1 n&apos;ont pas pu être copiés dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Quibbets phrase list</source>
+        <extracomment>The printout&apos;s name, as the printer&apos;s queue shows it.</extracomment>
+        <translation>Liste d&apos;expressions Quibbets</translation>
+    </message>
+    <message>
+        <source>The list could not be laid out as a PDF document.</source>
+        <translation>La liste n&apos;a pas pu être mise en page en document PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>The game did not open it through its folder, so it leaves it alone.</source>
+        <translation>Le jeu n&apos;a pas ouvert ce fichier par son dossier, il n&apos;y touche donc pas.</translation>
     </message>
 </context>
 <context>
@@ -426,7 +911,7 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>TextListReader</name>
     <message>
         <source>a note, not a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>une note, pas une expression</translation>
     </message>
 </context>
 <context>
@@ -496,41 +981,102 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     <name>WordListCommand</name>
     <message>
         <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT (such as %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nom de catalogue : jusqu&apos;à huit lettres, chiffres ou tirets bas, puis .CAT (par exemple %2).</translation>
     </message>
     <message>
         <source>The title &quot;%1&quot; is longer than the %2 characters a catalog&apos;s title holds: give a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre « %1 » dépasse les %2 caractères que peut contenir le titre d&apos;un catalogue : donnez-en un plus court.</translation>
     </message>
     <message>
         <source>%1 is there already, so it keeps its own title: --title names a new catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà, il garde donc son propre titre : --title nomme un nouveau catalogue.</translation>
     </message>
     <message>
-        <source>... and %1 more lines passed over.</source>
-        <translation type="unfinished"></translation>
+        <source>&quot;%1&quot; is not a catalog name: up to eight letters, digits or underscores, then .CAT.</source>
+        <translation>« %1 » n&apos;est pas un nom de catalogue : jusqu&apos;à huit lettres, chiffres ou tirets bas, puis .CAT.</translation>
+    </message>
+    <message>
+        <source>--category takes a number from 1 to 6, not &quot;%1&quot;.</source>
+        <translation>--category prend un nombre de 1 à 6, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--import needs the word list to read.</source>
+        <translation>--import demande la liste de mots à lire.</translation>
+    </message>
+    <message>
+        <source>--import needs --catalog NAME.CAT, the catalog to fill.</source>
+        <translation>--import demande --catalog NAME.CAT, le catalogue à remplir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more lines passed over.</source>
+        <translation>
+            <numerusform>... et %n autre ligne ignorée.</numerusform>
+            <numerusform>... et %n autres lignes ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--format takes text or csv, not &quot;%1&quot;.</source>
+        <translation>--format prend text ou csv, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a catalog of the play folder.</source>
+        <translation>« %1 » n&apos;est pas un catalogue du dossier de jeu.</translation>
+    </message>
+    <message>
+        <source>The phrases could not all be written out.</source>
+        <translation>Les expressions n&apos;ont pas toutes pu être écrites.</translation>
     </message>
 </context>
 <context>
     <name>WordListImport</name>
     <message>
         <source>Its phrases are written in letters a catalog cannot keep (%1): a catalog keeps only letters of one byte, as Western European languages use. Import a list in such a language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les expressions de la liste sont écrites avec des lettres qu&apos;un catalogue ne peut pas garder (%1) : un catalogue ne garde que des lettres d&apos;un octet, comme celles des langues d&apos;Europe de l&apos;Ouest. Importez une liste dans une telle langue.</translation>
     </message>
     <message>
         <source>No line of it could be read as a phrase, so no catalog was changed or made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne de la liste n&apos;a pu être lue comme une expression, donc aucun catalogue n&apos;a été modifié ou créé.</translation>
     </message>
     <message>
         <source>Imported 1 phrase into %1, skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 expression importée dans %1 ; ignorées : %2.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n phrases into %1, skipped %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n expression importée dans %1 ; ignorées : %2.</numerusform>
+            <numerusform>%n expressions importées dans %1 ; ignorées : %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It holds %1 MB, more than the %2 MB a word list may hold. Split it into smaller lists.</source>
+        <translation>La liste fait %1 Mo, plus que les %2 Mo qu&apos;une liste de mots peut contenir. Découpez-la en listes plus petites.</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <extracomment>The title of a new catalog when the list gives none; a catalog keeps only letters of one byte.</extracomment>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>There is no category %1: a catalog has categories 1 to 6.</source>
+        <translation>Il n&apos;y a pas de catégorie %1 : un catalogue a les catégories 1 à 6.</translation>
+    </message>
+    <message>
+        <source>It is not a whole catalog: it lacks some of the title and the six category names.</source>
+        <translation>Ce n&apos;est pas un catalogue complet : il lui manque une partie du titre et des six noms de catégories.</translation>
+    </message>
+    <message>
+        <source>The catalog would grow past %1 MB, the most a catalog may hold. Import the list into a new catalog.</source>
+        <translation>Le catalogue dépasserait %1 Mo, le maximum pour un catalogue. Importez la liste dans un nouveau catalogue.</translation>
+    </message>
+    <message>
+        <source>It changed while the list was read.</source>
+        <translation>Le catalogue a changé pendant la lecture de la liste.</translation>
+    </message>
+    <message>
+        <source>Line %1, &quot;%2&quot;: %3.</source>
+        <extracomment>%1 is the line&apos;s number, %2 the phrase, %3 why it was passed over.</extracomment>
+        <translation>Ligne %1, « %2 » : %3.</translation>
     </message>
 </context>
 </TS>

@@ -65,11 +65,11 @@ void MainWindow::wireMenus()
     connect(m.twoPlayers, &QAction::triggered, this, [this] { chooseMode(!m_game.settings().twoPlayers); });
     connect(m.soundOn, &QAction::triggered, this, [this] {
         m_game.setSoundOn(!m_game.settings().soundOn);
-        m_speech->announce(SpokenText::switched(QStringLiteral("Sound"), m_game.settings().soundOn));
+        m_speech->announce(m_game.settings().soundOn ? tr("Sound on") : tr("Sound off"));
     });
     connect(m.timerOn, &QAction::triggered, this, [this] {
         m_game.setTimerOn(!m_game.settings().timerOn);
-        m_speech->announce(SpokenText::switched(QStringLiteral("Timer"), m_game.settings().timerOn));
+        m_speech->announce(m_game.settings().timerOn ? tr("Timer on") : tr("Timer off"));
     });
     connect(m.saveSetup, &QAction::triggered, this, &MainWindow::saveSetup);
     // The toolbar is always shown: the entry keeps its mark and does nothing.

@@ -4,18 +4,41 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+
+// The text's room inside the frame.
+constexpr QMargins TextMargins(6, 2, 6, 2);
+
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    font.setPointSizeF(13.5);
+    return font;
+}
+
+} // namespace
+
 SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Loading"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    setFixedSize(198, 56);  // 2970 x 840 twips
+    // 2970 x 840 twips, and larger only for a text that needs more room.
+    QSize size(198, 56);
+    const int frame = frameWidth();
+    const QRect room = QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame).marginsRemoved(TextMargins);
+    const QRect needed =
+        QFontMetrics(boldOf(font())).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+    size += QSize(std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height()));
+    setFixedSize(size);
     centreForm(this, nullptr, CentreOn::Screen);
 }
 
 QString SplashWindow::text()
 {
-    return QStringLiteral("Loading Quibbets 3 (32 Bit)");
+    return tr("Loading Quibbets 3 (32 Bit)");
 }
 
 void SplashWindow::paintEvent(QPaintEvent *event)
@@ -24,9 +47,6 @@ void SplashWindow::paintEvent(QPaintEvent *event)
     // Drawn rather than laid out in a label: the splash is up for moments
     // only, and nothing of it should slow the start.
     QPainter painter(this);
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSizeF(13.5);
-    painter.setFont(bold);
-    painter.drawText(contentsRect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.setFont(boldOf(font()));
+    painter.drawText(contentsRect().marginsRemoved(TextMargins), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 struct ToolItem
@@ -25,15 +27,17 @@ struct ToolItem
 
 // Image4, Image2, Image1, Image7, Image3, Image8, Image5, Image6 from left to right.
 const ToolItem ToolItems[] = {
-    {4, "icons/next_phrase", 210, " Next Phrase ", 59, {240, 270}, {210, 240}},
-    {2, "icons/setup_timer", 1080, " Setup Timer ", 786, {1116, 270}, {1086, 240}},
-    {1, "icons/change_sounds", 1980, " Change Sounds ", 1647, {1992, 270}, {1962, 240}},
-    {7, "icons/new_pictures", 2835, " New Pictures ", 2478, {2868, 270}, {2838, 240}},
-    {3, "icons/edit_lists", 3720, " Edit Lists ", 3412, {3744, 270}, {3714, 240}},
-    {8, "icons/players", 4590, " Players ", 4288, {4600, 270}, {4590, 240}},
-    {5, "icons/save_setup", 7770, " Save Setup ", 7462, {7794, 270}, {7764, 240}},
-    {6, "icons/exit_game", 8640, " Exit Game ", 8085, {8670, 270}, {8640, 240}},
+    {4, "icons/next_phrase", 210, QT_TRANSLATE_NOOP("ToolBar", " Next Phrase "), 59, {240, 270}, {210, 240}},
+    {2, "icons/setup_timer", 1080, QT_TRANSLATE_NOOP("ToolBar", " Setup Timer "), 786, {1116, 270}, {1086, 240}},
+    {1, "icons/change_sounds", 1980, QT_TRANSLATE_NOOP("ToolBar", " Change Sounds "), 1647, {1992, 270}, {1962, 240}},
+    {7, "icons/new_pictures", 2835, QT_TRANSLATE_NOOP("ToolBar", " New Pictures "), 2478, {2868, 270}, {2838, 240}},
+    {3, "icons/edit_lists", 3720, QT_TRANSLATE_NOOP("ToolBar", " Edit Lists "), 3412, {3744, 270}, {3714, 240}},
+    {8, "icons/players", 4590, QT_TRANSLATE_NOOP("ToolBar", " Players "), 4288, {4600, 270}, {4590, 240}},
+    {5, "icons/save_setup", 7770, QT_TRANSLATE_NOOP("ToolBar", " Save Setup "), 7462, {7794, 270}, {7764, 240}},
+    {6, "icons/exit_game", 8640, QT_TRANSLATE_NOOP("ToolBar", " Exit Game "), 8085, {8670, 270}, {8640, 240}},
 };
+
+constexpr int HoverHelpWidthTwips = 1275;
 
 const char *const HoverTextProperty = "hoverText";
 const char *const HoverLeftProperty = "hoverLeft";
@@ -53,38 +57,42 @@ ToolBar::ToolBar(QWidget *clientArea) : QFrame(clientArea)
                                       this);
         image->setObjectName(QLatin1String(MainWindowNames::ToolPicturePrefix) + QString::number(item.index));
         image->move(px(item.left), px(240));
-        watchHover(image, QString::fromLatin1(item.hover), item.labelLeft);
+        const QString hover = tr(item.hover);
+        watchHover(image, hover, item.labelLeft);
         // The picture is a button to a screen reader, named as its hover text.
-        image->setAccessibleName(QString::fromLatin1(item.hover).trimmed());
+        image->setAccessibleName(hover.trimmed());
         m_tools[item.index] = image;
     }
 
     QFont small = font();
     small.setPixelSize(11);
-    auto place = [&](QWidget *w, const char *name, QRect rect, const char *hover, int labelLeft) {
+    auto place = [&](QWidget *w, const char *name, QRect rect, const QString &hover, int labelLeft) {
         w->setObjectName(QString::fromLatin1(name));
         w->setFont(small);
+        // A caption longer than its place widens it; the designed place holds
+        // the game's own words.
+        rect.setWidth(std::max(rect.width(), w->sizeHint().width()));
         w->setGeometry(rect);
         // Reached with Tab, not taken by a click: letters typed go on guessing.
         w->setFocusPolicy(Qt::TabFocus);
-        watchHover(w, QString::fromLatin1(hover), labelLeft);
+        watchHover(w, hover, labelLeft);
     };
     // The options are a little wider than their places in twips, so "2 Players" is not clipped.
-    m_onePlayerOption = new QRadioButton(QStringLiteral("1Player"), this);
-    place(m_onePlayerOption, MainWindowNames::OnePlayerOption, twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), " 1 Player Game ", 5237);
-    m_twoPlayersOption = new QRadioButton(QStringLiteral("2 Players"), this);
-    place(m_twoPlayersOption, MainWindowNames::TwoPlayersOption, twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), " 2 Player Game ",
+    m_onePlayerOption = new QRadioButton(tr("1Player"), this);
+    place(m_onePlayerOption, MainWindowNames::OnePlayerOption, twipRect(5310, 210, 1095, 195).adjusted(0, -1, 0, 1), tr(" 1 Player Game "), 5237);
+    m_twoPlayersOption = new QRadioButton(tr("2 Players"), this);
+    place(m_twoPlayersOption, MainWindowNames::TwoPlayersOption, twipRect(5310, 510, 1095, 195).adjusted(0, -1, 0, 1), tr(" 2 Player Game "),
           5237);
-    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), this);
-    place(m_keepScoreBox, MainWindowNames::KeepScoreBox, twipRect(6510, 150, 1215, 195), " Scores On/Off ", 6468);
-    m_soundBox = new QCheckBox(QStringLiteral("Sound"), this);
-    place(m_soundBox, MainWindowNames::SoundBox, twipRect(6510, 360, 825, 195), " Sound On/Off ", 6468);
-    m_timerBox = new QCheckBox(QStringLiteral("Timer"), this);
-    place(m_timerBox, MainWindowNames::TimerBox, twipRect(6510, 570, 765, 225), " Timer On/Off ", 6468);
+    m_keepScoreBox = new QCheckBox(tr("Keep Score"), this);
+    place(m_keepScoreBox, MainWindowNames::KeepScoreBox, twipRect(6510, 150, 1215, 195), tr(" Scores On/Off "), 6468);
+    m_soundBox = new QCheckBox(tr("Sound"), this);
+    place(m_soundBox, MainWindowNames::SoundBox, twipRect(6510, 360, 825, 195), tr(" Sound On/Off "), 6468);
+    m_timerBox = new QCheckBox(tr("Timer"), this);
+    place(m_timerBox, MainWindowNames::TimerBox, twipRect(6510, 570, 765, 225), tr(" Timer On/Off "), 6468);
 
     m_hoverHelp = new QLabel(clientArea);
     m_hoverHelp->setObjectName(QLatin1String(MainWindowNames::HoverHelp));
-    m_hoverHelp->setGeometry(twipRect(8100, 840, 1275, 225));
+    m_hoverHelp->setGeometry(twipRect(8100, 840, HoverHelpWidthTwips, 225));
     m_hoverHelp->setAlignment(Qt::AlignCenter);
     m_hoverHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_hoverHelp->setAutoFillBackground(true);
@@ -129,7 +137,13 @@ void ToolBar::showHoverHelp(const QString &text, int left)
 {
     if (m_hoverHelp->text() != text) {
         m_hoverHelp->setText(text);
-        m_hoverHelp->move(left, m_hoverHelp->y());
+        // A text longer than the label's designed width widens it about the
+        // same middle, inside the window.
+        const int designed = px(HoverHelpWidthTwips);
+        const int width = std::max(designed, m_hoverHelp->sizeHint().width());
+        const int room = m_hoverHelp->parentWidget()->width();
+        const int x = std::clamp(left - (width - designed) / 2, 0, std::max(0, room - width));
+        m_hoverHelp->setGeometry(width == designed ? left : x, m_hoverHelp->y(), width, m_hoverHelp->height());
     }
     if (m_hoverHelp->isHidden())
         m_hoverHelp->show();

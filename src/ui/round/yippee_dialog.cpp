@@ -12,7 +12,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTransform>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,9 +25,10 @@ const char PictureWords[] = QT_TRANSLATE_NOOP("YippeeDialog", "YOU\nWIN!");
 
 // The picture's words in another language, drawn as the game's own picture
 // is: green letters edged in white on the same blue, the lines centred as one
-// block and made smaller where a word would not fit across.
+// block; a word too long to fit across is drawn a little narrower, then smaller.
 QPixmap drawnWords(const QStringList &lines, qreal ratio)
 {
+    constexpr qreal MostSqueeze = 0.8;
     const QSize size(145, 105);
     QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -43,9 +47,12 @@ QPixmap drawnWords(const QStringList &lines, qreal ratio)
             words.addText(QPointF(-width / 2, metrics.ascent() + i * metrics.lineSpacing() * 0.95), font, lines.at(i));
         }
         const QRectF box = words.boundingRect();
-        if (box.width() <= size.width() - 14 && box.height() <= size.height() - 12)
+        if (box.width() * MostSqueeze <= size.width() - 14 && box.height() <= size.height() - 12)
             break;
     }
+    const qreal across = size.width() - 14;
+    const qreal squeeze = std::min<qreal>(1.0, across / words.boundingRect().width());
+    words = QTransform::fromScale(squeeze, 1.0).map(words);
     words.translate(QPointF(size.width() / 2.0, size.height() / 2.0) - words.boundingRect().center());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -25,13 +25,20 @@ SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessW
     setObjectName(QStringLiteral("Loading"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    // 2970 x 840 twips, and larger only for a text that needs more room.
+    // 2970 x 840 twips, and wider only for a text that needs more room: as
+    // wide as its lines need to fit the height, and taller only past three
+    // times the width.
     QSize size(198, 56);
     const int frame = frameWidth();
-    const QRect room = QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame).marginsRemoved(TextMargins);
-    const QRect needed =
-        QFontMetrics(boldOf(font())).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
-    size += QSize(std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height()));
+    const QFontMetrics metrics(boldOf(font()));
+    auto needed = [&](QSize at) {
+        const QRect room = QRect(QPoint(0, 0), at).adjusted(frame, frame, -frame, -frame).marginsRemoved(TextMargins);
+        const QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, SplashWindow::text());
+        return QSize(std::max(0, text.width() - room.width()), std::max(0, text.height() - room.height()));
+    };
+    while (needed(size).height() > 0 && size.width() < 3 * 198)
+        size.rwidth() += 6;
+    size += needed(size);
     setFixedSize(size);
     centreForm(this, nullptr, CentreOn::Screen);
 }

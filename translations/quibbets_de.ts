@@ -189,28 +189,22 @@
         <translation>QUIBBETS – Begriffe raten</translation>
     </message>
     <message>
-        <source>Sound on</source>
-        <translation>Töne an</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Töne aus</translation>
-    </message>
-    <message>
-        <source>Timer on</source>
-        <translation>Zeitlimit an</translation>
-    </message>
-    <message>
-        <source>Timer off</source>
-        <translation>Zeitlimit aus</translation>
-    </message>
-    <message>
         <source>The help could not be opened.</source>
         <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
         <translation>Es wurde kein Programm gefunden, das sie anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Zeitlimit</translation>
     </message>
 </context>
 <context>

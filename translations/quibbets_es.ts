@@ -189,28 +189,22 @@
         <translation>QUIBBETS – juego de frases</translation>
     </message>
     <message>
-        <source>Sound on</source>
-        <translation>Sonido activado</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Sonido desactivado</translation>
-    </message>
-    <message>
-        <source>Timer on</source>
-        <translation>Temporizador activado</translation>
-    </message>
-    <message>
-        <source>Timer off</source>
-        <translation>Temporizador desactivado</translation>
-    </message>
-    <message>
         <source>The help could not be opened.</source>
         <translation>No se ha podido abrir la ayuda.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
         <translation>No se ha encontrado ningún programa para mostrarla.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Temporizador</translation>
     </message>
 </context>
 <context>

@@ -189,28 +189,22 @@
         <translation>QUIBBETS – jeu d&apos;expressions</translation>
     </message>
     <message>
-        <source>Sound on</source>
-        <translation>Son activé</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Son désactivé</translation>
-    </message>
-    <message>
-        <source>Timer on</source>
-        <translation>Minuteur activé</translation>
-    </message>
-    <message>
-        <source>Timer off</source>
-        <translation>Minuteur désactivé</translation>
-    </message>
-    <message>
         <source>The help could not be opened.</source>
         <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
     </message>
     <message>
         <source>No program to show it was found.</source>
         <translation>Aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Minuteur</translation>
     </message>
 </context>
 <context>

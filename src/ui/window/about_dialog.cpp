@@ -29,7 +29,8 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
     auto *frameLayout = new QVBoxLayout(frame);
     auto *name = new Panel3D(frame);
     name->setObjectName(QStringLiteral("Panel3D1"));
-    name->setCaption(tr("QUIBBETS phrase game"));
+    const char gameName[] = QT_TR_NOOP("QUIBBETS phrase game");
+    name->setCaption(tr(gameName));
     name->setBevels(Panel3D::Raised, Panel3D::Inset);
     name->setBevelWidth(2);
     name->setCaptionStyle(Panel3D::CaptionStyle::RaisedHeavy);
@@ -39,8 +40,9 @@ AboutDialog::AboutDialog(QWidget *mainWindow)
     serif.setPointSize(16);
     serif.setBold(true);
     name->setFont(serif);
-    // A name longer than the designed panel widens it.
-    name->setMinimumSize(std::max(300, name->widthForCaption() + 8), 48);
+    // A translated name longer than the designed panel widens it.
+    const bool translated = name->caption() != QLatin1String(gameName);
+    name->setMinimumSize(translated ? std::max(300, name->widthForCaption() + 8) : 300, 48);
     frameLayout->addWidget(name);
     auto *row = new QHBoxLayout;
     row->addStretch();

@@ -11,6 +11,8 @@ namespace {
 // The text's room inside the frame.
 constexpr QMargins TextMargins(6, 2, 6, 2);
 
+const char Loading[] = QT_TRANSLATE_NOOP("SplashWindow", "Loading Quibbets 3 (32 Bit)");
+
 QFont boldOf(QFont font)
 {
     font.setBold(true);
@@ -25,10 +27,11 @@ SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessW
     setObjectName(QStringLiteral("Loading"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    // 2970 x 840 twips, and wider only for a text that needs more room: as
-    // wide as its lines need to fit the height, and taller only past three
-    // times the width.
+    // 2970 x 840 twips, and wider only for a translated text that needs more
+    // room: as wide as its lines need to fit the height, and taller only past
+    // three times the width.
     QSize size(198, 56);
+    const bool translated = text() != QLatin1String(Loading);
     const int frame = frameWidth();
     const QFontMetrics metrics(boldOf(font()));
     auto needed = [&](QSize at) {
@@ -36,16 +39,17 @@ SplashWindow::SplashWindow() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessW
         const QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, SplashWindow::text());
         return QSize(std::max(0, text.width() - room.width()), std::max(0, text.height() - room.height()));
     };
-    while (needed(size).height() > 0 && size.width() < 3 * 198)
+    while (translated && needed(size).height() > 0 && size.width() < 3 * 198)
         size.rwidth() += 6;
-    size += needed(size);
+    if (translated)
+        size += needed(size);
     setFixedSize(size);
     centreForm(this, nullptr, CentreOn::Screen);
 }
 
 QString SplashWindow::text()
 {
-    return tr("Loading Quibbets 3 (32 Bit)");
+    return tr(Loading);
 }
 
 void SplashWindow::paintEvent(QPaintEvent *event)

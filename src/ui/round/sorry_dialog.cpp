@@ -18,20 +18,20 @@ SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<void(
     QVBoxLayout *layout = borderedLayout(QMargins(16, 12, 16, 12));
     QWidget *border = layout->parentWidget();
     auto *label = new QLabel(
-        QStringLiteral("I'm Sorry, You didn't win this round. Hope you have better luck on the next one!"), border);
+        tr("I'm Sorry, You didn't win this round. Hope you have better luck on the next one!"), border);
     label->setObjectName(QLatin1String(SorryDialogNames::Words));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFixedWidth(230);
     // The kind word is a label of its own, which the screen reader reads as
     // the dialog comes up; the dialog needs only a name.
-    setAccessibleName(QStringLiteral("Sorry"));
+    setAccessibleName(tr("Sorry"));
     layout->addWidget(label);
-    auto *show = new QPushButton(QStringLiteral("&Show Phrase"), border);
+    auto *show = new QPushButton(tr("&Show Phrase"), border);
     show->setObjectName(QLatin1String(SorryDialogNames::ShowPhrase));
     show->setMinimumWidth(110);
     layout->addWidget(show, 0, Qt::AlignHCenter);
-    auto *newGame = new QPushButton(QStringLiteral("&New Game"), border);
+    auto *newGame = new QPushButton(tr("&New Game"), border);
     newGame->setObjectName(QLatin1String(SorryDialogNames::NewGame));
     newGame->setMinimumWidth(110);
     newGame->setDefault(true);
@@ -46,5 +46,5 @@ SorryDialog::SorryDialog(const Game &game, Prompts &prompts, std::function<void(
 
 void SorryDialog::showPhrase()
 {
-    m_prompts.message(this, trimBlanks(m_game.state().currentPhrase.shown()), QStringLiteral("Phrase"));
+    m_prompts.message(this, trimBlanks(m_game.state().currentPhrase.shown()), tr("Phrase"));
 }

@@ -20,13 +20,13 @@ TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
     refuseDesktopClose(*this);
     BusyPointer busy;
     setObjectName(QLatin1String(TimerDialogNames::Dialog));
-    setWindowTitle(QStringLiteral("Set time functions"));
+    setWindowTitle(tr("Set time functions"));
 
     auto *layout = new QVBoxLayout(this);
-    auto *reset = new QGroupBox(QStringLiteral("Reset the timer after:"), this);
+    auto *reset = new QGroupBox(tr("Reset the timer after:"), this);
     auto *resetLayout = new QVBoxLayout(reset);
-    const QString captions[] = {QStringLiteral("C&ompleting the phrase"), QStringLiteral("&Selecting a correct letter"),
-                                QStringLiteral("S&electing any letter")};
+    const QString captions[] = {tr("C&ompleting the phrase"), tr("&Selecting a correct letter"),
+                                tr("S&electing any letter")};
     for (std::size_t i = 0; i < m_resetOptions.size(); ++i) {
         m_resetOptions[i] = new QRadioButton(captions[i], reset);
         m_resetOptions[i]->setObjectName(QLatin1String(TimerDialogNames::ResetOptions[i]));
@@ -34,7 +34,7 @@ TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
     }
     layout->addWidget(reset);
 
-    auto *length = new QGroupBox(QStringLiteral("Length of time allowed"), this);
+    auto *length = new QGroupBox(tr("Length of time allowed"), this);
     auto *lengthLayout = new QVBoxLayout(length);
     auto *inner = new QFrame(length);
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -58,9 +58,9 @@ TimerDialog::TimerDialog(const TimerSettings &settings, QWidget *mainWindow)
     layout->addWidget(length);
 
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QLatin1String(TimerDialogNames::Cancel));
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QLatin1String(TimerDialogNames::Ok));
     ok->setDefault(true);
     buttons->addWidget(cancel);
@@ -97,5 +97,5 @@ TimerSettings TimerDialog::settings() const
 
 QString TimerDialog::secondsText(int seconds)
 {
-    return QStringLiteral(" %1 Seconds").arg(seconds);
+    return tr(" %n Seconds", nullptr, seconds);
 }

@@ -7,6 +7,7 @@
 #include "ui/widgets/picture_strip.h"
 #include "ui/widgets/twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -21,7 +22,11 @@ constexpr int BottomTwips = 5595;
 constexpr int WidthTwips = 9465;
 constexpr int LettersInARow = 13;
 
-const QString ReadingKeys = QStringLiteral("F3 reads the board aloud; F4 tells the quibbets and seconds left");
+// Built when asked, once the game's language is installed.
+QString readingKeys()
+{
+    return QCoreApplication::translate("BoardView", "F3 reads the board aloud; F4 tells the quibbets and seconds left");
+}
 
 // The accessible name, set only when it changes: each setting is an event.
 void nameAs(QWidget *w, const QString &name)
@@ -57,8 +62,8 @@ BoardView::BoardView(const Game &game, QWidget *clientArea) : QWidget(clientArea
         place(pic, twipRect(180 + 1530 * k, 1200, 1455, 1875));
         pic->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pic->setAlignment(Qt::AlignCenter);
-        pic->setAccessibleName(QStringLiteral("Quibbet %1: standing").arg(k + 1));
-        pic->setToolTip(ReadingKeys);
+        pic->setAccessibleName(tr("Quibbet %1: standing").arg(k + 1));
+        pic->setToolTip(readingKeys());
         m_quibbets[k] = pic;
     }
 
@@ -81,11 +86,11 @@ BoardView::BoardView(const Game &game, QWidget *clientArea) : QWidget(clientArea
         panel->setCaptionColor(tile.color(QPalette::ButtonText));
         panel->setFont(boardFont);
         panel->setBevelWidth(2);
-        panel->setToolTip(ReadingKeys);
+        panel->setToolTip(readingKeys());
         panel->hide();
         m_panels[k] = panel;
     }
-    m_hint = new QLabel(QStringLiteral("Press F2 or click the first picture for a phrase"), this);
+    m_hint = new QLabel(tr("Press F2 or click the first picture for a phrase"), this);
     m_hint->setObjectName(QLatin1String(BoardViewNames::Hint));
     m_hint->setAlignment(Qt::AlignCenter);
     place(m_hint, twipRect(240, 3780, 360 * 24 + 375, 375));
@@ -138,7 +143,7 @@ void BoardView::refresh()
     for (int k = 0; k < QuibbetCount; ++k) {
         const bool popped = k < m_game.state().missCount;
         m_quibbets[k]->setPixmap(popped ? QPixmap() : m_cells[k]);
-        m_quibbets[k]->setAccessibleName(QStringLiteral("Quibbet %1: %2").arg(k + 1).arg(popped ? "popped" : "standing"));
+        m_quibbets[k]->setAccessibleName((popped ? tr("Quibbet %1: popped") : tr("Quibbet %1: standing")).arg(k + 1));
     }
     bool anyShown = false;
     int position = 0;

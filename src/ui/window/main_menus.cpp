@@ -31,9 +31,9 @@ public:
     }
 };
 
-QAction *checkable(QMenu *menu, const char *caption, const char *name)
+QAction *checkable(QMenu *menu, const QString &caption, const char *name)
 {
-    QAction *action = named(menu->addAction(QString::fromLatin1(caption)), name);
+    QAction *action = named(menu->addAction(caption), name);
     action->setCheckable(true);
     action->setChecked(true);
     return action;
@@ -44,56 +44,56 @@ QAction *checkable(QMenu *menu, const char *caption, const char *name)
 MainMenus::MainMenus(QMainWindow *window)
 {
     QMenuBar *bar = window->menuBar();
-    QMenu *game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu *game = bar->addMenu(tr("&Game"));
     game->setObjectName(QLatin1String(Names::GameMenu));
-    nextPhrase = named(game->addAction(QStringLiteral("&Next Phrase")), Names::NextPhraseEntry);
+    nextPhrase = named(game->addAction(tr("&Next Phrase")), Names::NextPhraseEntry);
     nextPhrase->setShortcut(QKeySequence(Qt::Key_F2));
-    players = named(game->addAction(QStringLiteral("&Players")), Names::PlayersEntry);
-    scores = named(game->addAction(QStringLiteral("&Scores")), Names::ScoresEntry);
+    players = named(game->addAction(tr("&Players")), Names::PlayersEntry);
+    scores = named(game->addAction(tr("&Scores")), Names::ScoresEntry);
     game->addSeparator();
-    exit = named(game->addAction(QStringLiteral("E&xit")), Names::ExitEntry);
+    exit = named(game->addAction(tr("E&xit")), Names::ExitEntry);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu *options = bar->addMenu(tr("&Options"));
     options->setObjectName(QLatin1String(Names::OptionsMenu));
-    changeSounds = named(options->addAction(QStringLiteral("Change &Sounds")), Names::ChangeSoundsEntry);
-    changePictures = named(options->addAction(QStringLiteral("Change &Pictures")), Names::ChangePicturesEntry);
-    setupTimer = named(options->addAction(QStringLiteral("Setup &Timer")), Names::SetupTimerEntry);
-    wordLists = named(options->addAction(QStringLiteral("&Word Lists")), Names::WordListsEntry);
-    importWordList = named(options->addAction(QStringLiteral("&Import Word List...")), Names::ImportWordListEntry);
+    changeSounds = named(options->addAction(tr("Change &Sounds")), Names::ChangeSoundsEntry);
+    changePictures = named(options->addAction(tr("Change &Pictures")), Names::ChangePicturesEntry);
+    setupTimer = named(options->addAction(tr("Setup &Timer")), Names::SetupTimerEntry);
+    wordLists = named(options->addAction(tr("&Word Lists")), Names::WordListsEntry);
+    importWordList = named(options->addAction(tr("&Import Word List...")), Names::ImportWordListEntry);
     options->addSeparator();
-    keepScore = checkable(options, "&Keep Score", Names::KeepScoreEntry);
-    twoPlayers = checkable(options, "2 Players", Names::TwoPlayersEntry);
-    soundOn = checkable(options, "Sound On", Names::SoundOnEntry);
+    keepScore = checkable(options, tr("&Keep Score"), Names::KeepScoreEntry);
+    twoPlayers = checkable(options, tr("2 Players"), Names::TwoPlayersEntry);
+    soundOn = checkable(options, tr("Sound On"), Names::SoundOnEntry);
     soundOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    timerOn = checkable(options, "Timer On", Names::TimerOnEntry);
+    timerOn = checkable(options, tr("Timer On"), Names::TimerOnEntry);
     timerOn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     options->addSeparator();
-    saveSetup = named(options->addAction(QStringLiteral("Save Setup")), Names::SaveSetupEntry);
-    showButtons = checkable(options, "Show &Buttons", Names::ShowButtonsEntry);
+    saveSetup = named(options->addAction(tr("Save Setup")), Names::SaveSetupEntry);
+    showButtons = checkable(options, tr("Show &Buttons"), Names::ShowButtonsEntry);
 
     // The Help menu stands at the right end of the menu bar.
     auto *helpBar = new QMenuBar(bar);
     auto *helpBarStyle = new NoAltKeyNavigation;
     helpBarStyle->setParent(helpBar);
     helpBar->setStyle(helpBarStyle);
-    QMenu *help = helpBar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = helpBar->addMenu(tr("&Help"));
     help->setObjectName(QLatin1String(Names::HelpMenu));
-    helpIndex = named(help->addAction(QStringLiteral("&Index")), Names::HelpIndexEntry);
+    helpIndex = named(help->addAction(tr("&Index")), Names::HelpIndexEntry);
     helpIndex->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    about = named(help->addAction(QStringLiteral("&About Quibbets...")), Names::AboutEntry);
+    about = named(help->addAction(tr("&About Quibbets...")), Names::AboutEntry);
     bar->setCornerWidget(helpBar, Qt::TopRightCorner);
     // Shortcuts of the corner menu work from anywhere in the window.
     window->addActions(help->actions());
 
-    readBoard = new QAction(QStringLiteral("Read the board"), window);
+    readBoard = new QAction(tr("Read the board"), window);
     readBoard->setObjectName(QLatin1String(Names::ReadBoardKey));
     readBoard->setShortcut(QKeySequence(Qt::Key_F3));
-    readBoard->setStatusTip(QStringLiteral("F3 reads the board aloud"));
-    readStanding = new QAction(QStringLiteral("Quibbets and time left"), window);
+    readBoard->setStatusTip(tr("F3 reads the board aloud"));
+    readStanding = new QAction(tr("Quibbets and time left"), window);
     readStanding->setObjectName(QLatin1String(Names::ReadStandingKey));
     readStanding->setShortcut(QKeySequence(Qt::Key_F4));
-    readStanding->setStatusTip(QStringLiteral("F4 tells the quibbets and the seconds left"));
+    readStanding->setStatusTip(tr("F4 tells the quibbets and the seconds left"));
     window->addActions({readBoard, readStanding});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QAction;
 class QMainWindow;
 
@@ -8,6 +10,9 @@ class QMainWindow;
 // entries. The reading keys F3 and F4 belong to the window, outside the menus.
 struct MainMenus
 {
+    Q_DECLARE_TR_FUNCTIONS(MainMenus)
+
+public:
     explicit MainMenus(QMainWindow *window);
 
     QAction *nextPhrase;

@@ -139,7 +139,7 @@ void MainWindow::load(const std::function<void()> &closeSplash)
     if (!picture.isEmpty() && stored.setPicture(readPicture(m_game.folder().filePath(picture))))
         m_roundPictures = stored;
     m_board->setPictures(m_roundPictures);
-    setWindowTitle(QStringLiteral("QUIBBETS phrase game"));
+    setWindowTitle(tr("QUIBBETS phrase game"));
     showSettings();
     m_loaded = true;
     m_board->refresh();

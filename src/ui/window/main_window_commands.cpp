@@ -65,11 +65,13 @@ void MainWindow::wireMenus()
     connect(m.twoPlayers, &QAction::triggered, this, [this] { chooseMode(!m_game.settings().twoPlayers); });
     connect(m.soundOn, &QAction::triggered, this, [this] {
         m_game.setSoundOn(!m_game.settings().soundOn);
-        m_speech->announce(SpokenText::switched(QStringLiteral("Sound"), m_game.settings().soundOn));
+        //: The switch Ctrl+S turns, spoken as it turns: "Sound on", "Sound off"
+        m_speech->announce(SpokenText::switched(tr("Sound"), m_game.settings().soundOn));
     });
     connect(m.timerOn, &QAction::triggered, this, [this] {
         m_game.setTimerOn(!m_game.settings().timerOn);
-        m_speech->announce(SpokenText::switched(QStringLiteral("Timer"), m_game.settings().timerOn));
+        //: The switch Ctrl+T turns, spoken as it turns: "Timer on", "Timer off"
+        m_speech->announce(SpokenText::switched(tr("Timer"), m_game.settings().timerOn));
     });
     connect(m.saveSetup, &QAction::triggered, this, &MainWindow::saveSetup);
     // The toolbar is always shown: the entry keeps its mark and does nothing.

@@ -119,6 +119,6 @@ void MainWindow::showAbout()
 void MainWindow::showHelpIndex()
 {
     if (!m_services.help.showIndex())
-        m_services.prompts.message(this, twoLines(QStringLiteral("The help could not be opened."),
-                                                  QStringLiteral("No program to show it was found.")));
+        m_services.prompts.message(this, twoLines(tr("The help could not be opened."),
+                                                  tr("No program to show it was found.")));
 }

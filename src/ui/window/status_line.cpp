@@ -74,11 +74,12 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
     struct Part
     {
         const char *frame;
-        const char *label;
+        QString label;
+        QString spoken;  // what a screen reader hears of the value, %1 standing for it
     };
-    const Part parts[] = {{MainWindowNames::CatalogFrame, "Catalog:"},
-                          {MainWindowNames::PlayerFrame, "Player:"},
-                          {MainWindowNames::CategoryFrame, "Category:"}};
+    const Part parts[] = {{MainWindowNames::CatalogFrame, tr("Catalog:"), tr("Catalog: %1")},
+                          {MainWindowNames::PlayerFrame, tr("Player:"), QString()},
+                          {MainWindowNames::CategoryFrame, tr("Category:"), tr("Category: %1")}};
     // Smaller than the dialogs' font, so the values fit the line.
     QFont statusFont = font();
     statusFont.setPixelSize(11);
@@ -88,7 +89,7 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
         box.frame->setFont(statusFont);
         box.frame->setObjectName(QString::fromLatin1(parts[p].frame));
         box.frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        box.label = new QLabel(QString::fromLatin1(parts[p].label), box.frame);
+        box.label = new QLabel(parts[p].label, box.frame);
         box.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (p == 1) {
             m_player = new QLabel(box.frame);
@@ -100,7 +101,7 @@ StatusLine::StatusLine(QWidget *clientArea) : QFrame(clientArea)
             panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             panel->setObjectName(QLatin1String(p == 0 ? MainWindowNames::CatalogPanel : MainWindowNames::CategoryPanel));
             panel->setElideLongCaption(true);
-            panel->setAccessibleNameFormat(QString::fromLatin1(parts[p].label) + QStringLiteral(" %1"));
+            panel->setAccessibleNameFormat(parts[p].spoken);
             (p == 0 ? m_catalog : m_category) = panel;
             box.value = panel;
         }
@@ -164,7 +165,7 @@ void StatusLine::showPlayer()
     const bool cut = shown != trimTrailingBlanks(m_playerName);
     m_player->setText(cut ? shown : m_playerName);
     m_player->setToolTip(cut ? whole : QString());
-    m_player->setAccessibleName(QStringLiteral("Player: ") + whole);
+    m_player->setAccessibleName(tr("Player: %1").arg(whole));
 }
 
 void StatusLine::setCategory(const QString &caption)

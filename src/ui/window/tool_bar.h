@@ -42,8 +42,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watchHover(QWidget *widget, const QString &text, int labelLeftTwips);
-    void showHoverHelp(const QString &text, int left);
+    // `text` is the hover text before translation.
+    void watchHover(QWidget *widget, const char *text, int labelLeftTwips);
+    void showHoverHelp(const QString &text, int left, bool mayGrow);
 
     std::array<ToolPicture *, 9> m_tools{};  // 1 to 8
     QRadioButton *m_onePlayerOption = nullptr;

@@ -10,10 +10,10 @@ TurnBar::TurnBar(QWidget *clientArea) : QProgressBar(clientArea)
     setGeometry(twipRect(210, 3330, 9075, 225));
     setTextVisible(false);
     setMinimum(0);
-    setAccessibleName(QStringLiteral("Time left"));
-    setToolTip(QStringLiteral("F4 tells the quibbets and the seconds left"));
+    setAccessibleName(tr("Time left"));
+    setToolTip(tr("F4 tells the quibbets and the seconds left"));
     connect(this, &QProgressBar::valueChanged, this, [this](int seconds) {
-        setAccessibleName(QStringLiteral("Time left: %1 seconds").arg(seconds));
+        setAccessibleName(tr("Time left: %n seconds", nullptr, seconds));
     });
 }
 

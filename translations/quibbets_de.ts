@@ -552,6 +552,130 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Next Phrase</source>
+        <translation>&amp;Nächster Begriff</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>S&amp;pieler</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>P&amp;unktestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Change &amp;Sounds</source>
+        <translation>&amp;Töne ändern</translation>
+    </message>
+    <message>
+        <source>Change &amp;Pictures</source>
+        <translation>&amp;Bilder ändern</translation>
+    </message>
+    <message>
+        <source>Setup &amp;Timer</source>
+        <translation>&amp;Zeitlimit einstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Word Lists</source>
+        <translation>Begriffs&amp;listen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Word List...</source>
+        <translation>Wortliste &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Score</source>
+        <translation>&amp;Punkte zählen</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 Spieler</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Töne an</translation>
+    </message>
+    <message>
+        <source>Timer On</source>
+        <translation>Zeitlimit an</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Show &amp;Buttons</source>
+        <translation>&amp;Symbolleiste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbets...</source>
+        <translation>Ü&amp;ber Quibbets...</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Spielfeld vorlesen</translation>
+    </message>
+    <message>
+        <source>F3 reads the board aloud</source>
+        <translation>F3 liest das Spielfeld vor</translation>
+    </message>
+    <message>
+        <source>Quibbets and time left</source>
+        <translation>Quibbets und restliche Zeit</translation>
+    </message>
+    <message>
+        <source>F4 tells the quibbets and the seconds left</source>
+        <translation>F4 sagt die Quibbets und die restlichen Sekunden an</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QUIBBETS phrase game</source>
+        <translation>QUIBBETS – Begriffe raten</translation>
+    </message>
+    <message>
+        <source>The help could not be opened.</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No program to show it was found.</source>
+        <translation>Es wurde kein Programm gefunden, das sie anzeigen kann.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Zeitlimit</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -683,130 +807,6 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenus</name>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Spiel</translation>
-    </message>
-    <message>
-        <source>&amp;Next Phrase</source>
-        <translation>&amp;Nächster Begriff</translation>
-    </message>
-    <message>
-        <source>&amp;Players</source>
-        <translation>S&amp;pieler</translation>
-    </message>
-    <message>
-        <source>&amp;Scores</source>
-        <translation>P&amp;unktestand</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Optionen</translation>
-    </message>
-    <message>
-        <source>Change &amp;Sounds</source>
-        <translation>&amp;Töne ändern</translation>
-    </message>
-    <message>
-        <source>Change &amp;Pictures</source>
-        <translation>&amp;Bilder ändern</translation>
-    </message>
-    <message>
-        <source>Setup &amp;Timer</source>
-        <translation>&amp;Zeitlimit einstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Word Lists</source>
-        <translation>Begriffs&amp;listen</translation>
-    </message>
-    <message>
-        <source>&amp;Import Word List...</source>
-        <translation>Wortliste &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Keep Score</source>
-        <translation>&amp;Punkte zählen</translation>
-    </message>
-    <message>
-        <source>2 Players</source>
-        <translation>2 Spieler</translation>
-    </message>
-    <message>
-        <source>Sound On</source>
-        <translation>Töne an</translation>
-    </message>
-    <message>
-        <source>Timer On</source>
-        <translation>Zeitlimit an</translation>
-    </message>
-    <message>
-        <source>Save Setup</source>
-        <translation>Einstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Show &amp;Buttons</source>
-        <translation>&amp;Symbolleiste zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>&amp;About Quibbets...</source>
-        <translation>Ü&amp;ber Quibbets...</translation>
-    </message>
-    <message>
-        <source>Read the board</source>
-        <translation>Spielfeld vorlesen</translation>
-    </message>
-    <message>
-        <source>F3 reads the board aloud</source>
-        <translation>F3 liest das Spielfeld vor</translation>
-    </message>
-    <message>
-        <source>Quibbets and time left</source>
-        <translation>Quibbets und restliche Zeit</translation>
-    </message>
-    <message>
-        <source>F4 tells the quibbets and the seconds left</source>
-        <translation>F4 sagt die Quibbets und die restlichen Sekunden an</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>QUIBBETS phrase game</source>
-        <translation>QUIBBETS – Begriffe raten</translation>
-    </message>
-    <message>
-        <source>The help could not be opened.</source>
-        <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>No program to show it was found.</source>
-        <translation>Es wurde kein Programm gefunden, das sie anzeigen kann.</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
-        <translation>Töne</translation>
-    </message>
-    <message>
-        <source>Timer</source>
-        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
-        <translation>Zeitlimit</translation>
-    </message>
-</context>
-<context>
     <name>PlatformPluginCheck</name>
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
@@ -869,6 +869,29 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     </message>
 </context>
 <context>
+    <name>SorryDialog</name>
+    <message>
+        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
+        <translation>Schade, diese Runde hast du nicht gewonnen. Viel Glück bei der nächsten!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Schade</translation>
+    </message>
+    <message>
+        <source>&amp;Show Phrase</source>
+        <translation>Begriff &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Begriff</translation>
+    </message>
+</context>
+<context>
     <name>SoundChoice</name>
     <message>
         <source>The sounds chosen are used until the game ends.</source>
@@ -909,6 +932,13 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     <message>
         <source>Lose Game</source>
         <translation>Runde verloren</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Loading Quibbets 3 (32 Bit)</source>
+        <translation>Quibbets 3 (32 Bit) wird geladen</translation>
     </message>
 </context>
 <context>
@@ -1064,36 +1094,6 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     </message>
 </context>
 <context>
-    <name>SorryDialog</name>
-    <message>
-        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
-        <translation>Schade, diese Runde hast du nicht gewonnen. Viel Glück bei der nächsten!</translation>
-    </message>
-    <message>
-        <source>Sorry</source>
-        <translation>Schade</translation>
-    </message>
-    <message>
-        <source>&amp;Show Phrase</source>
-        <translation>Begriff &amp;zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Begriff</translation>
-    </message>
-</context>
-<context>
-    <name>SplashWindow</name>
-    <message>
-        <source>Loading Quibbets 3 (32 Bit)</source>
-        <translation>Quibbets 3 (32 Bit) wird geladen</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message>
         <source>Catalog:</source>
@@ -1132,69 +1132,6 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     <message>
         <source>a note, not a phrase</source>
         <translation>eine Notiz, kein Begriff</translation>
-    </message>
-</context>
-<context>
-    <name>TwoPlayerEntry</name>
-    <message>
-        <source>Person / People</source>
-        <translation>Person / Leute</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Thing</source>
-        <translation>Ding</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Redewendung</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Potpourie</source>
-        <translation>Allerlei</translation>
-    </message>
-    <message>
-        <source>Potpourri</source>
-        <translation>Allerlei</translation>
-    </message>
-    <message>
-        <source>Other (Enter below)</source>
-        <translation>Andere (unten eingeben)</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Bitte lass beim Tippen %1 weg.</translation>
-    </message>
-    <message>
-        <source>Enter a phrase</source>
-        <translation>Gib einen Begriff ein</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>Der Begriff „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>Die Kategorie „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>N/A in two player mode</source>
-        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
-        <translation>Entfällt bei 2 Spielern</translation>
-    </message>
-    <message>
-        <source>The phrase is played all the same.</source>
-        <translation>Der Begriff wird trotzdem gespielt.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1267,69 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
             <numerusform>Restliche Zeit: %n Sekunde</numerusform>
             <numerusform>Restliche Zeit: %n Sekunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TwoPlayerEntry</name>
+    <message>
+        <source>Person / People</source>
+        <translation>Person / Leute</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Thing</source>
+        <translation>Ding</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Redewendung</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Potpourie</source>
+        <translation>Allerlei</translation>
+    </message>
+    <message>
+        <source>Potpourri</source>
+        <translation>Allerlei</translation>
+    </message>
+    <message>
+        <source>Other (Enter below)</source>
+        <translation>Andere (unten eingeben)</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
+        <translation>Bitte lass beim Tippen %1 weg.</translation>
+    </message>
+    <message>
+        <source>Enter a phrase</source>
+        <translation>Gib einen Begriff ein</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the phrase as typed.</extracomment>
+        <translation>Der Begriff „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the category as typed.</extracomment>
+        <translation>Die Kategorie „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>N/A in two player mode</source>
+        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
+        <translation>Entfällt bei 2 Spielern</translation>
+    </message>
+    <message>
+        <source>The phrase is played all the same.</source>
+        <translation>Der Begriff wird trotzdem gespielt.</translation>
     </message>
 </context>
 <context>

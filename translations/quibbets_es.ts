@@ -552,6 +552,130 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Next Phrase</source>
+        <translation>&amp;Siguiente frase</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Change &amp;Sounds</source>
+        <translation>Cambiar &amp;sonidos</translation>
+    </message>
+    <message>
+        <source>Change &amp;Pictures</source>
+        <translation>Cambiar &amp;imágenes</translation>
+    </message>
+    <message>
+        <source>Setup &amp;Timer</source>
+        <translation>Ajustar &amp;temporizador</translation>
+    </message>
+    <message>
+        <source>&amp;Word Lists</source>
+        <translation>&amp;Listas de frases</translation>
+    </message>
+    <message>
+        <source>&amp;Import Word List...</source>
+        <translation>Im&amp;portar lista de palabras...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Score</source>
+        <translation>&amp;Contar puntuación</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 jugadores</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Timer On</source>
+        <translation>Temporizador activado</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Buttons</source>
+        <translation>Mostrar &amp;botones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbets...</source>
+        <translation>&amp;Acerca de Quibbets...</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Leer el tablero</translation>
+    </message>
+    <message>
+        <source>F3 reads the board aloud</source>
+        <translation>F3 lee el tablero en voz alta</translation>
+    </message>
+    <message>
+        <source>Quibbets and time left</source>
+        <translation>Quibbets y tiempo restante</translation>
+    </message>
+    <message>
+        <source>F4 tells the quibbets and the seconds left</source>
+        <translation>F4 dice los quibbets y los segundos que quedan</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QUIBBETS phrase game</source>
+        <translation>QUIBBETS – juego de frases</translation>
+    </message>
+    <message>
+        <source>The help could not be opened.</source>
+        <translation>No se ha podido abrir la ayuda.</translation>
+    </message>
+    <message>
+        <source>No program to show it was found.</source>
+        <translation>No se ha encontrado ningún programa para mostrarla.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Temporizador</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -683,130 +807,6 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenus</name>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Juego</translation>
-    </message>
-    <message>
-        <source>&amp;Next Phrase</source>
-        <translation>&amp;Siguiente frase</translation>
-    </message>
-    <message>
-        <source>&amp;Players</source>
-        <translation>&amp;Jugadores</translation>
-    </message>
-    <message>
-        <source>&amp;Scores</source>
-        <translation>&amp;Puntuaciones</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>Sa&amp;lir</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
-        <source>Change &amp;Sounds</source>
-        <translation>Cambiar &amp;sonidos</translation>
-    </message>
-    <message>
-        <source>Change &amp;Pictures</source>
-        <translation>Cambiar &amp;imágenes</translation>
-    </message>
-    <message>
-        <source>Setup &amp;Timer</source>
-        <translation>Ajustar &amp;temporizador</translation>
-    </message>
-    <message>
-        <source>&amp;Word Lists</source>
-        <translation>&amp;Listas de frases</translation>
-    </message>
-    <message>
-        <source>&amp;Import Word List...</source>
-        <translation>Im&amp;portar lista de palabras...</translation>
-    </message>
-    <message>
-        <source>&amp;Keep Score</source>
-        <translation>&amp;Contar puntuación</translation>
-    </message>
-    <message>
-        <source>2 Players</source>
-        <translation>2 jugadores</translation>
-    </message>
-    <message>
-        <source>Sound On</source>
-        <translation>Sonido activado</translation>
-    </message>
-    <message>
-        <source>Timer On</source>
-        <translation>Temporizador activado</translation>
-    </message>
-    <message>
-        <source>Save Setup</source>
-        <translation>Guardar ajustes</translation>
-    </message>
-    <message>
-        <source>Show &amp;Buttons</source>
-        <translation>Mostrar &amp;botones</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>Í&amp;ndice</translation>
-    </message>
-    <message>
-        <source>&amp;About Quibbets...</source>
-        <translation>&amp;Acerca de Quibbets...</translation>
-    </message>
-    <message>
-        <source>Read the board</source>
-        <translation>Leer el tablero</translation>
-    </message>
-    <message>
-        <source>F3 reads the board aloud</source>
-        <translation>F3 lee el tablero en voz alta</translation>
-    </message>
-    <message>
-        <source>Quibbets and time left</source>
-        <translation>Quibbets y tiempo restante</translation>
-    </message>
-    <message>
-        <source>F4 tells the quibbets and the seconds left</source>
-        <translation>F4 dice los quibbets y los segundos que quedan</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>QUIBBETS phrase game</source>
-        <translation>QUIBBETS – juego de frases</translation>
-    </message>
-    <message>
-        <source>The help could not be opened.</source>
-        <translation>No se ha podido abrir la ayuda.</translation>
-    </message>
-    <message>
-        <source>No program to show it was found.</source>
-        <translation>No se ha encontrado ningún programa para mostrarla.</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>Timer</source>
-        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
-        <translation>Temporizador</translation>
-    </message>
-</context>
-<context>
     <name>PlatformPluginCheck</name>
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
@@ -869,6 +869,29 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     </message>
 </context>
 <context>
+    <name>SorryDialog</name>
+    <message>
+        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
+        <translation>Lo siento, no has ganado esta ronda. ¡Mucha suerte en la próxima!</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Lo siento</translation>
+    </message>
+    <message>
+        <source>&amp;Show Phrase</source>
+        <translation>&amp;Ver la frase</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Frase</translation>
+    </message>
+</context>
+<context>
     <name>SoundChoice</name>
     <message>
         <source>The sounds chosen are used until the game ends.</source>
@@ -909,6 +932,13 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     <message>
         <source>Lose Game</source>
         <translation>Ronda perdida</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Loading Quibbets 3 (32 Bit)</source>
+        <translation>Cargando Quibbets 3 (32 bits)</translation>
     </message>
 </context>
 <context>
@@ -1064,36 +1094,6 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     </message>
 </context>
 <context>
-    <name>SorryDialog</name>
-    <message>
-        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
-        <translation>Lo siento, no has ganado esta ronda. ¡Mucha suerte en la próxima!</translation>
-    </message>
-    <message>
-        <source>Sorry</source>
-        <translation>Lo siento</translation>
-    </message>
-    <message>
-        <source>&amp;Show Phrase</source>
-        <translation>&amp;Ver la frase</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Nueva partida</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Frase</translation>
-    </message>
-</context>
-<context>
-    <name>SplashWindow</name>
-    <message>
-        <source>Loading Quibbets 3 (32 Bit)</source>
-        <translation>Cargando Quibbets 3 (32 bits)</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message>
         <source>Catalog:</source>
@@ -1132,69 +1132,6 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     <message>
         <source>a note, not a phrase</source>
         <translation>una nota, no una frase</translation>
-    </message>
-</context>
-<context>
-    <name>TwoPlayerEntry</name>
-    <message>
-        <source>Person / People</source>
-        <translation>Persona / Gente</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation>Lugar</translation>
-    </message>
-    <message>
-        <source>Thing</source>
-        <translation>Cosa</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Frase hecha</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Potpourie</source>
-        <translation>Popurrí</translation>
-    </message>
-    <message>
-        <source>Potpourri</source>
-        <translation>Popurrí</translation>
-    </message>
-    <message>
-        <source>Other (Enter below)</source>
-        <translation>Otra (escríbela abajo)</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Vuelve a escribir el texto sin %1.</translation>
-    </message>
-    <message>
-        <source>Enter a phrase</source>
-        <translation>Escribe una frase</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>La frase «%1» contiene caracteres que el juego no puede guardar.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>La categoría «%1» contiene caracteres que el juego no puede guardar.</translation>
-    </message>
-    <message>
-        <source>N/A in two player mode</source>
-        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
-        <translation>No aplica con 2 jugadores</translation>
-    </message>
-    <message>
-        <source>The phrase is played all the same.</source>
-        <translation>La frase se juega igualmente.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1267,69 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
             <numerusform>Tiempo restante: %n segundo</numerusform>
             <numerusform>Tiempo restante: %n segundos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TwoPlayerEntry</name>
+    <message>
+        <source>Person / People</source>
+        <translation>Persona / Gente</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Thing</source>
+        <translation>Cosa</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Frase hecha</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Potpourie</source>
+        <translation>Popurrí</translation>
+    </message>
+    <message>
+        <source>Potpourri</source>
+        <translation>Popurrí</translation>
+    </message>
+    <message>
+        <source>Other (Enter below)</source>
+        <translation>Otra (escríbela abajo)</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
+        <translation>Vuelve a escribir el texto sin %1.</translation>
+    </message>
+    <message>
+        <source>Enter a phrase</source>
+        <translation>Escribe una frase</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the phrase as typed.</extracomment>
+        <translation>La frase «%1» contiene caracteres que el juego no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the category as typed.</extracomment>
+        <translation>La categoría «%1» contiene caracteres que el juego no puede guardar.</translation>
+    </message>
+    <message>
+        <source>N/A in two player mode</source>
+        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
+        <translation>No aplica con 2 jugadores</translation>
+    </message>
+    <message>
+        <source>The phrase is played all the same.</source>
+        <translation>La frase se juega igualmente.</translation>
     </message>
 </context>
 <context>

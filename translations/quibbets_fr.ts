@@ -552,6 +552,130 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Next Phrase</source>
+        <translation>&amp;Expression suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Change &amp;Sounds</source>
+        <translation>Changer les &amp;sons</translation>
+    </message>
+    <message>
+        <source>Change &amp;Pictures</source>
+        <translation>Changer les &amp;images</translation>
+    </message>
+    <message>
+        <source>Setup &amp;Timer</source>
+        <translation>Régler le &amp;minuteur</translation>
+    </message>
+    <message>
+        <source>&amp;Word Lists</source>
+        <translation>&amp;Listes d&apos;expressions</translation>
+    </message>
+    <message>
+        <source>&amp;Import Word List...</source>
+        <translation>Impor&amp;ter une liste de mots...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Score</source>
+        <translation>&amp;Compter les scores</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 joueurs</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Timer On</source>
+        <translation>Minuteur activé</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Show &amp;Buttons</source>
+        <translation>Afficher les &amp;boutons</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbets...</source>
+        <translation>À &amp;propos de Quibbets...</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Lire le plateau</translation>
+    </message>
+    <message>
+        <source>F3 reads the board aloud</source>
+        <translation>F3 lit le plateau à voix haute</translation>
+    </message>
+    <message>
+        <source>Quibbets and time left</source>
+        <translation>Quibbets et temps restant</translation>
+    </message>
+    <message>
+        <source>F4 tells the quibbets and the seconds left</source>
+        <translation>F4 annonce les quibbets et les secondes restantes</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>QUIBBETS phrase game</source>
+        <translation>QUIBBETS – jeu d&apos;expressions</translation>
+    </message>
+    <message>
+        <source>The help could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>No program to show it was found.</source>
+        <translation>Aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
+        <translation>Minuteur</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -683,130 +807,6 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenus</name>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Jeu</translation>
-    </message>
-    <message>
-        <source>&amp;Next Phrase</source>
-        <translation>&amp;Expression suivante</translation>
-    </message>
-    <message>
-        <source>&amp;Players</source>
-        <translation>&amp;Joueurs</translation>
-    </message>
-    <message>
-        <source>&amp;Scores</source>
-        <translation>&amp;Scores</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Change &amp;Sounds</source>
-        <translation>Changer les &amp;sons</translation>
-    </message>
-    <message>
-        <source>Change &amp;Pictures</source>
-        <translation>Changer les &amp;images</translation>
-    </message>
-    <message>
-        <source>Setup &amp;Timer</source>
-        <translation>Régler le &amp;minuteur</translation>
-    </message>
-    <message>
-        <source>&amp;Word Lists</source>
-        <translation>&amp;Listes d&apos;expressions</translation>
-    </message>
-    <message>
-        <source>&amp;Import Word List...</source>
-        <translation>Impor&amp;ter une liste de mots...</translation>
-    </message>
-    <message>
-        <source>&amp;Keep Score</source>
-        <translation>&amp;Compter les scores</translation>
-    </message>
-    <message>
-        <source>2 Players</source>
-        <translation>2 joueurs</translation>
-    </message>
-    <message>
-        <source>Sound On</source>
-        <translation>Son activé</translation>
-    </message>
-    <message>
-        <source>Timer On</source>
-        <translation>Minuteur activé</translation>
-    </message>
-    <message>
-        <source>Save Setup</source>
-        <translation>Enregistrer les réglages</translation>
-    </message>
-    <message>
-        <source>Show &amp;Buttons</source>
-        <translation>Afficher les &amp;boutons</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>&amp;Sommaire</translation>
-    </message>
-    <message>
-        <source>&amp;About Quibbets...</source>
-        <translation>À &amp;propos de Quibbets...</translation>
-    </message>
-    <message>
-        <source>Read the board</source>
-        <translation>Lire le plateau</translation>
-    </message>
-    <message>
-        <source>F3 reads the board aloud</source>
-        <translation>F3 lit le plateau à voix haute</translation>
-    </message>
-    <message>
-        <source>Quibbets and time left</source>
-        <translation>Quibbets et temps restant</translation>
-    </message>
-    <message>
-        <source>F4 tells the quibbets and the seconds left</source>
-        <translation>F4 annonce les quibbets et les secondes restantes</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>QUIBBETS phrase game</source>
-        <translation>QUIBBETS – jeu d&apos;expressions</translation>
-    </message>
-    <message>
-        <source>The help could not be opened.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
-    </message>
-    <message>
-        <source>No program to show it was found.</source>
-        <translation>Aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <extracomment>The switch Ctrl+S turns, spoken as it turns: &quot;Sound on&quot;, &quot;Sound off&quot;</extracomment>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>Timer</source>
-        <extracomment>The switch Ctrl+T turns, spoken as it turns: &quot;Timer on&quot;, &quot;Timer off&quot;</extracomment>
-        <translation>Minuteur</translation>
-    </message>
-</context>
-<context>
     <name>PlatformPluginCheck</name>
     <message>
         <source>Quibbets cannot open its window: the desktop asks for Wayland, and Qt&apos;s Wayland support is not installed.
@@ -869,6 +869,29 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     </message>
 </context>
 <context>
+    <name>SorryDialog</name>
+    <message>
+        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
+        <translation>Dommage, vous n&apos;avez pas gagné cette manche. Bonne chance pour la prochaine !</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Dommage</translation>
+    </message>
+    <message>
+        <source>&amp;Show Phrase</source>
+        <translation>&amp;Voir l&apos;expression</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Expression</translation>
+    </message>
+</context>
+<context>
     <name>SoundChoice</name>
     <message>
         <source>The sounds chosen are used until the game ends.</source>
@@ -909,6 +932,13 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     <message>
         <source>Lose Game</source>
         <translation>Manche perdue</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Loading Quibbets 3 (32 Bit)</source>
+        <translation>Chargement de Quibbets 3 (32 bits)</translation>
     </message>
 </context>
 <context>
@@ -1064,36 +1094,6 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     </message>
 </context>
 <context>
-    <name>SorryDialog</name>
-    <message>
-        <source>I&apos;m Sorry, You didn&apos;t win this round. Hope you have better luck on the next one!</source>
-        <translation>Dommage, vous n&apos;avez pas gagné cette manche. Bonne chance pour la prochaine !</translation>
-    </message>
-    <message>
-        <source>Sorry</source>
-        <translation>Dommage</translation>
-    </message>
-    <message>
-        <source>&amp;Show Phrase</source>
-        <translation>&amp;Voir l&apos;expression</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Expression</translation>
-    </message>
-</context>
-<context>
-    <name>SplashWindow</name>
-    <message>
-        <source>Loading Quibbets 3 (32 Bit)</source>
-        <translation>Chargement de Quibbets 3 (32 bits)</translation>
-    </message>
-</context>
-<context>
     <name>StatusLine</name>
     <message>
         <source>Catalog:</source>
@@ -1132,69 +1132,6 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     <message>
         <source>a note, not a phrase</source>
         <translation>une note, pas une expression</translation>
-    </message>
-</context>
-<context>
-    <name>TwoPlayerEntry</name>
-    <message>
-        <source>Person / People</source>
-        <translation>Personne / Gens</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>Thing</source>
-        <translation>Objet</translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation>Expression</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Potpourie</source>
-        <translation>Pot-pourri</translation>
-    </message>
-    <message>
-        <source>Potpourri</source>
-        <translation>Pot-pourri</translation>
-    </message>
-    <message>
-        <source>Other (Enter below)</source>
-        <translation>Autre (saisir ci-dessous)</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Veuillez retirer %1 de votre saisie.</translation>
-    </message>
-    <message>
-        <source>Enter a phrase</source>
-        <translation>Saisissez une expression</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>L&apos;expression « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>La catégorie « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>N/A in two player mode</source>
-        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
-        <translation>Sans objet à 2 joueurs</translation>
-    </message>
-    <message>
-        <source>The phrase is played all the same.</source>
-        <translation>L&apos;expression est jouée quand même.</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1267,69 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
             <numerusform>Temps restant : %n seconde</numerusform>
             <numerusform>Temps restant : %n secondes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TwoPlayerEntry</name>
+    <message>
+        <source>Person / People</source>
+        <translation>Personne / Gens</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Thing</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Potpourie</source>
+        <translation>Pot-pourri</translation>
+    </message>
+    <message>
+        <source>Potpourri</source>
+        <translation>Pot-pourri</translation>
+    </message>
+    <message>
+        <source>Other (Enter below)</source>
+        <translation>Autre (saisir ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Please type it without %1.</source>
+        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
+        <translation>Veuillez retirer %1 de votre saisie.</translation>
+    </message>
+    <message>
+        <source>Enter a phrase</source>
+        <translation>Saisissez une expression</translation>
+    </message>
+    <message>
+        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the phrase as typed.</extracomment>
+        <translation>L&apos;expression « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
+        <extracomment>%1 is the category as typed.</extracomment>
+        <translation>La catégorie « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
+    </message>
+    <message>
+        <source>N/A in two player mode</source>
+        <extracomment>Shown on the board where a catalog&apos;s title stands, 25 characters at most.</extracomment>
+        <translation>Sans objet à 2 joueurs</translation>
+    </message>
+    <message>
+        <source>The phrase is played all the same.</source>
+        <translation>L&apos;expression est jouée quand même.</translation>
     </message>
 </context>
 <context>

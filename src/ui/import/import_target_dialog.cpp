@@ -105,11 +105,8 @@ void ImportTargetDialog::accept()
             return;
         }
         if (!fitsLatin1(typed)) {
-            //: What was typed, in: The %1 "%2" holds characters %3 cannot keep.
-            const QString what = tr("catalog name");
-            //: Who cannot keep the characters, in: The %1 "%2" holds characters %3 cannot keep.
-            const QString keeper = tr("a catalog");
-            m_prompts.message(this, refusedTextMessage(what, typed, keeper));
+            m_prompts.message(this, refusedTextMessage(QStringLiteral("catalog name"), typed,
+                                                       QStringLiteral("a catalog")));
             m_title->setFocus();
             return;
         }

@@ -173,11 +173,8 @@ void PlayersDialog::confirm()
 void PlayersDialog::refuseName(QComboBox *field)
 {
     // The one refusal every field that stores text gives, naming the characters.
-    //: What was typed, in: The %1 "%2" holds characters %3 cannot keep.
-    const QString what = tr("name");
-    //: Who cannot keep the characters, in: The %1 "%2" holds characters %3 cannot keep.
-    const QString keeper = tr("the players and score files");
-    m_services.prompts.message(this, refusedTextMessage(what, trimBlanks(field->currentText()), keeper));
+    m_services.prompts.message(this, refusedTextMessage(QStringLiteral("name"), trimBlanks(field->currentText()),
+                                                        QStringLiteral("the players and score files")));
     field->setFocus(Qt::OtherFocusReason);
     field->lineEdit()->selectAll();
 }

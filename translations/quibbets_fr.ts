@@ -38,6 +38,7 @@
     </message>
     <message>
         <source>The new catalog &quot;%1&quot; is %2.</source>
+        <extracomment>%1 is the catalog&apos;s title, %2 its file name.</extracomment>
         <translation>Le nouveau catalogue « %1 » est le fichier %2.</translation>
     </message>
     <message>
@@ -50,6 +51,7 @@
     </message>
     <message>
         <source>... and %1 more.</source>
+        <extracomment>Closes the list of skipped lines; %1 is how many more were skipped.</extracomment>
         <translation>... et %1 de plus.</translation>
     </message>
 </context>
@@ -61,6 +63,7 @@
     </message>
     <message>
         <source>Import the phrases of %1 into:</source>
+        <extracomment>%1 is the word list&apos;s file name.</extracomment>
         <translation>Importer les expressions de %1 dans :</translation>
     </message>
     <message>
@@ -129,6 +132,7 @@
     </message>
     <message>
         <source>Importing %1...</source>
+        <extracomment>%1 is the word list&apos;s file name.</extracomment>
         <translation>Importation de %1...</translation>
     </message>
     <message>
@@ -162,6 +166,7 @@
     <name>MessageBoxPrompts</name>
     <message>
         <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
         <translation>Quibbets %1 (32 bits)</translation>
     </message>
     <message>
@@ -332,6 +337,7 @@
     </message>
     <message>
         <source>Quibbet %1</source>
+        <extracomment>The preview of quibbet %1 (1 to 6), as a screen reader names it.</extracomment>
         <translation>Quibbet %1</translation>
     </message>
     <message>
@@ -514,6 +520,7 @@ Install the package qt6-wayland (sudo apt install qt6-wayland), or play on X11 w
     </message>
     <message>
         <source>Categorie</source>
+        <extracomment>The frame of the six categories; the English spelling is the game&apos;s own.</extracomment>
         <translation>Catégorie</translation>
     </message>
     <message>

@@ -68,6 +68,7 @@ void StylerDialog::buildControls()
     catalogLayout->addWidget(m_catalogList);
     m_catalogList->setAccessibleName(m_catalogFrame->title());
 
+    //: The frame of the six categories; the English spelling is the game's own.
     m_categoryFrame = new QGroupBox(tr("Categorie"));
     m_categoryFrame->setObjectName(QString::fromLatin1(CategoryFrame));
     m_categoryFrame->setFixedWidth(halfWidth);

@@ -17,6 +17,7 @@ ImportSummaryDialog::ImportSummaryDialog(const WordListImport::Report &report, Q
     auto *layout = new QVBoxLayout(this);
     QString text = WordListImport::summary(report);
     if (report.created)
+        //: %1 is the catalog's title, %2 its file name.
         text += QChar(10) + tr("The new catalog \"%1\" is %2.").arg(report.title, report.catalog);
     auto *summary = new QLabel(text);
     summary->setObjectName(QString::fromLatin1(ImportNames::SummaryText));
@@ -49,6 +50,7 @@ QStringList ImportSummaryDialog::skippedLines(const WordListImport::Report &repo
         lines.append(WordListImport::describe(skipped));
     const qint64 more = report.skipped - report.details.size();
     if (more > 0)
+        //: Closes the list of skipped lines; %1 is how many more were skipped.
         lines.append(tr("... and %1 more.").arg(more));
     return lines;
 }

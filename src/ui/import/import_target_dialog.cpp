@@ -25,6 +25,7 @@ ImportTargetDialog::ImportTargetDialog(const GameFolder &folder, const QString &
     setWindowTitle(tr("Import Word List"));
     setModal(true);
 
+    //: %1 is the word list's file name.
     auto *intro = new QLabel(tr("Import the phrases of %1 into:").arg(listName));
     m_catalogs = new QComboBox;
     m_catalogs->setObjectName(QString::fromLatin1(ImportNames::CatalogChoice));

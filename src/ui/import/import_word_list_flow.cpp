@@ -42,6 +42,7 @@ bool ImportWordListFlow::run()
     const std::optional<WordListImport::Request> request = chooseTarget(list);
     if (!request)
         return false;
+    //: %1 is the word list's file name.
     QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(list).fileName()), tr("Cancel"), 0, 1000,
                              m_parent);
     progress.setObjectName(QString::fromLatin1(ImportNames::Progress));

@@ -48,6 +48,7 @@ PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, 
         pic->setObjectName(QString::fromLatin1(PreviewPrefix) + QString::number(k));
         pic->setFixedSize(PreviewSize);
         pic->setScaledContents(true);
+        //: The preview of quibbet %1 (1 to 6), as a screen reader names it.
         pic->setAccessibleName(tr("Quibbet %1").arg(k + 1));
         pic->setPixmap(m_pictures.shown[static_cast<size_t>(k)]);
         frameLayout->addWidget(pic);

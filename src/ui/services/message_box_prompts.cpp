@@ -62,7 +62,7 @@ void MessageBoxPrompts::fitTitle(QMessageBox &box)
 
 QString MessageBoxPrompts::applicationTitle()
 {
-    // The game's name and version stay as they are.
+    //: The title of a message box given none; %1 is the version. Keep the game's name.
     return tr("Quibbets %1 (32 bit)").arg(QStringLiteral(QUIBBETS_VERSION));
 }
 

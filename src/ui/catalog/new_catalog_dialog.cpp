@@ -36,14 +36,14 @@ struct Row
 };
 
 constexpr std::array<Row, 8> Rows{{
-    {"Catalog Name:", 6},
-    {"Category Name 1:", 0},
-    {"Category Name 2:", 1},
-    {"Category Name 3:", 2},
-    {"Category Name 4:", 3},
-    {"Category Name 5:", 4},
-    {"Category Name 6:", 5},
-    {"File Name:", 7},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Catalog Name:"), 6},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 1:"), 0},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 2:"), 1},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 3:"), 2},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 4:"), 3},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 5:"), 4},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "Category Name 6:"), 5},
+    {QT_TRANSLATE_NOOP("NewCatalogDialog", "File Name:"), 7},
 }};
 
 bool isEnter(const QKeyEvent *key)
@@ -74,19 +74,19 @@ void NewCatalogDialog::buildControls()
 {
     using namespace NewCatalogNames;
     setObjectName(QString::fromLatin1(Dialog));
-    setWindowTitle(QStringLiteral("Set up new file"));
+    setWindowTitle(tr("Set up new file"));
     setModal(true);
 
     m_fileList = new QListWidget;
     m_fileList->setObjectName(QString::fromLatin1(FileList));
-    m_fileList->setAccessibleName(QStringLiteral("Catalog File Name:"));
-    auto *fileFrame = new QGroupBox(QStringLiteral("Catalog File Name:"));
+    m_fileList->setAccessibleName(tr("Catalog File Name:"));
+    auto *fileFrame = new QGroupBox(tr("Catalog File Name:"));
     (new QVBoxLayout(fileFrame))->addWidget(m_fileList);
 
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancelButton = new QPushButton(tr("&Cancel"));
     m_cancelButton->setObjectName(QString::fromLatin1(CancelButton));
     m_cancelButton->setAutoDefault(false);
-    m_okButton = new QPushButton(QStringLiteral("&OK"));
+    m_okButton = new QPushButton(tr("&OK"));
     m_okButton->setObjectName(QString::fromLatin1(OkButton));
     // Enter in a field only moves on (see eventFilter); on the focused "&OK" it presses it.
     m_okButton->setAutoDefault(true);
@@ -108,7 +108,7 @@ void NewCatalogDialog::buildControls()
             grid->setColumnStretch(1, 1);
             right->addWidget(frame);
         }
-        const QString caption = QString::fromLatin1(Rows[i].label);
+        const QString caption = tr(Rows[i].label);
         auto *label = new QLabel(caption);
         label->setObjectName(QString::fromLatin1(LabelPrefix) + QString::number(Rows[i].panelIndex));
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -187,7 +187,7 @@ void NewCatalogDialog::confirm()
         m_prompts.message(this, decision.correction);
     // "FIle" is how this question has always been titled.
     if (decision.step == NewCatalogSetup::Step::AskCreate
-        && !m_prompts.askYesNo(this, QStringLiteral("File Does Not Exist, Create?"), QStringLiteral("FIle Not Found"),
+        && !m_prompts.askYesNo(this, tr("File Does Not Exist, Create?"), tr("FIle Not Found"),
                                Prompts::Icon::None)) {
         NewCatalogSetup::declineCreate(m_folder, decision.fileName);
         return;

@@ -59,7 +59,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     const BusyPointer busy;
     setObjectName(QString::fromLatin1(Dialog));
     // The dialog shows no title; a screen reader still names it as it opens.
-    setAccessibleName(QStringLiteral("Type a phrase for the other player"));
+    setAccessibleName(tr("Type a phrase for the other player"));
 
     // Without a title bar the dialog draws its own raised border.
     auto *border = new QFrame(this);
@@ -70,7 +70,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     outer->addWidget(border);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *phraseFrame = new QGroupBox(QStringLiteral("Word / Phrase"), border);
+    auto *phraseFrame = new QGroupBox(tr("Word / Phrase"), border);
     m_phraseBox = new QLineEdit(phraseFrame);
     m_phraseBox->setObjectName(QString::fromLatin1(PhraseBox));
     m_phraseBox->setAccessibleName(phraseFrame->title());
@@ -80,7 +80,7 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     m_phraseBox->setMinimumWidth(QFontMetrics(phraseFont).horizontalAdvance(QString(PhraseLength, u'W')) * 3 / 4);
     (new QVBoxLayout(phraseFrame))->addWidget(m_phraseBox);
 
-    auto *categoryFrame = new QGroupBox(QStringLiteral("Category"), border);
+    auto *categoryFrame = new QGroupBox(tr("Category"), border);
     auto *group = new QButtonGroup(this);
     for (int k = 1; k <= TwoPlayerEntry::OptionCount; ++k) {
         auto *option = new QRadioButton(TwoPlayerEntry::caption(k), categoryFrame);
@@ -100,8 +100,8 @@ NewWordDialog::NewWordDialog(Game &game, Prompts &prompts, QWidget *mainWindow, 
     categoryGrid->addWidget(option(TwoPlayerEntry::OtherOption), 3, 0, 1, 2, Qt::AlignHCenter);
     categoryGrid->addWidget(m_otherCategoryBox, 4, 0, 1, 2);
 
-    QPushButton *cancelButton = makeButton(QStringLiteral("&Cancel"), QString::fromLatin1(CancelButton), border);
-    QPushButton *okButton = makeButton(QStringLiteral("&OK"), QString::fromLatin1(OkButton), border);
+    QPushButton *cancelButton = makeButton(tr("&Cancel"), QString::fromLatin1(CancelButton), border);
+    QPushButton *okButton = makeButton(tr("&OK"), QString::fromLatin1(OkButton), border);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cancelButton);
     buttons->addStretch(1);

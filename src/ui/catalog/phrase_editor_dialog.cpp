@@ -62,7 +62,7 @@ void PhraseEditorDialog::buildControls()
 {
     using namespace PhraseEditorNames;
     setObjectName(QString::fromLatin1(Dialog));
-    setWindowTitle(QStringLiteral("Add / Edit"));
+    setWindowTitle(tr("Add / Edit"));
     setModal(true);
 
     const QFontMetrics metrics(font());
@@ -76,41 +76,41 @@ void PhraseEditorDialog::buildControls()
     };
 
     m_catalogList = new QListWidget;
-    shape(m_catalogList, CatalogList, QStringLiteral("Catalogs"));
+    shape(m_catalogList, CatalogList, tr("Catalogs"));
     m_catalogList->setUniformItemSizes(true);
-    auto *catalogFrame = new QGroupBox(QStringLiteral("Catalogs"));
+    auto *catalogFrame = new QGroupBox(tr("Catalogs"));
     (new QVBoxLayout(catalogFrame))->addWidget(m_catalogList);
 
     m_categoryList = new QListWidget;
-    shape(m_categoryList, CategoryList, QStringLiteral("Categories"));
+    shape(m_categoryList, CategoryList, tr("Categories"));
     m_categoryList->setUniformItemSizes(true);
-    auto *categoryFrame = new QGroupBox(QStringLiteral("Categories"));
+    auto *categoryFrame = new QGroupBox(tr("Categories"));
     (new QVBoxLayout(categoryFrame))->addWidget(m_categoryList);
 
     // The phrases are shown straight from the editor's sorted bytes: a list
     // of items would cost an item and a string per phrase at every refill.
     m_phraseList = new QListView;
-    shape(m_phraseList, PhraseList, QStringLiteral("List of Phrases"));
+    shape(m_phraseList, PhraseList, tr("List of Phrases"));
     m_phraseList->setUniformItemSizes(true);
     m_phraseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_phraseModel = new PhraseListModel(m_editor.catalogs(), this);
     m_phraseList->setModel(m_phraseModel);
-    m_phraseFrame = new QGroupBox(QStringLiteral("List of Phrases"));
+    m_phraseFrame = new QGroupBox(tr("List of Phrases"));
     m_phraseFrame->setObjectName(QString::fromLatin1(PhraseFrame));
     (new QVBoxLayout(m_phraseFrame))->addWidget(m_phraseList);
 
     m_textEntry = new QLineEdit;
     m_textEntry->setObjectName(QString::fromLatin1(TextEntry));
-    m_textEntry->setAccessibleName(QStringLiteral("Text Entry"));
-    auto *textFrame = new QGroupBox(QStringLiteral("Text Entry"));
+    m_textEntry->setAccessibleName(tr("Text Entry"));
+    auto *textFrame = new QGroupBox(tr("Text Entry"));
     (new QVBoxLayout(textFrame))->addWidget(m_textEntry);
 
-    m_addButton = makeButton(QStringLiteral("&Add"), AddButton);
-    m_updateButton = makeButton(QStringLiteral("&Update"), UpdateButton);
-    m_deleteButton = makeButton(QStringLiteral("&Delete"), DeleteButton);
-    m_printButton = makeButton(QStringLiteral("&Print List"), PrintButton);
-    m_catalogsButton = makeButton(QStringLiteral("&Catalogs"), CatalogsButton);
-    m_exitButton = makeButton(QStringLiteral("E&xit"), ExitButton);
+    m_addButton = makeButton(tr("&Add"), AddButton);
+    m_updateButton = makeButton(tr("&Update"), UpdateButton);
+    m_deleteButton = makeButton(tr("&Delete"), DeleteButton);
+    m_printButton = makeButton(tr("&Print List"), PrintButton);
+    m_catalogsButton = makeButton(tr("&Catalogs"), CatalogsButton);
+    m_exitButton = makeButton(tr("E&xit"), ExitButton);
 
     auto *columns = new QGridLayout;
     columns->addWidget(catalogFrame, 0, 0);
@@ -164,7 +164,7 @@ void PhraseEditorDialog::showListing(const PhraseEditor::Listing &listing)
         const QSignalBlocker categories(m_categoryList);
         m_categoryList->clear();
         showPhrases();
-        m_phraseFrame->setTitle(QStringLiteral("List of Phrases"));
+        m_phraseFrame->setTitle(tr("List of Phrases"));
         return;
     }
     showCatalog(listing.shown);
@@ -266,7 +266,7 @@ bool PhraseEditorDialog::refuseText()
 void PhraseEditorDialog::addPhrase()
 {
     if (!m_editor.hasCatalog()) {
-        m_services.prompts.message(this, QStringLiteral("There is no catalog to add to."));
+        m_services.prompts.message(this, tr("There is no catalog to add to."));
         return;
     }
     if (refuseText())
@@ -347,7 +347,8 @@ void PhraseEditorDialog::setEditing(bool enabled)
 
 void PhraseEditorDialog::updateCountCaption()
 {
-    const QString caption = QStringLiteral("List contains %1 phrases").arg(m_editor.catalogs().phraseCount());
+    // The count keeps "phrases" for a single phrase in English too.
+    const QString caption = tr("List contains %n phrases", nullptr, m_editor.catalogs().phraseCount());
     m_phraseFrame->setTitle(caption);
     m_phraseList->setAccessibleDescription(caption);
 }

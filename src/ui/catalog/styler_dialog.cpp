@@ -50,7 +50,7 @@ void StylerDialog::buildControls()
 {
     using namespace StylerNames;
     setObjectName(QString::fromLatin1(Dialog));
-    setWindowTitle(QStringLiteral("Select Style"));
+    setWindowTitle(tr("Select Style"));
     setModal(true);
 
     m_catalogList = new QListWidget;
@@ -61,14 +61,15 @@ void StylerDialog::buildControls()
     const QFontMetrics metrics(m_catalogList->font());
     const int halfWidth = metrics.horizontalAdvance(QString(CatalogFile::TextLength, QLatin1Char('n'))) + 56;
 
-    m_catalogFrame = new QGroupBox(QStringLiteral("Catalog File"));
+    m_catalogFrame = new QGroupBox(tr("Catalog File"));
     m_catalogFrame->setObjectName(QString::fromLatin1(CatalogFrame));
     m_catalogFrame->setFixedWidth(halfWidth);
     auto *catalogLayout = new QVBoxLayout(m_catalogFrame);
     catalogLayout->addWidget(m_catalogList);
     m_catalogList->setAccessibleName(m_catalogFrame->title());
 
-    m_categoryFrame = new QGroupBox(QStringLiteral("Categorie"));
+    //: The frame of the six categories; the English spelling is the game's own.
+    m_categoryFrame = new QGroupBox(tr("Categorie"));
     m_categoryFrame->setObjectName(QString::fromLatin1(CategoryFrame));
     m_categoryFrame->setFixedWidth(halfWidth);
     auto *categoryLayout = new QVBoxLayout(m_categoryFrame);
@@ -80,9 +81,9 @@ void StylerDialog::buildControls()
     }
     categoryLayout->addStretch();
 
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    m_cancelButton = new QPushButton(tr("&Cancel"));
     m_cancelButton->setObjectName(QString::fromLatin1(CancelButton));
-    m_okButton = new QPushButton(QStringLiteral("&Ok"));
+    m_okButton = new QPushButton(tr("&Ok"));
     m_okButton->setObjectName(QString::fromLatin1(OkButton));
     // Enter deals the phrase: F2 then Enter starts a round.
     m_okButton->setDefault(true);

@@ -11,26 +11,27 @@ ImportSummaryDialog::ImportSummaryDialog(const WordListImport::Report &report, Q
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QString::fromLatin1(ImportNames::SummaryDialog));
-    setWindowTitle(QStringLiteral("Import Word List"));
+    setWindowTitle(tr("Import Word List"));
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
     QString text = WordListImport::summary(report);
     if (report.created)
-        text += QChar(10) + QStringLiteral("The new catalog \"%1\" is %2.").arg(report.title, report.catalog);
+        //: %1 is the catalog's title, %2 its file name.
+        text += QChar(10) + tr("The new catalog \"%1\" is %2.").arg(report.title, report.catalog);
     auto *summary = new QLabel(text);
     summary->setObjectName(QString::fromLatin1(ImportNames::SummaryText));
     summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(summary);
 
     if (report.skipped > 0) {
-        auto *label = new QLabel(QStringLiteral("&Skipped lines:"));
+        auto *label = new QLabel(tr("&Skipped lines:"));
         auto *list = new QPlainTextEdit;
         list->setObjectName(QString::fromLatin1(ImportNames::SkippedList));
         list->setReadOnly(true);
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
         list->setPlainText(skippedLines(report).join(QChar(10)));
-        list->setAccessibleName(QStringLiteral("Skipped lines"));
+        list->setAccessibleName(tr("Skipped lines"));
         list->setMinimumSize(480, 160);
         label->setBuddy(list);
         layout->addWidget(label);
@@ -49,6 +50,7 @@ QStringList ImportSummaryDialog::skippedLines(const WordListImport::Report &repo
         lines.append(WordListImport::describe(skipped));
     const qint64 more = report.skipped - report.details.size();
     if (more > 0)
-        lines.append(QStringLiteral("... and %1 more.").arg(more));
+        //: Closes the list of skipped lines; %1 is how many more were skipped.
+        lines.append(tr("... and %1 more.").arg(more));
     return lines;
 }

@@ -8,6 +8,8 @@
 // the list of them with why, in a box the player can scroll.
 class ImportSummaryDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit ImportSummaryDialog(const WordListImport::Report &report, QWidget *parent = nullptr);
 

@@ -22,13 +22,14 @@ ImportTargetDialog::ImportTargetDialog(const GameFolder &folder, const QString &
     , m_prompts(prompts)
 {
     setObjectName(QString::fromLatin1(ImportNames::TargetDialog));
-    setWindowTitle(QStringLiteral("Import Word List"));
+    setWindowTitle(tr("Import Word List"));
     setModal(true);
 
-    auto *intro = new QLabel(QStringLiteral("Import the phrases of %1 into:").arg(listName));
+    //: %1 is the word list's file name.
+    auto *intro = new QLabel(tr("Import the phrases of %1 into:").arg(listName));
     m_catalogs = new QComboBox;
     m_catalogs->setObjectName(QString::fromLatin1(ImportNames::CatalogChoice));
-    m_catalogs->addItem(QStringLiteral("A new catalog"), QString());
+    m_catalogs->addItem(tr("A new catalog"), QString());
     for (const CatalogFile::Listing &listing : CatalogFile::listCatalogs(folder)) {
         const QString title = trimStored(listing.title);
         m_catalogs->addItem(title.isEmpty() ? listing.fileName
@@ -42,13 +43,13 @@ ImportTargetDialog::ImportTargetDialog(const GameFolder &folder, const QString &
     m_categories->setObjectName(QString::fromLatin1(ImportNames::CategoryChoice));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Catalog:"), m_catalogs);
-    form->addRow(QStringLiteral("&Title of the new catalog:"), m_title);
-    form->addRow(QStringLiteral("C&ategory:"), m_categories);
+    form->addRow(tr("&Catalog:"), m_catalogs);
+    form->addRow(tr("&Title of the new catalog:"), m_title);
+    form->addRow(tr("C&ategory:"), m_categories);
     form->setRowVisible(m_categories, plainList);
-    m_catalogs->setAccessibleName(QStringLiteral("Catalog"));
-    m_title->setAccessibleName(QStringLiteral("Title of the new catalog"));
-    m_categories->setAccessibleName(QStringLiteral("Category"));
+    m_catalogs->setAccessibleName(tr("Catalog"));
+    m_title->setAccessibleName(tr("Title of the new catalog"));
+    m_categories->setAccessibleName(tr("Category"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &ImportTargetDialog::accept);
@@ -72,8 +73,9 @@ void ImportTargetDialog::catalogChosen()
     const bool existing = !newCatalog() && CatalogFile::readHeader(m_folder, catalog(), header).ok();
     for (int k = 1; k <= CatalogCodec::CategoryCount; ++k) {
         const QString name = existing ? trimStored(header.names[size_t(k - 1)]) : QString();
-        m_categories->addItem(name.isEmpty() ? QStringLiteral("Category %1").arg(k)
-                                             : QStringLiteral("%1: %2").arg(k).arg(name));
+        //: A category's number and its name, in the list of categories.
+        const QString numbered = tr("%1: %2");
+        m_categories->addItem(name.isEmpty() ? tr("Category %1").arg(k) : numbered.arg(k).arg(name));
     }
     m_categories->setCurrentIndex(kept < 0 ? 0 : kept);
     m_title->setEnabled(newCatalog());
@@ -99,7 +101,7 @@ void ImportTargetDialog::accept()
     if (newCatalog()) {
         const QString typed = m_title->text().trimmed();
         if (typed.isEmpty()) {
-            m_prompts.message(this, QStringLiteral("Please give the new catalog a title."));
+            m_prompts.message(this, tr("Please give the new catalog a title."));
             m_title->setFocus();
             return;
         }

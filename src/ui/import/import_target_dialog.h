@@ -15,6 +15,8 @@ class QLineEdit;
 // cannot keep, and the dialog stays open.
 class ImportTargetDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     ImportTargetDialog(const GameFolder &folder, const QString &listName, const QString &suggestedTitle,
                        bool plainList, Prompts &prompts, QWidget *parent = nullptr);

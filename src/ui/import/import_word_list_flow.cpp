@@ -29,9 +29,9 @@ ImportWordListFlow::ImportWordListFlow(const GameFolder &folder, const Services 
 
 QStringList ImportWordListFlow::fileFilters()
 {
-    return {QStringLiteral("Word lists (*.txt *.csv *.kvtml)"), QStringLiteral("Text files (*.txt)"),
-            QStringLiteral("CSV files (*.csv)"), QStringLiteral("KVTML files (*.kvtml *.xml)"),
-            QStringLiteral("All files (*)")};
+    // The patterns in brackets are what the file chooser matches: only the words before them change.
+    return {tr("Word lists (*.txt *.csv *.kvtml)"), tr("Text files (*.txt)"), tr("CSV files (*.csv)"),
+            tr("KVTML files (*.kvtml *.xml)"), tr("All files (*)")};
 }
 
 bool ImportWordListFlow::run()
@@ -42,10 +42,11 @@ bool ImportWordListFlow::run()
     const std::optional<WordListImport::Request> request = chooseTarget(list);
     if (!request)
         return false;
-    QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(list).fileName()),
-                             QStringLiteral("Cancel"), 0, 1000, m_parent);
+    //: %1 is the word list's file name.
+    QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(list).fileName()), tr("Cancel"), 0, 1000,
+                             m_parent);
     progress.setObjectName(QString::fromLatin1(ImportNames::Progress));
-    progress.setWindowTitle(QStringLiteral("Import Word List"));
+    progress.setWindowTitle(tr("Import Word List"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumWidth(360);
     progress.setMinimumDuration(ShowAfterMs);
@@ -63,7 +64,7 @@ bool ImportWordListFlow::run()
 
 QString ImportWordListFlow::chooseList()
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Import Word List"), QDir::homePath());
+    QFileDialog dialog(m_parent, tr("Import Word List"), QDir::homePath());
     dialog.setObjectName(QString::fromLatin1(ImportNames::FileDialog));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -104,7 +105,7 @@ WordListImport::Report ImportWordListFlow::import(const WordListImport::Request 
 void ImportWordListFlow::tell(const WordListImport::Report &report)
 {
     if (report.cancelled) {
-        m_services.prompts.message(m_parent, QStringLiteral("The import was cancelled: no catalog was changed."));
+        m_services.prompts.message(m_parent, tr("The import was cancelled: no catalog was changed."));
         return;
     }
     if (!tellFailure(m_services.prompts, m_parent, report.result, report.action))

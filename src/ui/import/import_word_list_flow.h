@@ -3,6 +3,8 @@
 #include "core/import/word_list_import.h"
 #include "ui/services/services.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 class GameFolder;
@@ -15,6 +17,8 @@ class QWidget;
 // and what it did. Every dialog is shown through the services' runModal.
 class ImportWordListFlow
 {
+    Q_DECLARE_TR_FUNCTIONS(ImportWordListFlow)
+
 public:
     ImportWordListFlow(const GameFolder &folder, const Services &services, QWidget *parent);
 

@@ -3,6 +3,7 @@
 #include "core/media/pcx_decoder.h"
 #include "core/files/game_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QIODevice>
@@ -62,7 +63,7 @@ FileResult readPicture(const QString &path, QImage &image)
         image = reader.read();
     }
     if (image.isNull())
-        return FileResult::failure(opened.file, QStringLiteral("It is not a picture the game can read."),
+        return FileResult::failure(opened.file, QCoreApplication::translate("PcxImage", "It is not a picture the game can read."),
                                    FileFault::Contents);
     return opened;
 }

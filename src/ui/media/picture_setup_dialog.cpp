@@ -34,7 +34,7 @@ PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, 
     refuseDesktopClose(*this);
     using namespace PictureSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
-    setWindowTitle(QStringLiteral("Choose Pictures"));
+    setWindowTitle(tr("Choose Pictures"));
     auto *layout = new QHBoxLayout(this);
 
     auto *grid = new QGridLayout;
@@ -48,7 +48,8 @@ PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, 
         pic->setObjectName(QString::fromLatin1(PreviewPrefix) + QString::number(k));
         pic->setFixedSize(PreviewSize);
         pic->setScaledContents(true);
-        pic->setAccessibleName(QStringLiteral("Quibbet %1").arg(k + 1));
+        //: The preview of quibbet %1 (1 to 6), as a screen reader names it.
+        pic->setAccessibleName(tr("Quibbet %1").arg(k + 1));
         pic->setPixmap(m_pictures.shown[static_cast<size_t>(k)]);
         frameLayout->addWidget(pic);
         grid->addWidget(frame, k / 3, k % 3);
@@ -57,26 +58,26 @@ PictureSetupDialog::PictureSetupDialog(QuibbetPictures pictures, int missCount, 
     layout->addLayout(grid);
 
     auto *side = new QVBoxLayout;
-    auto *listCaption = new QLabel(QStringLiteral("Picture files:"), this);
+    auto *listCaption = new QLabel(tr("Picture files:"), this);
     m_pictureFileList = new QListWidget(this);
     m_pictureFileList->setObjectName(QString::fromLatin1(PictureFileList));
-    m_pictureFileList->setAccessibleName(QStringLiteral("Picture files"));
+    m_pictureFileList->setAccessibleName(tr("Picture files"));
     listCaption->setBuddy(m_pictureFileList);
     // Name filters match in any case: "*.PCX;*.BMP" lists strip.pcx too.
     m_pictureFileList->addItems(m_folder.list({QStringLiteral("*.PCX"), QStringLiteral("*.BMP")}));
     side->addWidget(listCaption);
     side->addWidget(m_pictureFileList, 1);
-    auto *defaultButton = new QPushButton(QStringLiteral("&Default Quibbets"), this);
+    auto *defaultButton = new QPushButton(tr("&Default Quibbets"), this);
     defaultButton->setObjectName(QString::fromLatin1(DefaultButton));
     defaultButton->setIcon(QIcon(QPixmap::fromImage(packedImage(QStringLiteral("icons/quibbets")))));
     defaultButton->setAutoDefault(false);
     side->addWidget(defaultButton);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QString::fromLatin1(CancelButton));
     cancel->setAutoDefault(false);
     side->addWidget(cancel);
     side->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QString::fromLatin1(OkButton));
     ok->setAutoDefault(false);
     side->addWidget(ok);
@@ -145,7 +146,7 @@ bool PictureSetupDialog::chooseFile(const QString &fileName)
         selectShownFile();
         // Named as the list shows it, whether it was refused, unreadable or
         // a picture no strip can be cut from.
-        read = FileResult::failure(fileName, read.ok() ? QStringLiteral("No pictures can be cut from it.") : read.problem,
+        read = FileResult::failure(fileName, read.ok() ? tr("No pictures can be cut from it.") : read.problem,
                                    read.ok() ? FileFault::Contents : read.fault);
         tellFailure(m_services.prompts, this, read, FileAction::ChoosePicture);
         return false;

@@ -41,31 +41,31 @@ SoundSetupDialog::SoundSetupDialog(Game &game, const QString &startFolder, Servi
     refuseDesktopClose(*this);
     using namespace SoundSetupNames;
     setObjectName(QString::fromLatin1(Dialog));
-    setWindowTitle(QStringLiteral("Sound Setup"));
+    setWindowTitle(tr("Sound Setup"));
     auto *layout = new QVBoxLayout(this);
 
     auto *upper = new QFrame(this);
     upper->setObjectName(QString::fromLatin1(UpperFrame));
     upper->setFrameStyle(QFrame::Box | QFrame::Sunken);
     auto *upperLayout = new QGridLayout(upper);
-    auto *driveCaption = new QLabel(QStringLiteral("Drives:"), upper);
+    auto *driveCaption = new QLabel(tr("Drives:"), upper);
     m_driveList = new QComboBox(upper);
     m_driveList->setObjectName(QString::fromLatin1(DriveList));
-    m_driveList->setAccessibleName(QStringLiteral("Drives"));
+    m_driveList->setAccessibleName(tr("Drives"));
     driveCaption->setBuddy(m_driveList);
-    auto *dirCaption = new QLabel(QStringLiteral("Directories:"), upper);
+    auto *dirCaption = new QLabel(tr("Directories:"), upper);
     m_folderList = new QListWidget(upper);
     m_folderList->setObjectName(QString::fromLatin1(FolderList));
-    m_folderList->setAccessibleName(QStringLiteral("Directories"));
+    m_folderList->setAccessibleName(tr("Directories"));
     dirCaption->setBuddy(m_folderList);
     // The folder the lists show, its middle left out when it is too long.
     m_folderPath = new ElidedPathLabel(upper);
     m_folderPath->setObjectName(QString::fromLatin1(FolderPath));
-    m_folderPath->setAccessibleName(QStringLiteral("Current folder"));
-    auto *fileCaption = new QLabel(QStringLiteral("Wave files (*.wav):"), upper);
+    m_folderPath->setAccessibleName(tr("Current folder"));
+    auto *fileCaption = new QLabel(tr("Wave files (*.wav):"), upper);
     m_waveFileList = new QListWidget(upper);
     m_waveFileList->setObjectName(QString::fromLatin1(WaveFileList));
-    m_waveFileList->setAccessibleName(QStringLiteral("Wave files"));
+    m_waveFileList->setAccessibleName(tr("Wave files"));
     fileCaption->setBuddy(m_waveFileList);
     upperLayout->addWidget(driveCaption, 0, 0);
     upperLayout->addWidget(m_driveList, 1, 0);
@@ -116,10 +116,10 @@ SoundSetupDialog::SoundSetupDialog(Game &game, const QString &startFolder, Servi
         buttons->addWidget(button);
         return button;
     };
-    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), CancelButton);
-    QPushButton *testButton = makeButton(QStringLiteral("&Test"), TestButton);
-    QPushButton *restore = makeButton(QStringLiteral("&Restore Default"), RestoreButton);
-    QPushButton *ok = makeButton(QStringLiteral("&OK"), OkButton);
+    QPushButton *cancel = makeButton(tr("&Cancel"), CancelButton);
+    QPushButton *testButton = makeButton(tr("&Test"), TestButton);
+    QPushButton *restore = makeButton(tr("&Restore Default"), RestoreButton);
+    QPushButton *ok = makeButton(tr("&OK"), OkButton);
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

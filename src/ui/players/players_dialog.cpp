@@ -63,31 +63,31 @@ PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void(
     refuseDesktopClose(*this);
     namespace Names = PlayersDialogNames;
     setObjectName(QLatin1String(Names::Dialog));
-    setWindowTitle(QStringLiteral("Players"));
+    setWindowTitle(tr("Players"));
 
     // A players file that cannot be read offers no names; the dialog still works.
     Game::PlayersForm form = m_game.playersForm();
     reportPlayersFile(parent ? parent : mainWindow, form.read, FileAction::ListPlayers);
     auto *names = new PlayerNamesModel(std::move(form.remembered), this);
 
-    auto *playerOneFrame = new QGroupBox(QStringLiteral("Player 1"), this);
+    auto *playerOneFrame = new QGroupBox(tr("Player 1"), this);
     m_playerOneField = makeNameField(Names::PlayerOne, names, playerOneFrame);
     m_playerOneField->setAccessibleName(playerOneFrame->title());
     m_playerOneField->lineEdit()->setAccessibleName(playerOneFrame->title());
     (new QVBoxLayout(playerOneFrame))->addWidget(m_playerOneField);
-    auto *playerTwoFrame = new QGroupBox(QStringLiteral("Player 2"), this);
+    auto *playerTwoFrame = new QGroupBox(tr("Player 2"), this);
     m_playerTwoField = makeNameField(Names::PlayerTwo, names, playerTwoFrame);
     m_playerTwoField->setAccessibleName(playerTwoFrame->title());
     m_playerTwoField->lineEdit()->setAccessibleName(playerTwoFrame->title());
     (new QVBoxLayout(playerTwoFrame))->addWidget(m_playerTwoField);
 
     auto *actionsFrame = new QGroupBox(this);
-    m_keepScoreBox = new QCheckBox(QStringLiteral("Keep Score"), actionsFrame);
+    m_keepScoreBox = new QCheckBox(tr("Keep Score"), actionsFrame);
     m_keepScoreBox->setObjectName(QLatin1String(Names::KeepScore));
-    QPushButton *scores = makeButton(QStringLiteral("High &Scores"), Names::Scores);
-    QPushButton *round = makeButton(QStringLiteral("&New Round"), Names::NewRound);
-    QPushButton *cancel = makeButton(QStringLiteral("&Cancel"), Names::Cancel);
-    QPushButton *ok = makeButton(QStringLiteral("&OK"), Names::Ok);
+    QPushButton *scores = makeButton(tr("High &Scores"), Names::Scores);
+    QPushButton *round = makeButton(tr("&New Round"), Names::NewRound);
+    QPushButton *cancel = makeButton(tr("&Cancel"), Names::Cancel);
+    QPushButton *ok = makeButton(tr("&OK"), Names::Ok);
     auto *buttons = new QGridLayout(actionsFrame);
     buttons->addWidget(m_keepScoreBox, 0, 0, 1, 2, Qt::AlignHCenter);
     buttons->addWidget(scores, 1, 0);
@@ -163,8 +163,8 @@ void PlayersDialog::confirm()
 
     if (confirmed.offerNewRound
         && m_services.prompts.askYesNo(this,
-                              QStringLiteral("At least one of the names changed, Do you want to start a new round?"),
-                              QStringLiteral("New Round?"), Prompts::Icon::Critical)) {
+                              tr("At least one of the names changed, Do you want to start a new round?"),
+                              tr("New Round?"), Prompts::Icon::Critical)) {
         newRound();
     }
     accept();

@@ -48,14 +48,15 @@ ScoresDialog::ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget
     refuseDesktopClose(*this);
     namespace Names = ScoresDialogNames;
     setObjectName(QLatin1String(Names::Dialog));
-    setWindowTitle(QStringLiteral("Scores"));
+    setWindowTitle(tr("Scores"));
 
     const int nameWidth = fontMetrics().horizontalAdvance(QString(PhraseLength, u'M')) * 2 / 3;
 
-    auto *round = new QGroupBox(QStringLiteral("This round:"), this);
+    auto *round = new QGroupBox(tr("This round:"), this);
     auto *roundGrid = new QGridLayout(round);
-    roundGrid->addWidget(new QLabel(QStringLiteral("Player:"), round), 0, 0);
-    auto *wonHeading = new QLabel(QStringLiteral("Games Won:"), round);
+    roundGrid->addWidget(new QLabel(tr("Player:"), round), 0, 0);
+    const QString wonCaption = tr("Games Won:");
+    auto *wonHeading = new QLabel(wonCaption, round);
     wonHeading->setAlignment(Qt::AlignCenter);
     roundGrid->addWidget(wonHeading, 0, 1);
     m_playerOneName = makeValue(Names::PlayerOneName, Qt::AlignLeft, round);
@@ -69,7 +70,7 @@ ScoresDialog::ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget
     roundGrid->addWidget(m_playerTwoWon, 2, 1);
     roundGrid->setColumnStretch(0, 1);
 
-    auto *top = new QGroupBox(QStringLiteral("Top number of games won:"), this);
+    auto *top = new QGroupBox(tr("Top number of games won:"), this);
     auto *topGrid = new QGridLayout(top);
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<size_t>(r);
@@ -87,11 +88,11 @@ ScoresDialog::ScoresDialog(const ScoreTable &table, QWidget *mainWindow, QWidget
     m_topNames[0]->setMinimumWidth(nameWidth);
     topGrid->setColumnStretch(1, 1);
     // The count columns of both frames share one width.
-    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("Games Won:")) + 12;
+    const int countWidth = fontMetrics().horizontalAdvance(wonCaption) + 12;
     roundGrid->setColumnMinimumWidth(1, countWidth);
     topGrid->setColumnMinimumWidth(2, countWidth);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QLatin1String(Names::Ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/services/message_box_prompts.h"
 
+#include "core/files/version.h"
 #include "ui/widgets/busy_pointer.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace {
@@ -58,11 +60,18 @@ void MessageBoxPrompts::fitTitle(QMessageBox &box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QString MessageBoxPrompts::applicationTitle()
+{
+    //: The title of a message box given none; %1 is the version. Keep the game's name.
+    return tr("Quibbets %1 (32 bit)").arg(QStringLiteral(QUIBBETS_VERSION));
+}
+
 void MessageBoxPrompts::message(QWidget *parent, const QString &text, const QString &title)
 {
     normalPointer();
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ApplicationTitle : title, shown(text),
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? applicationTitle() : title, shown(text),
                     QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(tr("OK"));
     fitTitle(box);
     box.exec();
 }
@@ -70,8 +79,11 @@ void MessageBoxPrompts::message(QWidget *parent, const QString &text, const QStr
 bool MessageBoxPrompts::askYesNo(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     normalPointer();
-    QMessageBox box(boxIcon(icon), title.isEmpty() ? ApplicationTitle : title, shown(text),
+    QMessageBox box(boxIcon(icon), title.isEmpty() ? applicationTitle() : title, shown(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    // The game's own words on the buttons, with accelerators checked in every language.
+    box.button(QMessageBox::Yes)->setText(tr("&Yes"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
     fitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }

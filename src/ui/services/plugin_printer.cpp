@@ -36,5 +36,5 @@ FileResult PluginPrinter::savePdf(const QStringList &lines, const QString &path)
     if (Printer *real = printer())
         return real->savePdf(lines, path);
     return FileResult::failure(QFileInfo(path).fileName(),
-                               QStringLiteral("The game's printing module could not be loaded."));
+                               tr("The game's printing module could not be loaded."));
 }

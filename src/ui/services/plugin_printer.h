@@ -2,6 +2,7 @@
 
 #include "core/seams/printer.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QString>
 
@@ -13,6 +14,8 @@
 // request says so by failing.
 class PluginPrinter : public Printer
 {
+    Q_DECLARE_TR_FUNCTIONS(PluginPrinter)
+
 public:
     // The module's path without its suffix; by default "quibbets_print"
     // beside the executable.

@@ -794,6 +794,85 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 Bit)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>NewCatalogDialog</name>
+    <message>
+        <source>Catalog Name:</source>
+        <translation>Katalogname:</translation>
+    </message>
+    <message>
+        <source>Category Name 1:</source>
+        <translation>Kategoriename 1:</translation>
+    </message>
+    <message>
+        <source>Category Name 2:</source>
+        <translation>Kategoriename 2:</translation>
+    </message>
+    <message>
+        <source>Category Name 3:</source>
+        <translation>Kategoriename 3:</translation>
+    </message>
+    <message>
+        <source>Category Name 4:</source>
+        <translation>Kategoriename 4:</translation>
+    </message>
+    <message>
+        <source>Category Name 5:</source>
+        <translation>Kategoriename 5:</translation>
+    </message>
+    <message>
+        <source>Category Name 6:</source>
+        <translation>Kategoriename 6:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Set up new file</source>
+        <translation>Neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Catalog File Name:</source>
+        <translation>Name der Katalogdatei:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>File Does Not Exist, Create?</source>
+        <translation>Die Datei gibt es noch nicht. Soll sie angelegt werden?</translation>
+    </message>
+    <message>
+        <source>FIle Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -820,6 +899,36 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
+    <name>NewWordDialog</name>
+    <message>
+        <source>Type a phrase for the other player</source>
+        <translation>Gib einen Begriff für den anderen Spieler ein</translation>
+    </message>
+    <message>
+        <source>Word / Phrase</source>
+        <translation>Wort / Begriff</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PcxImage</name>
+    <message>
+        <source>It is not a picture the game can read.</source>
+        <translation>Die Datei ist kein Bild, das das Spiel lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>PhraseEditor</name>
     <message>
         <source>No printer could take the list.</source>
@@ -829,6 +938,64 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     <message>
         <source>It was saved as %1</source>
         <translation>Sie wurde als %1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseEditorDialog</name>
+    <message>
+        <source>Add / Edit</source>
+        <translation>Hinzufügen / Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Catalogs</source>
+        <translation>Kataloge</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>List of Phrases</source>
+        <translation>Liste der Begriffe</translation>
+    </message>
+    <message>
+        <source>Text Entry</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Print List</source>
+        <translation>Liste &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Catalogs</source>
+        <translation>&amp;Kataloge</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>There is no catalog to add to.</source>
+        <translation>Es gibt keinen Katalog, in den du etwas einfügen kannst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>List contains %n phrases</source>
+        <translation>
+            <numerusform>Die Liste enthält %n Begriff</numerusform>
+            <numerusform>Die Liste enthält %n Begriffe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,173 +1092,6 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxPrompts</name>
-    <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 Bit)</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-</context>
-<context>
-    <name>NewCatalogDialog</name>
-    <message>
-        <source>Catalog Name:</source>
-        <translation>Katalogname:</translation>
-    </message>
-    <message>
-        <source>Category Name 1:</source>
-        <translation>Kategoriename 1:</translation>
-    </message>
-    <message>
-        <source>Category Name 2:</source>
-        <translation>Kategoriename 2:</translation>
-    </message>
-    <message>
-        <source>Category Name 3:</source>
-        <translation>Kategoriename 3:</translation>
-    </message>
-    <message>
-        <source>Category Name 4:</source>
-        <translation>Kategoriename 4:</translation>
-    </message>
-    <message>
-        <source>Category Name 5:</source>
-        <translation>Kategoriename 5:</translation>
-    </message>
-    <message>
-        <source>Category Name 6:</source>
-        <translation>Kategoriename 6:</translation>
-    </message>
-    <message>
-        <source>File Name:</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Set up new file</source>
-        <translation>Neue Datei anlegen</translation>
-    </message>
-    <message>
-        <source>Catalog File Name:</source>
-        <translation>Name der Katalogdatei:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>File Does Not Exist, Create?</source>
-        <translation>Die Datei gibt es noch nicht. Soll sie angelegt werden?</translation>
-    </message>
-    <message>
-        <source>FIle Not Found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>NewWordDialog</name>
-    <message>
-        <source>Type a phrase for the other player</source>
-        <translation>Gib einen Begriff für den anderen Spieler ein</translation>
-    </message>
-    <message>
-        <source>Word / Phrase</source>
-        <translation>Wort / Begriff</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>PcxImage</name>
-    <message>
-        <source>It is not a picture the game can read.</source>
-        <translation>Die Datei ist kein Bild, das das Spiel lesen kann.</translation>
-    </message>
-</context>
-<context>
-    <name>PhraseEditorDialog</name>
-    <message>
-        <source>Add / Edit</source>
-        <translation>Hinzufügen / Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Catalogs</source>
-        <translation>Kataloge</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>List of Phrases</source>
-        <translation>Liste der Begriffe</translation>
-    </message>
-    <message>
-        <source>Text Entry</source>
-        <translation>Eingabe</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>Ä&amp;ndern</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Print List</source>
-        <translation>Liste &amp;drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Catalogs</source>
-        <translation>&amp;Kataloge</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>There is no catalog to add to.</source>
-        <translation>Es gibt keinen Katalog, in den du etwas einfügen kannst.</translation>
-    </message>
-    <message numerus="yes">
-        <source>List contains %n phrases</source>
-        <translation>
-            <numerusform>Die Liste enthält %n Begriff</numerusform>
-            <numerusform>Die Liste enthält %n Begriffe</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PictureSetupDialog</name>
     <message>
         <source>Choose Pictures</source>
@@ -1152,6 +1152,56 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Keep Score</source>
+        <translation>Punkte zählen</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;New Round</source>
+        <translation>&amp;Neue Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>At least one of the names changed, Do you want to start a new round?</source>
+        <translation>Mindestens ein Name hat sich geändert. Möchtest du eine neue Runde beginnen?</translation>
+    </message>
+    <message>
+        <source>New Round?</source>
+        <translation>Neue Runde?</translation>
+    </message>
+</context>
+<context>
+    <name>PluginPrinter</name>
+    <message>
+        <source>The game&apos;s printing module could not be loaded.</source>
+        <translation>Das Druckmodul des Spiels konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Quibbets phrase list</source>
@@ -1187,6 +1237,33 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
         <source>The name %1 holds characters the file cannot keep.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Der Name %1 enthält Zeichen, die die Datei nicht speichern kann.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresDialog</name>
+    <message>
+        <source>Scores</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>This round:</source>
+        <translation>Diese Runde:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Gewonnene Spiele:</translation>
+    </message>
+    <message>
+        <source>Top number of games won:</source>
+        <translation>Die meisten gewonnenen Spiele:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1330,57 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     <message>
         <source>Lose Game</source>
         <translation>Runde verloren</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSetupDialog</name>
+    <message>
+        <source>Sound Setup</source>
+        <translation>Töne einstellen</translation>
+    </message>
+    <message>
+        <source>Drives:</source>
+        <translation>Laufwerke:</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Aktueller Ordner</translation>
+    </message>
+    <message>
+        <source>Wave files (*.wav):</source>
+        <translation>Wave-Dateien (*.wav):</translation>
+    </message>
+    <message>
+        <source>Wave files</source>
+        <translation>Wave-Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>An&amp;hören</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Default</source>
+        <translation>&amp;Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1439,134 +1567,6 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     <message>
         <source>Player: %1</source>
         <translation>Spieler: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlayersDialog</name>
-    <message>
-        <source>Players</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
-        <source>Keep Score</source>
-        <translation>Punkte zählen</translation>
-    </message>
-    <message>
-        <source>High &amp;Scores</source>
-        <translation>&amp;Bestenliste</translation>
-    </message>
-    <message>
-        <source>&amp;New Round</source>
-        <translation>&amp;Neue Runde</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>At least one of the names changed, Do you want to start a new round?</source>
-        <translation>Mindestens ein Name hat sich geändert. Möchtest du eine neue Runde beginnen?</translation>
-    </message>
-    <message>
-        <source>New Round?</source>
-        <translation>Neue Runde?</translation>
-    </message>
-</context>
-<context>
-    <name>PluginPrinter</name>
-    <message>
-        <source>The game&apos;s printing module could not be loaded.</source>
-        <translation>Das Druckmodul des Spiels konnte nicht geladen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ScoresDialog</name>
-    <message>
-        <source>Scores</source>
-        <translation>Punktestand</translation>
-    </message>
-    <message>
-        <source>This round:</source>
-        <translation>Diese Runde:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Spieler:</translation>
-    </message>
-    <message>
-        <source>Games Won:</source>
-        <translation>Gewonnene Spiele:</translation>
-    </message>
-    <message>
-        <source>Top number of games won:</source>
-        <translation>Die meisten gewonnenen Spiele:</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>SoundSetupDialog</name>
-    <message>
-        <source>Sound Setup</source>
-        <translation>Töne einstellen</translation>
-    </message>
-    <message>
-        <source>Drives:</source>
-        <translation>Laufwerke:</translation>
-    </message>
-    <message>
-        <source>Drives</source>
-        <translation>Laufwerke</translation>
-    </message>
-    <message>
-        <source>Directories:</source>
-        <translation>Ordner:</translation>
-    </message>
-    <message>
-        <source>Directories</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Current folder</source>
-        <translation>Aktueller Ordner</translation>
-    </message>
-    <message>
-        <source>Wave files (*.wav):</source>
-        <translation>Wave-Dateien (*.wav):</translation>
-    </message>
-    <message>
-        <source>Wave files</source>
-        <translation>Wave-Dateien</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation>An&amp;hören</translation>
-    </message>
-    <message>
-        <source>&amp;Restore Default</source>
-        <translation>&amp;Standard wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

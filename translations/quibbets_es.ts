@@ -794,6 +794,85 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 bits)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>NewCatalogDialog</name>
+    <message>
+        <source>Catalog Name:</source>
+        <translation>Nombre del catálogo:</translation>
+    </message>
+    <message>
+        <source>Category Name 1:</source>
+        <translation>Nombre de la categoría 1:</translation>
+    </message>
+    <message>
+        <source>Category Name 2:</source>
+        <translation>Nombre de la categoría 2:</translation>
+    </message>
+    <message>
+        <source>Category Name 3:</source>
+        <translation>Nombre de la categoría 3:</translation>
+    </message>
+    <message>
+        <source>Category Name 4:</source>
+        <translation>Nombre de la categoría 4:</translation>
+    </message>
+    <message>
+        <source>Category Name 5:</source>
+        <translation>Nombre de la categoría 5:</translation>
+    </message>
+    <message>
+        <source>Category Name 6:</source>
+        <translation>Nombre de la categoría 6:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>Set up new file</source>
+        <translation>Crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Catalog File Name:</source>
+        <translation>Nombre del archivo de catálogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>File Does Not Exist, Create?</source>
+        <translation>El archivo no existe. ¿Quieres crearlo?</translation>
+    </message>
+    <message>
+        <source>FIle Not Found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -820,6 +899,36 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
+    <name>NewWordDialog</name>
+    <message>
+        <source>Type a phrase for the other player</source>
+        <translation>Escribe una frase para el otro jugador</translation>
+    </message>
+    <message>
+        <source>Word / Phrase</source>
+        <translation>Palabra / frase</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PcxImage</name>
+    <message>
+        <source>It is not a picture the game can read.</source>
+        <translation>El archivo no es una imagen que el juego pueda leer.</translation>
+    </message>
+</context>
+<context>
     <name>PhraseEditor</name>
     <message>
         <source>No printer could take the list.</source>
@@ -829,6 +938,64 @@ carpeta del catálogo, igual que para el juego.</translation>
     <message>
         <source>It was saved as %1</source>
         <translation>Se ha guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseEditorDialog</name>
+    <message>
+        <source>Add / Edit</source>
+        <translation>Añadir / Editar</translation>
+    </message>
+    <message>
+        <source>Catalogs</source>
+        <translation>Catálogos</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>List of Phrases</source>
+        <translation>Lista de frases</translation>
+    </message>
+    <message>
+        <source>Text Entry</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Print List</source>
+        <translation>&amp;Imprimir lista</translation>
+    </message>
+    <message>
+        <source>&amp;Catalogs</source>
+        <translation>Ca&amp;tálogos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>There is no catalog to add to.</source>
+        <translation>No hay ningún catálogo al que añadir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>List contains %n phrases</source>
+        <translation>
+            <numerusform>La lista contiene %n frase</numerusform>
+            <numerusform>La lista contiene %n frases</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,173 +1092,6 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxPrompts</name>
-    <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 bits)</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>NewCatalogDialog</name>
-    <message>
-        <source>Catalog Name:</source>
-        <translation>Nombre del catálogo:</translation>
-    </message>
-    <message>
-        <source>Category Name 1:</source>
-        <translation>Nombre de la categoría 1:</translation>
-    </message>
-    <message>
-        <source>Category Name 2:</source>
-        <translation>Nombre de la categoría 2:</translation>
-    </message>
-    <message>
-        <source>Category Name 3:</source>
-        <translation>Nombre de la categoría 3:</translation>
-    </message>
-    <message>
-        <source>Category Name 4:</source>
-        <translation>Nombre de la categoría 4:</translation>
-    </message>
-    <message>
-        <source>Category Name 5:</source>
-        <translation>Nombre de la categoría 5:</translation>
-    </message>
-    <message>
-        <source>Category Name 6:</source>
-        <translation>Nombre de la categoría 6:</translation>
-    </message>
-    <message>
-        <source>File Name:</source>
-        <translation>Nombre del archivo:</translation>
-    </message>
-    <message>
-        <source>Set up new file</source>
-        <translation>Crear un archivo nuevo</translation>
-    </message>
-    <message>
-        <source>Catalog File Name:</source>
-        <translation>Nombre del archivo de catálogo:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>File Does Not Exist, Create?</source>
-        <translation>El archivo no existe. ¿Quieres crearlo?</translation>
-    </message>
-    <message>
-        <source>FIle Not Found</source>
-        <translation>Archivo no encontrado</translation>
-    </message>
-</context>
-<context>
-    <name>NewWordDialog</name>
-    <message>
-        <source>Type a phrase for the other player</source>
-        <translation>Escribe una frase para el otro jugador</translation>
-    </message>
-    <message>
-        <source>Word / Phrase</source>
-        <translation>Palabra / frase</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>PcxImage</name>
-    <message>
-        <source>It is not a picture the game can read.</source>
-        <translation>El archivo no es una imagen que el juego pueda leer.</translation>
-    </message>
-</context>
-<context>
-    <name>PhraseEditorDialog</name>
-    <message>
-        <source>Add / Edit</source>
-        <translation>Añadir / Editar</translation>
-    </message>
-    <message>
-        <source>Catalogs</source>
-        <translation>Catálogos</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>List of Phrases</source>
-        <translation>Lista de frases</translation>
-    </message>
-    <message>
-        <source>Text Entry</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Añadir</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>&amp;Modificar</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>&amp;Print List</source>
-        <translation>&amp;Imprimir lista</translation>
-    </message>
-    <message>
-        <source>&amp;Catalogs</source>
-        <translation>Ca&amp;tálogos</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>There is no catalog to add to.</source>
-        <translation>No hay ningún catálogo al que añadir.</translation>
-    </message>
-    <message numerus="yes">
-        <source>List contains %n phrases</source>
-        <translation>
-            <numerusform>La lista contiene %n frase</numerusform>
-            <numerusform>La lista contiene %n frases</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PictureSetupDialog</name>
     <message>
         <source>Choose Pictures</source>
@@ -1152,6 +1152,56 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Keep Score</source>
+        <translation>Contar puntuación</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;New Round</source>
+        <translation>&amp;Nueva ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>At least one of the names changed, Do you want to start a new round?</source>
+        <translation>Al menos uno de los nombres ha cambiado. ¿Quieres empezar una nueva ronda?</translation>
+    </message>
+    <message>
+        <source>New Round?</source>
+        <translation>¿Nueva ronda?</translation>
+    </message>
+</context>
+<context>
+    <name>PluginPrinter</name>
+    <message>
+        <source>The game&apos;s printing module could not be loaded.</source>
+        <translation>No se ha podido cargar el módulo de impresión del juego.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Quibbets phrase list</source>
@@ -1187,6 +1237,33 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
         <source>The name %1 holds characters the file cannot keep.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>El nombre %1 contiene caracteres que el archivo no puede guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresDialog</name>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>This round:</source>
+        <translation>Esta ronda:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Partidas ganadas:</translation>
+    </message>
+    <message>
+        <source>Top number of games won:</source>
+        <translation>Más partidas ganadas:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1330,57 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     <message>
         <source>Lose Game</source>
         <translation>Ronda perdida</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSetupDialog</name>
+    <message>
+        <source>Sound Setup</source>
+        <translation>Ajustar sonidos</translation>
+    </message>
+    <message>
+        <source>Drives:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Carpetas:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Carpeta actual</translation>
+    </message>
+    <message>
+        <source>Wave files (*.wav):</source>
+        <translation>Archivos Wave (*.wav):</translation>
+    </message>
+    <message>
+        <source>Wave files</source>
+        <translation>Archivos Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Default</source>
+        <translation>&amp;Restaurar predeterminados</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1439,134 +1567,6 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     <message>
         <source>Player: %1</source>
         <translation>Jugador: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlayersDialog</name>
-    <message>
-        <source>Players</source>
-        <translation>Jugadores</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
-        <source>Keep Score</source>
-        <translation>Contar puntuación</translation>
-    </message>
-    <message>
-        <source>High &amp;Scores</source>
-        <translation>&amp;Mejores puntuaciones</translation>
-    </message>
-    <message>
-        <source>&amp;New Round</source>
-        <translation>&amp;Nueva ronda</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>At least one of the names changed, Do you want to start a new round?</source>
-        <translation>Al menos uno de los nombres ha cambiado. ¿Quieres empezar una nueva ronda?</translation>
-    </message>
-    <message>
-        <source>New Round?</source>
-        <translation>¿Nueva ronda?</translation>
-    </message>
-</context>
-<context>
-    <name>PluginPrinter</name>
-    <message>
-        <source>The game&apos;s printing module could not be loaded.</source>
-        <translation>No se ha podido cargar el módulo de impresión del juego.</translation>
-    </message>
-</context>
-<context>
-    <name>ScoresDialog</name>
-    <message>
-        <source>Scores</source>
-        <translation>Puntuaciones</translation>
-    </message>
-    <message>
-        <source>This round:</source>
-        <translation>Esta ronda:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Jugador:</translation>
-    </message>
-    <message>
-        <source>Games Won:</source>
-        <translation>Partidas ganadas:</translation>
-    </message>
-    <message>
-        <source>Top number of games won:</source>
-        <translation>Más partidas ganadas:</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>SoundSetupDialog</name>
-    <message>
-        <source>Sound Setup</source>
-        <translation>Ajustar sonidos</translation>
-    </message>
-    <message>
-        <source>Drives:</source>
-        <translation>Unidades:</translation>
-    </message>
-    <message>
-        <source>Drives</source>
-        <translation>Unidades</translation>
-    </message>
-    <message>
-        <source>Directories:</source>
-        <translation>Carpetas:</translation>
-    </message>
-    <message>
-        <source>Directories</source>
-        <translation>Carpetas</translation>
-    </message>
-    <message>
-        <source>Current folder</source>
-        <translation>Carpeta actual</translation>
-    </message>
-    <message>
-        <source>Wave files (*.wav):</source>
-        <translation>Archivos Wave (*.wav):</translation>
-    </message>
-    <message>
-        <source>Wave files</source>
-        <translation>Archivos Wave</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation>&amp;Escuchar</translation>
-    </message>
-    <message>
-        <source>&amp;Restore Default</source>
-        <translation>&amp;Restaurar predeterminados</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,85 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>MessageBoxPrompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 bits)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>NewCatalogDialog</name>
+    <message>
+        <source>Catalog Name:</source>
+        <translation>Nom du catalogue :</translation>
+    </message>
+    <message>
+        <source>Category Name 1:</source>
+        <translation>Nom de la catégorie 1 :</translation>
+    </message>
+    <message>
+        <source>Category Name 2:</source>
+        <translation>Nom de la catégorie 2 :</translation>
+    </message>
+    <message>
+        <source>Category Name 3:</source>
+        <translation>Nom de la catégorie 3 :</translation>
+    </message>
+    <message>
+        <source>Category Name 4:</source>
+        <translation>Nom de la catégorie 4 :</translation>
+    </message>
+    <message>
+        <source>Category Name 5:</source>
+        <translation>Nom de la catégorie 5 :</translation>
+    </message>
+    <message>
+        <source>Category Name 6:</source>
+        <translation>Nom de la catégorie 6 :</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Set up new file</source>
+        <translation>Créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Catalog File Name:</source>
+        <translation>Nom du fichier catalogue :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>File Does Not Exist, Create?</source>
+        <translation>Le fichier n&apos;existe pas. Voulez-vous le créer ?</translation>
+    </message>
+    <message>
+        <source>FIle Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+</context>
+<context>
     <name>NewCatalogSetup</name>
     <message>
         <source>Please type it without %1.</source>
@@ -820,6 +899,36 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>NewWordDialog</name>
+    <message>
+        <source>Type a phrase for the other player</source>
+        <translation>Saisissez une expression pour l&apos;autre joueur</translation>
+    </message>
+    <message>
+        <source>Word / Phrase</source>
+        <translation>Mot / expression</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PcxImage</name>
+    <message>
+        <source>It is not a picture the game can read.</source>
+        <translation>Ce fichier n&apos;est pas une image que le jeu sait lire.</translation>
+    </message>
+</context>
+<context>
     <name>PhraseEditor</name>
     <message>
         <source>No printer could take the list.</source>
@@ -829,6 +938,64 @@ dossier du catalogue, comme pour le jeu.</translation>
     <message>
         <source>It was saved as %1</source>
         <translation>Elle a été enregistrée sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseEditorDialog</name>
+    <message>
+        <source>Add / Edit</source>
+        <translation>Ajouter / Modifier</translation>
+    </message>
+    <message>
+        <source>Catalogs</source>
+        <translation>Catalogues</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>List of Phrases</source>
+        <translation>Liste des expressions</translation>
+    </message>
+    <message>
+        <source>Text Entry</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Print List</source>
+        <translation>&amp;Imprimer la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Catalogs</source>
+        <translation>&amp;Catalogues</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>There is no catalog to add to.</source>
+        <translation>Il n&apos;y a aucun catalogue auquel ajouter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>List contains %n phrases</source>
+        <translation>
+            <numerusform>La liste contient %n expression</numerusform>
+            <numerusform>La liste contient %n expressions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,173 +1092,6 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxPrompts</name>
-    <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 bits)</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-</context>
-<context>
-    <name>NewCatalogDialog</name>
-    <message>
-        <source>Catalog Name:</source>
-        <translation>Nom du catalogue :</translation>
-    </message>
-    <message>
-        <source>Category Name 1:</source>
-        <translation>Nom de la catégorie 1 :</translation>
-    </message>
-    <message>
-        <source>Category Name 2:</source>
-        <translation>Nom de la catégorie 2 :</translation>
-    </message>
-    <message>
-        <source>Category Name 3:</source>
-        <translation>Nom de la catégorie 3 :</translation>
-    </message>
-    <message>
-        <source>Category Name 4:</source>
-        <translation>Nom de la catégorie 4 :</translation>
-    </message>
-    <message>
-        <source>Category Name 5:</source>
-        <translation>Nom de la catégorie 5 :</translation>
-    </message>
-    <message>
-        <source>Category Name 6:</source>
-        <translation>Nom de la catégorie 6 :</translation>
-    </message>
-    <message>
-        <source>File Name:</source>
-        <translation>Nom du fichier :</translation>
-    </message>
-    <message>
-        <source>Set up new file</source>
-        <translation>Créer un nouveau fichier</translation>
-    </message>
-    <message>
-        <source>Catalog File Name:</source>
-        <translation>Nom du fichier catalogue :</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>File Does Not Exist, Create?</source>
-        <translation>Le fichier n&apos;existe pas. Voulez-vous le créer ?</translation>
-    </message>
-    <message>
-        <source>FIle Not Found</source>
-        <translation>Fichier introuvable</translation>
-    </message>
-</context>
-<context>
-    <name>NewWordDialog</name>
-    <message>
-        <source>Type a phrase for the other player</source>
-        <translation>Saisissez une expression pour l&apos;autre joueur</translation>
-    </message>
-    <message>
-        <source>Word / Phrase</source>
-        <translation>Mot / expression</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Catégorie</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>PcxImage</name>
-    <message>
-        <source>It is not a picture the game can read.</source>
-        <translation>Ce fichier n&apos;est pas une image que le jeu sait lire.</translation>
-    </message>
-</context>
-<context>
-    <name>PhraseEditorDialog</name>
-    <message>
-        <source>Add / Edit</source>
-        <translation>Ajouter / Modifier</translation>
-    </message>
-    <message>
-        <source>Catalogs</source>
-        <translation>Catalogues</translation>
-    </message>
-    <message>
-        <source>Categories</source>
-        <translation>Catégories</translation>
-    </message>
-    <message>
-        <source>List of Phrases</source>
-        <translation>Liste des expressions</translation>
-    </message>
-    <message>
-        <source>Text Entry</source>
-        <translation>Saisie</translation>
-    </message>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>&amp;Modifier</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Print List</source>
-        <translation>&amp;Imprimer la liste</translation>
-    </message>
-    <message>
-        <source>&amp;Catalogs</source>
-        <translation>&amp;Catalogues</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>There is no catalog to add to.</source>
-        <translation>Il n&apos;y a aucun catalogue auquel ajouter.</translation>
-    </message>
-    <message numerus="yes">
-        <source>List contains %n phrases</source>
-        <translation>
-            <numerusform>La liste contient %n expression</numerusform>
-            <numerusform>La liste contient %n expressions</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PictureSetupDialog</name>
     <message>
         <source>Choose Pictures</source>
@@ -1152,6 +1152,56 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     </message>
 </context>
 <context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Keep Score</source>
+        <translation>Compter les scores</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;New Round</source>
+        <translation>&amp;Nouvelle manche</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>At least one of the names changed, Do you want to start a new round?</source>
+        <translation>Au moins un des noms a changé. Voulez-vous commencer une nouvelle manche ?</translation>
+    </message>
+    <message>
+        <source>New Round?</source>
+        <translation>Nouvelle manche ?</translation>
+    </message>
+</context>
+<context>
+    <name>PluginPrinter</name>
+    <message>
+        <source>The game&apos;s printing module could not be loaded.</source>
+        <translation>Le module d&apos;impression du jeu n&apos;a pas pu être chargé.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Quibbets phrase list</source>
@@ -1187,6 +1237,33 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
         <source>The name %1 holds characters the file cannot keep.</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Le nom %1 contient des caractères que le fichier ne peut pas conserver.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresDialog</name>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>This round:</source>
+        <translation>Cette manche :</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur :</translation>
+    </message>
+    <message>
+        <source>Games Won:</source>
+        <translation>Parties gagnées :</translation>
+    </message>
+    <message>
+        <source>Top number of games won:</source>
+        <translation>Le plus de parties gagnées :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1330,57 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     <message>
         <source>Lose Game</source>
         <translation>Manche perdue</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSetupDialog</name>
+    <message>
+        <source>Sound Setup</source>
+        <translation>Réglage des sons</translation>
+    </message>
+    <message>
+        <source>Drives:</source>
+        <translation>Lecteurs :</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Directories:</source>
+        <translation>Dossiers :</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Dossier actuel</translation>
+    </message>
+    <message>
+        <source>Wave files (*.wav):</source>
+        <translation>Fichiers Wave (*.wav) :</translation>
+    </message>
+    <message>
+        <source>Wave files</source>
+        <translation>Fichiers Wave</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Default</source>
+        <translation>&amp;Rétablir par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1439,134 +1567,6 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     <message>
         <source>Player: %1</source>
         <translation>Joueur : %1</translation>
-    </message>
-</context>
-<context>
-    <name>PlayersDialog</name>
-    <message>
-        <source>Players</source>
-        <translation>Joueurs</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
-        <source>Keep Score</source>
-        <translation>Compter les scores</translation>
-    </message>
-    <message>
-        <source>High &amp;Scores</source>
-        <translation>&amp;Meilleurs scores</translation>
-    </message>
-    <message>
-        <source>&amp;New Round</source>
-        <translation>&amp;Nouvelle manche</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>At least one of the names changed, Do you want to start a new round?</source>
-        <translation>Au moins un des noms a changé. Voulez-vous commencer une nouvelle manche ?</translation>
-    </message>
-    <message>
-        <source>New Round?</source>
-        <translation>Nouvelle manche ?</translation>
-    </message>
-</context>
-<context>
-    <name>PluginPrinter</name>
-    <message>
-        <source>The game&apos;s printing module could not be loaded.</source>
-        <translation>Le module d&apos;impression du jeu n&apos;a pas pu être chargé.</translation>
-    </message>
-</context>
-<context>
-    <name>ScoresDialog</name>
-    <message>
-        <source>Scores</source>
-        <translation>Scores</translation>
-    </message>
-    <message>
-        <source>This round:</source>
-        <translation>Cette manche :</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Joueur :</translation>
-    </message>
-    <message>
-        <source>Games Won:</source>
-        <translation>Parties gagnées :</translation>
-    </message>
-    <message>
-        <source>Top number of games won:</source>
-        <translation>Le plus de parties gagnées :</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>SoundSetupDialog</name>
-    <message>
-        <source>Sound Setup</source>
-        <translation>Réglage des sons</translation>
-    </message>
-    <message>
-        <source>Drives:</source>
-        <translation>Lecteurs :</translation>
-    </message>
-    <message>
-        <source>Drives</source>
-        <translation>Lecteurs</translation>
-    </message>
-    <message>
-        <source>Directories:</source>
-        <translation>Dossiers :</translation>
-    </message>
-    <message>
-        <source>Directories</source>
-        <translation>Dossiers</translation>
-    </message>
-    <message>
-        <source>Current folder</source>
-        <translation>Dossier actuel</translation>
-    </message>
-    <message>
-        <source>Wave files (*.wav):</source>
-        <translation>Fichiers Wave (*.wav) :</translation>
-    </message>
-    <message>
-        <source>Wave files</source>
-        <translation>Fichiers Wave</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <translation>É&amp;couter</translation>
-    </message>
-    <message>
-        <source>&amp;Restore Default</source>
-        <translation>&amp;Rétablir par défaut</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

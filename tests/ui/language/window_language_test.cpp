@@ -42,7 +42,7 @@ public:
             QXmlStreamReader xml(&file);
             QString source;
             while (!xml.atEnd()) {
-                if (!xml.readNextStartElement())
+                if (xml.readNext() != QXmlStreamReader::StartElement)
                     continue;
                 if (xml.name() == QLatin1String("source")) {
                     source = xml.readElementText();

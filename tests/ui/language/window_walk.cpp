@@ -3,6 +3,8 @@
 #include "catalog_maker.h"
 #include "game_fixture.h"
 
+#include "ui/catalog/new_catalog_dialog_names.h"
+#include "ui/catalog/new_word_dialog_names.h"
 #include "ui/catalog/phrase_editor_dialog_names.h"
 #include "ui/catalog/styler_dialog_names.h"
 #include "ui/import/import_names.h"
@@ -444,6 +446,8 @@ void WindowWalk::run()
             dialog.findChild<QRadioButton *>(QString::fromLatin1(StylerNames::OptionPrefix) + u'1')->click();
             click(dialog, StylerNames::OkButton);
         } else if (name == QLatin1String(YippeeDialogNames::Dialog)) {
+            // A letter while the result is up: the round is over.
+            QTest::keyClick(f.window.get(), 'q');
             click(dialog, YippeeDialogNames::Ok);
         } else if (name == QLatin1String(SorryDialogNames::Dialog)) {
             click(dialog, SorryDialogNames::ShowPhrase);
@@ -475,8 +479,12 @@ void WindowWalk::run()
     f.window->showAbout();
     // The phrase list editor, and "Set up new file" from it.
     step = [&](QDialog &dialog) {
-        if (dialog.objectName() == QLatin1String(PhraseEditorNames::Dialog))
+        if (dialog.objectName() == QLatin1String(PhraseEditorNames::Dialog)) {
+            click(dialog, PhraseEditorNames::AddButton);  // with nothing typed
             click(dialog, PhraseEditorNames::CatalogsButton);
+        } else if (dialog.objectName() == QLatin1String(NewCatalogNames::Dialog)) {
+            click(dialog, NewCatalogNames::OkButton);  // with nothing filled in
+        }
     };
     f.window->showWordLists();
 
@@ -502,8 +510,17 @@ void WindowWalk::run()
     };
     f.window->findChild<QAction *>(QString::fromLatin1(MainWindowNames::ImportWordListEntry))->trigger();
 
-    // The two-player game: its entry comes up for the next phrase.
-    step = {};
+    // The two-player game: its entry comes up for the next phrase; its OK
+    // with nothing typed, then with a letter no catalog can keep.
+    step = [&](QDialog &dialog) {
+        if (dialog.objectName() != QLatin1String(NewWordNames::Dialog))
+            return;
+        click(dialog, NewWordNames::OkButton);
+        if (auto *phraseBox = dialog.findChild<QLineEdit *>(QString::fromLatin1(NewWordNames::PhraseBox))) {
+            phraseBox->setText(QStringLiteral("Zoo \u03a9"));
+            click(dialog, NewWordNames::OkButton);
+        }
+    };
     f.window->findChild<QAction *>(QString::fromLatin1(MainWindowNames::TwoPlayersEntry))->trigger();
     f.window->nextPhrase();
 

@@ -12,11 +12,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
-#include <QHash>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>

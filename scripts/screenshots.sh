@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() { sed -n '6,18s/^# \{0,1\}//p' "$0" >&2; exit 2; }
-language=en out= all= build=build
+language=en out='' all='' build=build
 while [ $# -gt 0 ]; do
   case $1 in
     --language) [ $# -ge 2 ] || usage; language=$2; shift 2 ;;

@@ -2,8 +2,10 @@
 
 #include "core/command/game_language.h"
 #include "ui/widgets/help_window.h"
+#include "ui/window/main_window_names.h"
 #include "quibbets_test.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -60,6 +62,18 @@ QStringList menuCaptions(const MainWindow &window)
     return captions;
 }
 
+// The toolbar's switches: the players' options and the check boxes.
+QStringList toolBarSwitches(const MainWindow &window)
+{
+    QStringList captions;
+    const auto *toolBar = window.findChild<QWidget *>(QLatin1String(MainWindowNames::ToolBar));
+    if (toolBar) {
+        for (const QAbstractButton *button : toolBar->findChildren<QAbstractButton *>())
+            captions << readCaption(button->text());
+    }
+    return captions;
+}
+
 // The titles of the windows the menu commands open.
 QSet<QString> windowTitles(GameFixture &f)
 {
@@ -76,8 +90,8 @@ QSet<QString> windowTitles(GameFixture &f)
 
 } // namespace
 
-// The help page of each language names the menus, commands, shortcuts and
-// windows as the game says them in that language, so a player who reads
+// The help page of each language names the menus, commands, shortcuts,
+// toolbar switches and windows as the game says them in that language, so a player who reads
 // "Spiel > Beenden" finds it in the menu.
 class TranslatedHelpPageTest : public QObject
 {
@@ -119,6 +133,12 @@ private Q_SLOTS:
 
         QStringList missing;
         for (const QString &caption : captions) {
+            if (!help.contains(caption))
+                missing << caption;
+        }
+        const QStringList switches = toolBarSwitches(*f.window);
+        QCOMPARE(switches.size(), 5);
+        for (const QString &caption : switches) {
             if (!help.contains(caption))
                 missing << caption;
         }

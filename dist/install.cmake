@@ -63,13 +63,22 @@ install(FILES dist/${QUIBBETS_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 # The sounds and the help page are built into the program; the page is also
 # left where a reader of the documentation looks for it.
 install(FILES resources/help/index.html DESTINATION ${QUIBBETS_DOC_DIR} RENAME help.html)
+# The game's translations: its help page and manual page in each language.
+set(QUIBBETS_DOC_LANGUAGES de es fr)
+foreach(language ${QUIBBETS_DOC_LANGUAGES})
+  install(FILES resources/help/index_${language}.html DESTINATION ${QUIBBETS_DOC_DIR} RENAME help.${language}.html)
+endforeach()
 install(FILES README.md DESTINATION ${QUIBBETS_DOC_DIR})
 
 # The manual page and the Debian changelog, compressed as Debian ships them
 # (gzip -n: no name or time stamp inside, so a rebuild gives the same bytes).
 set(QUIBBETS_DEBIAN_VERSION ${PROJECT_VERSION}-1)
 set(QUIBBETS_GZIPPED)
-foreach(doc quibbets.6 changelog.Debian)
+set(QUIBBETS_MAN_PAGES quibbets.6)
+foreach(language ${QUIBBETS_DOC_LANGUAGES})
+  list(APPEND QUIBBETS_MAN_PAGES quibbets.${language}.6)
+endforeach()
+foreach(doc ${QUIBBETS_MAN_PAGES} changelog.Debian)
   configure_file(dist/${doc} ${CMAKE_BINARY_DIR}/dist/${doc} @ONLY)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${doc}.gz
     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/dist/${doc} -c > ${CMAKE_BINARY_DIR}/dist/${doc}.gz
@@ -78,6 +87,11 @@ foreach(doc quibbets.6 changelog.Debian)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${QUIBBETS_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/dist/quibbets.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# share/man/de/man6/quibbets.6.gz and the like, where man looks under LANG=de_DE.UTF-8
+foreach(language ${QUIBBETS_DOC_LANGUAGES})
+  install(FILES ${CMAKE_BINARY_DIR}/dist/quibbets.${language}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6
+    RENAME quibbets.6.gz)
+endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.Debian.gz dist/copyright DESTINATION ${QUIBBETS_DOC_DIR})
 install(FILES dist/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quibbets)
 

@@ -29,6 +29,11 @@ expect_file(${MODULE_DIR}/quibbets_print.so)
 expect_file(${DATA_DIR}/applications/${APP_ID}.desktop)
 expect_file(${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml)
 expect_file(${DOC_DIR}/help.html)
+expect_file(${DATA_DIR}/man/man6/quibbets.6.gz)
+foreach(language de es fr)
+  expect_file(${DOC_DIR}/help.${language}.html)
+  expect_file(${DATA_DIR}/man/${language}/man6/quibbets.6.gz)
+endforeach()
 
 # the metainfo names the version the build was made from
 if(EXISTS ${prefix}/${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml)

@@ -44,6 +44,12 @@ expect=(
   usr/share/metainfo/org.quibbets.quibbets.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/org.quibbets.quibbets.svg
   usr/share/man/man6/quibbets.6.gz
+  usr/share/man/de/man6/quibbets.6.gz
+  usr/share/man/es/man6/quibbets.6.gz
+  usr/share/man/fr/man6/quibbets.6.gz
+  usr/share/doc/quibbets/help.de.html
+  usr/share/doc/quibbets/help.es.html
+  usr/share/doc/quibbets/help.fr.html
   usr/share/doc/quibbets/copyright
   usr/share/doc/quibbets/changelog.Debian.gz
 )
@@ -85,6 +91,17 @@ grep -qx "StartupWMClass=Quibbets" "$entry" || fail "menu entry lacks StartupWMC
 # manual page, copyright and changelog as Debian ships them
 zcat "$root/usr/share/man/man6/quibbets.6.gz" | head -1 | grep -q '^\.TH QUIBBETS 6 .*'"$version" ||
   fail "the manual page is not quibbets(6) of $version"
+# each language's page, its summary in that language as whatis shows it
+for page in "de:Ratespiel" "es:juego de adivinar" "fr:jeu où l'on devine"; do
+  language=${page%%:*} summary=${page#*:}
+  man=$root/usr/share/man/$language/man6/quibbets.6.gz
+  [ -f "$man" ] || continue
+  zcat "$man" | head -1 | grep -q '^\.TH QUIBBETS 6 .*'"$version" ||
+    fail "the $language manual page is not quibbets(6) of $version"
+  if command -v lexgrog >/dev/null; then
+    lexgrog "$man" | grep -qF "quibbets - $summary" || fail "the $language manual page's summary: $(lexgrog "$man")"
+  fi
+done
 head -1 "$root/usr/share/doc/quibbets/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || fail "copyright is not DEP-5"
 grep -q '^License: GPL-3.0-or-later$' "$root/usr/share/doc/quibbets/copyright" || fail "copyright names no GPL-3.0-or-later"

@@ -13,14 +13,16 @@
 #include <algorithm>
 
 namespace {
-constexpr char HelpResource[] = ":/help/index.html";
 constexpr char HelpFileName[] = "quibbets-help.html";
 // A viewer that fails within this time could not show the page; one that ends
 // later was shown and closed again.
 constexpr int GiveUpMs = 20000;
 } // namespace
 
-ProcessHelpLauncher::ProcessHelpLauncher(QString viewer) : m_viewer(std::move(viewer)) {}
+ProcessHelpLauncher::ProcessHelpLauncher(QString viewer, QString language)
+    : m_viewer(std::move(viewer)), m_language(std::move(language))
+{
+}
 
 ProcessHelpLauncher::~ProcessHelpLauncher()
 {
@@ -38,9 +40,9 @@ QString ProcessHelpLauncher::helpDirectory()
     return QDir(base).filePath(QStringLiteral("help"));
 }
 
-QString ProcessHelpLauncher::writeHelpPage(const QString &directory)
+QString ProcessHelpLauncher::writeHelpPage(const QString &directory, const QString &language)
 {
-    QFile page{QLatin1String(HelpResource)};
+    QFile page{HelpWindow::pagePath(language.isEmpty() ? HelpWindow::spokenLanguage() : language)};
     if (!page.open(QIODevice::ReadOnly))
         return {};
     const QByteArray text = page.readAll();
@@ -55,7 +57,7 @@ QString ProcessHelpLauncher::writeHelpPage(const QString &directory)
 
 bool ProcessHelpLauncher::showIndex()
 {
-    const QString path = writeHelpPage(helpDirectory());
+    const QString path = writeHelpPage(helpDirectory(), language());
     if (path.isEmpty()) {
         showOwnWindow();
         return true;
@@ -83,10 +85,15 @@ bool ProcessHelpLauncher::showIndex()
     return true;
 }
 
+QString ProcessHelpLauncher::language() const
+{
+    return m_language.isEmpty() ? HelpWindow::spokenLanguage() : m_language;
+}
+
 void ProcessHelpLauncher::showOwnWindow()
 {
     if (!m_window)
-        m_window = std::make_unique<HelpWindow>();
+        m_window = std::make_unique<HelpWindow>(language());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

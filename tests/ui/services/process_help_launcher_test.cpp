@@ -5,12 +5,14 @@
 
 #include "quibbets_test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 class TestProcessHelpLauncher : public QObject
 {
@@ -25,6 +27,10 @@ private Q_SLOTS:
     void viewer_data();
     void viewer();
     void ownWindowShowsTheHelpPage();
+    void pageOfTheLanguage_data();
+    void pageOfTheLanguage();
+    void theTranslationChoosesThePage_data();
+    void theTranslationChoosesThePage();
 };
 
 void TestProcessHelpLauncher::writesTheBuiltInPage()
@@ -136,6 +142,103 @@ void TestProcessHelpLauncher::ownWindowShowsTheHelpPage()
     QVERIFY(launcher.showIndex());
     QCOMPARE(launcher.ownWindow(), window);
     QVERIFY(window->isVisible());
+}
+
+void TestProcessHelpLauncher::pageOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");  // the first section's, as the page reads it
+    const QString english = QStringLiteral(":/help/index.html");
+    QTest::newRow("de") << "de" << ":/help/index_de.html" << "Einen Begriff spielen";
+    QTest::newRow("de_AT") << "de_AT" << ":/help/index_de.html" << "Einen Begriff spielen";
+    QTest::newRow("fr") << "fr" << ":/help/index_fr.html" << "Jouer une expression";
+    QTest::newRow("es-MX") << "es-MX" << ":/help/index_es.html" << "Jugar una frase";
+    QTest::newRow("en") << "en" << english << "Play a phrase";
+    QTest::newRow("unknown") << "pt" << english << "Play a phrase";
+    QTest::newRow("no language") << "C" << english << "Play a phrase";
+    QTest::newRow("a path") << "../de" << english << "Play a phrase";
+}
+
+void TestProcessHelpLauncher::pageOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QCOMPARE(HelpWindow::pagePath(language), page);
+
+    // the page handed to the desktop's viewer
+    TempPlayFolder cwd;
+    const QString written = ProcessHelpLauncher::writeHelpPage(cwd.path(), language);
+    QVERIFY(!written.isEmpty());
+    QFile resource(page);
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(readBytes(written), resource.readAll());
+
+    // and the one our own window shows
+    ProcessHelpLauncher launcher(cwd.filePath(QStringLiteral("no-such-viewer")), language);
+    QVERIFY(launcher.showIndex());
+    QVERIFY(launcher.ownWindow());
+    const QString text = launcher.ownWindow()->browser()->toPlainText();
+    QVERIFY2(text.contains(heading), qPrintable(text.left(200)));
+}
+
+namespace {
+// The game's translation of one language, as far as the help cares: it names
+// its language where the help window asks for it.
+class NamesItsLanguage : public QTranslator
+{
+public:
+    explicit NamesItsLanguage(const char *code) : m_code(code) {}
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "HelpWindow") == 0 && qstrcmp(sourceText, "en") == 0)
+            return QString::fromLatin1(m_code);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char *m_code;
+};
+} // namespace
+
+void TestProcessHelpLauncher::theTranslationChoosesThePage_data()
+{
+    QTest::addColumn<QByteArray>("translation");  // empty: none installed
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("none") << QByteArray() << "en" << "Play a phrase";
+    QTest::newRow("German") << QByteArray("de") << "de" << "Einen Begriff spielen";
+    QTest::newRow("French, with its country") << QByteArray("fr_FR") << "fr" << "Jouer une expression";
+    QTest::newRow("Spanish") << QByteArray("es") << "es" << "Jugar una frase";
+    QTest::newRow("a language the game has no page in") << QByteArray("pt") << "en" << "Play a phrase";
+    QTest::newRow("not a language") << QByteArray("Deutsch!") << "en" << "Play a phrase";
+}
+
+void TestProcessHelpLauncher::theTranslationChoosesThePage()
+{
+    QFETCH(QByteArray, translation);
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    NamesItsLanguage translator(translation.constData());
+    if (!translation.isEmpty())
+        QCoreApplication::installTranslator(&translator);
+    QCOMPARE(HelpWindow::spokenLanguage(), language);
+
+    TempPlayFolder cwd;
+    const QString written = ProcessHelpLauncher::writeHelpPage(cwd.path());
+    QVERIFY(!written.isEmpty());
+    QFile resource(HelpWindow::pagePath(language));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(readBytes(written), resource.readAll());
+
+    // F1 in the game: a launcher told no language, as main() makes it
+    ProcessHelpLauncher launcher(cwd.filePath(QStringLiteral("no-such-viewer")));
+    QVERIFY(launcher.showIndex());
+    QVERIFY(launcher.ownWindow());
+    const QString text = launcher.ownWindow()->browser()->toPlainText();
+    QVERIFY2(text.contains(heading), qPrintable(text.left(200)));
 }
 
 void TestProcessHelpLauncher::initTestCase()

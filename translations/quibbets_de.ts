@@ -505,6 +505,18 @@ Ordner des Katalogs, wie beim Spiel.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of the language of this translation: de, es or fr. The game opens the help page written in it.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Quibbets help</source>
+        <translation>Quibbets-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>ImportSummaryDialog</name>
     <message>
         <source>Import Word List</source>

@@ -505,6 +505,18 @@ carpeta del catálogo, igual que para el juego.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of the language of this translation: de, es or fr. The game opens the help page written in it.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Quibbets help</source>
+        <translation>Ayuda de Quibbets</translation>
+    </message>
+</context>
+<context>
     <name>ImportSummaryDialog</name>
     <message>
         <source>Import Word List</source>

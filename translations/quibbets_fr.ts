@@ -505,6 +505,18 @@ dossier du catalogue, comme pour le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of the language of this translation: de, es or fr. The game opens the help page written in it.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Quibbets help</source>
+        <translation>Aide de Quibbets</translation>
+    </message>
+</context>
+<context>
     <name>ImportSummaryDialog</name>
     <message>
         <source>Import Word List</source>

@@ -6,6 +6,7 @@
 #include "window_walk.h"
 
 #include "core/command/game_language.h"
+#include "core/seams/prompts.h"
 
 #include "quibbets_test.h"
 
@@ -50,7 +51,7 @@ public:
                     const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
                     const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
                     if (finished && translation == source)
-                        m_game.insert(source);
+                        keep(source);
                 }
             }
         }
@@ -61,6 +62,9 @@ public:
     bool contains(const QString &text) const
     {
         if (m_game.contains(text))
+            return true;
+        if (std::any_of(m_filled.cbegin(), m_filled.cend(),
+                        [&](const QRegularExpression &kept) { return kept.match(text).hasMatch(); }))
             return true;
         if (!m_qtLoaded)
             return false;
@@ -73,7 +77,29 @@ public:
     }
 
 private:
+    // A kept text with place holders ("Quibbet %1") stands for every text
+    // filled into it ("Quibbet 3").
+    void keep(const QString &source)
+    {
+        static const QRegularExpression placeHolder(QStringLiteral("%(?:n|[1-9][0-9]?)"));
+        if (!source.contains(placeHolder)) {
+            m_game.insert(source);
+            return;
+        }
+        QString pattern;
+        qsizetype from = 0;
+        for (auto it = placeHolder.globalMatch(source); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            pattern += QRegularExpression::escape(source.mid(from, match.capturedStart() - from)) + QStringLiteral(".+");
+            from = match.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(source.mid(from));
+        m_filled << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    }
+
     QSet<QString> m_game;
+    QList<QRegularExpression> m_filled;
     QTranslator m_qt;
     bool m_qtLoaded = false;
 };
@@ -140,7 +166,10 @@ QStringList leftInEnglish(const WindowWalk &english, const WindowWalk &translate
         const FakePrompts::Shown &is = translated.messages.at(i);
         if (is.text == was.text && !mayStayEnglish(is.text, translated.data, kept))
             found << QStringLiteral("message %1: \"%2\"").arg(i + 1).arg(QString(is.text).replace(u'\r', u' '));
-        if (!is.title.isEmpty() && is.title == was.title && !mayStayEnglish(is.title, translated.data, kept))
+        // A message given no title of its own carries the box's, which the
+        // fake gives in English; the real box's title is checked with the dialogs.
+        if (!is.title.isEmpty() && is.title != ApplicationTitle && is.title == was.title
+            && !mayStayEnglish(is.title, translated.data, kept))
             found << QStringLiteral("message %1's title: \"%2\"").arg(i + 1).arg(is.title);
     }
     return found;

@@ -4,6 +4,7 @@
 # suite: it takes about two minutes and needs Orca and its company.
 #
 #   scripts/screen_reader_check.sh [BUILD_DIR] [one-player]   (default: build, two players)
+#   LANGUAGE=de scripts/screen_reader_check.sh ...           (the round in German)
 #
 # Everything runs in a throw-away world: a private D-Bus session, a virtual X
 # display with a window manager, the accessibility bus, speech-dispatcher
@@ -107,7 +108,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 pids+=($!)
 window=
 for _ in $(seq 150); do
-  window=$(xdotool search --name "QUIBBETS phrase game" 2>/dev/null | head -1)
+  window=$(xdotool search --name "^QUIBBETS" 2>/dev/null | head -1)  # its title is in the game's language
   [ -n "$window" ] && break
   sleep 0.2
 done

@@ -12,4 +12,4 @@ cp build/catalogs/*.CAT "$play"/
 # The game plays in the folder it is told, not in the per-user one.
 export QUIBBETS_PLAY_DIR="$play"
 exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/startup/startup_bench "$runs" \
-  "$PWD/build/quibbets" "QUIBBETS phrase game" "$PWD/build/bench/startup/bare_window" "Bare window" "$play"
+  "$PWD/build/quibbets" "QUIBBETS *" "$PWD/build/bench/startup/bare_window" "Bare window" "$play"

@@ -4,6 +4,7 @@
 // medians and their ratios.
 //
 //   startup_bench <runs> <game> <game title> <bare> <bare title> [play dir]
+//   (a title ending in '*' matches every title it starts)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -39,13 +40,25 @@ long residentKb(pid_t pid)
 
 bool titled(Display *display, Window window, const std::string &title)
 {
-    char *name = nullptr;
-    bool match = false;
-    if (XFetchName(display, window, &name) && name) {
-        match = title == name;
-        XFree(name);
+    // The name as UTF-8, whatever its encoding: a translated caption ("QUIBBETS
+    // – Begriffe raten") is no Latin-1 STRING, which XFetchName alone reads.
+    XTextProperty property {};
+    if (!XGetWMName(display, window, &property) || !property.value)
+        return false;
+    char **list = nullptr;
+    int count = 0;
+    std::string shown;
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && list) {
+        if (count > 0 && list[0])
+            shown = list[0];
+        XFreeStringList(list);
     }
-    return match;
+    XFree(property.value);
+    // A title ending in '*' stands for every title it starts: the game's
+    // caption is in the player's language.
+    if (!title.empty() && title.back() == '*')
+        return !shown.empty() && shown.rfind(title.substr(0, title.size() - 1), 0) == 0;
+    return title == shown;
 }
 
 Sample runOnce(Display *display, const char *program, const std::string &title, const char *dir)

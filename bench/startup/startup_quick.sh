@@ -11,4 +11,4 @@ trap 'rm -rf "$play"' EXIT
 cp "$4"/*.CAT "$play"/ 2>/dev/null || true
 # The game plays in the folder it is told, not in the per-user one.
 export QUIBBETS_PLAY_DIR="$play"
-xvfb-run -a -s "-screen 0 1024x768x24" "$1" 1 "$2" "QUIBBETS phrase game" "$3" "Bare window" "$play"
+xvfb-run -a -s "-screen 0 1024x768x24" "$1" 1 "$2" "QUIBBETS *" "$3" "Bare window" "$play"

@@ -17,6 +17,7 @@
 #include "ui/widgets/panel3d.h"
 #include "core/command/game_language.h"
 
+#include "accelerators.h"
 #include "quibbets_test.h"
 
 #include <QAbstractButton>
@@ -33,51 +34,6 @@
 #include <memory>
 
 namespace {
-
-// The letter after a single '&' in a caption, upper case; none without one.
-QChar mnemonicOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != u'&')
-            continue;
-        if (caption.at(i + 1) == u'&') {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toUpper();
-    }
-    return {};
-}
-
-// What a dialog's keys reach by their accelerators: its buttons, options,
-// check boxes and frames, and the labels that name a field.
-QStringList captionsOf(const QWidget &dialog)
-{
-    QStringList captions;
-    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-        captions.append(button->text());
-    for (const QGroupBox *frame : dialog.findChildren<QGroupBox *>())
-        captions.append(frame->title());
-    for (const QLabel *label : dialog.findChildren<QLabel *>())
-        if (label->buddy())
-            captions.append(label->text());
-    return captions;
-}
-
-// Every accelerator of the dialog is a letter A to Z, each standing once.
-void verifyUniqueAccelerators(const QWidget &dialog)
-{
-    QHash<QChar, QString> taken;
-    for (const QString &caption : captionsOf(dialog)) {
-        const QChar letter = mnemonicOf(caption);
-        if (letter.isNull())
-            continue;
-        const QString where = dialog.objectName() + QStringLiteral(": ") + caption;
-        QVERIFY2(letter >= u'A' && letter <= u'Z', qPrintable(where));
-        QVERIFY2(!taken.contains(letter), qPrintable(where + QStringLiteral(" and ") + taken.value(letter)));
-        taken.insert(letter, caption);
-    }
-}
 
 // No button, option, frame title, label or panel of the dialog is cut. A
 // folder's path is shortened in its middle on purpose.

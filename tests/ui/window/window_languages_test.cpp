@@ -13,6 +13,7 @@
 #include "ui/widgets/twips.h"
 #include "core/command/game_language.h"
 
+#include "accelerators.h"
 #include "quibbets_test.h"
 
 #include <QAbstractButton>
@@ -28,57 +29,6 @@
 #include <QTest>
 
 namespace {
-
-// The letter after a single '&' in a caption, upper case; none without one.
-QChar mnemonicOf(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != u'&')
-            continue;
-        if (caption.at(i + 1) == u'&') {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toUpper();
-    }
-    return {};
-}
-
-// Every accelerator among `captions` is an unaccented letter A to Z (the one
-// the window's keys open a menu by) and stands once.
-void verifyUniqueAccelerators(const QStringList &captions, const QString &where)
-{
-    QHash<QChar, QString> taken;
-    for (const QString &caption : captions) {
-        const QChar letter = mnemonicOf(caption);
-        if (letter.isNull())
-            continue;
-        QVERIFY2(letter >= u'A' && letter <= u'Z', qPrintable(where + QStringLiteral(": ") + caption));
-        QVERIFY2(!taken.contains(letter),
-                 qPrintable(where + QStringLiteral(": ") + caption + QStringLiteral(" and ") + taken.value(letter)));
-        taken.insert(letter, caption);
-    }
-}
-
-QStringList captionsOf(const QList<QAction *> &actions)
-{
-    QStringList captions;
-    for (const QAction *action : actions)
-        if (!action->isSeparator())
-            captions.append(action->text());
-    return captions;
-}
-
-// The buttons, options, boxes and frames of a dialog, by what they show.
-QStringList captionsOf(const QWidget &dialog)
-{
-    QStringList captions;
-    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-        captions.append(button->text());
-    for (const QGroupBox *frame : dialog.findChildren<QGroupBox *>())
-        captions.append(frame->title());
-    return captions;
-}
 
 // No button, option, box or frame title of `dialog` is cut, and a wrapped
 // label has the height its lines need. A 3-D panel keeps its designed width in

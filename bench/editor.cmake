@@ -3,3 +3,4 @@
 add_executable(editor_bench editor_bench.cpp)
 target_link_libraries(editor_bench PRIVATE quibbets_test_support)
 quibbets_bench(editor_bench editor_bench -iterations 1)
+quibbets_bench_pch(editor_bench UI)

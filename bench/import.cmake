@@ -4,3 +4,4 @@
 add_executable(import_bench import_bench.cpp)
 target_link_libraries(import_bench PRIVATE quibbets_core Qt6::Test)
 quibbets_bench(import_bench import_bench -iterations 1)
+quibbets_bench_pch(import_bench CORE)

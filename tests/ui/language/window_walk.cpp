@@ -2,6 +2,7 @@
 
 #include "catalog_maker.h"
 #include "game_fixture.h"
+#include "window_reading.h"
 
 #include "ui/catalog/new_catalog_dialog_names.h"
 #include "ui/catalog/new_word_dialog_names.h"
@@ -143,13 +144,6 @@ void reportClashes(const QString &name, const QList<AcceleratorUse> &uses, QStri
 // A text's width is the sum of its letters' advances, rounded up; the last
 // letter's ink ends before its advance, so one pixel over is not a cut.
 constexpr int Slack = 1;
-
-void moveOver(QWidget *widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 void click(QDialog &dialog, const char *name)
 {

@@ -3,6 +3,7 @@
 
 #include "ui/catalog/styler_dialog_names.h"
 #include "quibbets_test.h"
+#include "window_reading.h"
 
 #include <QAction>
 #include <QDialog>
@@ -26,27 +27,6 @@ QString helpText()
     QTextDocument document;
     document.setHtml(QString::fromUtf8(page.readAll()));
     return document.toPlainText().simplified();
-}
-
-// A menu caption as the player reads it: no accelerator mark, no dots.
-QString readCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QChar(0x2026)))
-        caption.chop(1);
-    return caption.trimmed();
-}
-
-QList<QAction *> menuCommands(const MainWindow &window)
-{
-    QList<QAction *> commands;
-    for (const QMenu *menu : window.findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (!action->isSeparator() && !action->menu() && !action->text().isEmpty() && !commands.contains(action))
-                commands.append(action);
-        }
-    }
-    return commands;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/state/records.h"
 
 #include "quibbets_test.h"
+#include "window_reading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,13 +54,6 @@ QString boardName(const char *prefix, int n)
 QWidget *toolPicture(const GameFixture &f, int n)
 {
     return f.find<QWidget>(QString::fromLatin1(MainWindowNames::ToolPicturePrefix) + QString::number(n));
-}
-
-void moveOver(QWidget *widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/widgets/help_window.h"
 #include "ui/window/main_window_names.h"
 #include "quibbets_test.h"
+#include "window_reading.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,27 +29,6 @@ QString helpText(const QString &language)
     QTextDocument document;
     document.setHtml(QString::fromUtf8(page.readAll()));
     return document.toPlainText().replace(QChar(0x00a0), QLatin1Char(' ')).simplified();
-}
-
-// A caption as the player reads it: no accelerator mark, no dots.
-QString readCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QChar(0x2026)))
-        caption.chop(1);
-    return caption.simplified();
-}
-
-QList<QAction *> menuCommands(const MainWindow &window)
-{
-    QList<QAction *> commands;
-    for (const QMenu *menu : window.findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (!action->isSeparator() && !action->menu() && !action->text().isEmpty() && !commands.contains(action))
-                commands.append(action);
-        }
-    }
-    return commands;
 }
 
 // Every menu's title and every command in it, as the window shows them.

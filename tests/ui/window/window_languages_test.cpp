@@ -15,6 +15,7 @@
 
 #include "accelerators.h"
 #include "quibbets_test.h"
+#include "window_reading.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,13 +53,6 @@ void verifyShownWhole(QWidget &dialog, bool english)
     for (const Panel3D *panel : dialog.findChildren<Panel3D *>())
         QVERIFY2(english || panel->width() >= panel->widthForCaption(), qPrintable(panel->caption()));
     dialog.hide();
-}
-
-void moveOver(QWidget *widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 // The toolbar's switches where they were designed, in pixels of the client area.

@@ -19,6 +19,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace catalog_file_test {
+
 namespace {
 
 QByteArray record(qint16 code, const QString &text)
@@ -512,4 +517,5 @@ void CatalogFileTest::failedHeaderWritesKeepTheCatalog()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(CatalogFileTest)
+} // namespace catalog_file_test
 #include "catalog_file_test.moc"

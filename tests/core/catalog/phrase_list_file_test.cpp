@@ -22,6 +22,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace phrase_list_file_test {
+
 namespace {
 
 QByteArray record(qint16 code, const QByteArray &text)
@@ -449,4 +454,5 @@ void PhraseListFileTest::failedReplacementsKeepTheFile()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(PhraseListFileTest)
+} // namespace phrase_list_file_test
 #include "phrase_list_file_test.moc"

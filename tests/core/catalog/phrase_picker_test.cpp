@@ -13,6 +13,11 @@
 #include <QSet>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace phrase_picker_test {
+
 namespace {
 
 const std::array<QString, 6> Names = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
@@ -200,4 +205,5 @@ void PhrasePickerTest::emptyCategoryChangesNothing()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(PhrasePickerTest)
+} // namespace phrase_picker_test
 #include "phrase_picker_test.moc"

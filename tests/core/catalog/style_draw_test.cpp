@@ -16,6 +16,11 @@
 
 #include <memory>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace style_draw_test {
+
 namespace {
 
 QByteArray record(qint16 code, const QByteArray &text)
@@ -181,4 +186,5 @@ void StyleDrawTest::noCatalogChosenIsEmpty()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(StyleDrawTest)
+} // namespace style_draw_test
 #include "style_draw_test.moc"

@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace game_round_test {
+
 namespace {
 
 struct Table
@@ -220,4 +225,5 @@ private Q_SLOTS:
 };
 
 QUIBBETS_TEST_GUILESS_MAIN(GameRoundTest)
+} // namespace game_round_test
 #include "game_round_test.moc"

@@ -9,9 +9,15 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(SpokenText::LetterUse)
+
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace spoken_text_test {
+
 using SpokenText::LetterUse;
 
-Q_DECLARE_METATYPE(SpokenText::LetterUse)
 
 namespace {
 
@@ -185,4 +191,5 @@ private Q_SLOTS:
 };
 
 QUIBBETS_TEST_GUILESS_MAIN(SpokenTextTest)
+} // namespace spoken_text_test
 #include "spoken_text_test.moc"

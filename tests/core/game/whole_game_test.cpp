@@ -27,6 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace whole_game_test {
+
 namespace {
 
 QByteArray fileBytes(const QTemporaryDir &dir, const QString &name)
@@ -478,4 +483,5 @@ void WholeGameTest::printingAndExportingTheList()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(WholeGameTest)
+} // namespace whole_game_test
 #include "whole_game_test.moc"

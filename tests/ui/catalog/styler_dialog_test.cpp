@@ -25,6 +25,11 @@
 
 #include <memory>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace styler_dialog_test {
+
 namespace {
 
 QString stored(const QString &text)
@@ -425,4 +430,5 @@ void StylerDialogTest::listingAgainKeepsTheChoice()
 }
 
 QUIBBETS_TEST_MAIN(StylerDialogTest)
+} // namespace styler_dialog_test
 #include "styler_dialog_test.moc"

@@ -23,6 +23,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace sound_setup_dialog_test {
+
 namespace {
 
 QByteArray record(const QString &text)
@@ -427,4 +432,5 @@ private Q_SLOTS:
 };
 
 QUIBBETS_TEST_MAIN(SoundSetupDialogTest)
+} // namespace sound_setup_dialog_test
 #include "sound_setup_dialog_test.moc"

@@ -26,6 +26,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace window_round_test {
+
 namespace {
 
 void click(QDialog &dialog, const char *name)
@@ -477,4 +482,5 @@ private Q_SLOTS:
 };
 
 QUIBBETS_TEST_MAIN(WindowRoundTest)
+} // namespace window_round_test
 #include "window_round_test.moc"

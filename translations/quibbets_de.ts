@@ -54,16 +54,6 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>Der Begriff „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Bitte lass beim Tippen %1 weg.</translation>
-    </message>
-    <message>
         <source>There is no catalog to add to.</source>
         <translation>Es gibt keinen Katalog, zu dem du etwas hinzufügen kannst.</translation>
     </message>
@@ -887,23 +877,8 @@ Ordner des Katalogs, wie beim Spiel.</translation>
 <context>
     <name>NewCatalogSetup</name>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Bitte lass beim Tippen %1 weg.</translation>
-    </message>
-    <message>
         <source>All fields must have an entry</source>
         <translation>Alle Felder müssen ausgefüllt sein</translation>
-    </message>
-    <message>
-        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the catalog&apos;s name as typed.</extracomment>
-        <translation>Der Katalogname „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the category&apos;s name as typed.</extracomment>
-        <translation>Der Kategoriename „%1“ enthält Zeichen, die ein Katalog nicht speichern kann.</translation>
     </message>
     <message>
         <source>Filename is not valid</source>
@@ -1789,23 +1764,8 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
         <translation>Andere (unten eingeben)</translation>
     </message>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Bitte lass beim Tippen %1 weg.</translation>
-    </message>
-    <message>
         <source>Enter a phrase</source>
         <translation>Gib einen Begriff ein</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>Der Begriff „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>Die Kategorie „%1“ enthält Zeichen, die das Spiel nicht speichern kann.</translation>
     </message>
     <message>
         <source>N/A in two player mode</source>

@@ -54,16 +54,6 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>La frase «%1» contiene caracteres que un catálogo no puede guardar.</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Vuelve a escribir el texto sin %1.</translation>
-    </message>
-    <message>
         <source>There is no catalog to add to.</source>
         <translation>No hay ningún catálogo al que añadir.</translation>
     </message>
@@ -887,23 +877,8 @@ carpeta del catálogo, igual que para el juego.</translation>
 <context>
     <name>NewCatalogSetup</name>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Vuelve a escribir el texto sin %1.</translation>
-    </message>
-    <message>
         <source>All fields must have an entry</source>
         <translation>Hay que rellenar todos los campos</translation>
-    </message>
-    <message>
-        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the catalog&apos;s name as typed.</extracomment>
-        <translation>El nombre de catálogo «%1» contiene caracteres que un catálogo no puede guardar.</translation>
-    </message>
-    <message>
-        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the category&apos;s name as typed.</extracomment>
-        <translation>El nombre de categoría «%1» contiene caracteres que un catálogo no puede guardar.</translation>
     </message>
     <message>
         <source>Filename is not valid</source>
@@ -1789,23 +1764,8 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
         <translation>Otra (escríbela abajo)</translation>
     </message>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Vuelve a escribir el texto sin %1.</translation>
-    </message>
-    <message>
         <source>Enter a phrase</source>
         <translation>Escribe una frase</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>La frase «%1» contiene caracteres que el juego no puede guardar.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>La categoría «%1» contiene caracteres que el juego no puede guardar.</translation>
     </message>
     <message>
         <source>N/A in two player mode</source>

@@ -54,16 +54,6 @@
 <context>
     <name>CatalogEditor</name>
     <message>
-        <source>The phrase &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>L&apos;expression « %1 » contient des caractères qu&apos;un catalogue ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Veuillez retirer %1 de votre saisie.</translation>
-    </message>
-    <message>
         <source>There is no catalog to add to.</source>
         <translation>Il n&apos;y a aucun catalogue auquel ajouter.</translation>
     </message>
@@ -887,23 +877,8 @@ dossier du catalogue, comme pour le jeu.</translation>
 <context>
     <name>NewCatalogSetup</name>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Veuillez retirer %1 de votre saisie.</translation>
-    </message>
-    <message>
         <source>All fields must have an entry</source>
         <translation>Tous les champs doivent être remplis</translation>
-    </message>
-    <message>
-        <source>The catalog name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the catalog&apos;s name as typed.</extracomment>
-        <translation>Le nom de catalogue « %1 » contient des caractères qu&apos;un catalogue ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>The category name &quot;%1&quot; holds characters a catalog cannot keep.</source>
-        <extracomment>%1 is the category&apos;s name as typed.</extracomment>
-        <translation>Le nom de catégorie « %1 » contient des caractères qu&apos;un catalogue ne peut pas conserver.</translation>
     </message>
     <message>
         <source>Filename is not valid</source>
@@ -1789,23 +1764,8 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
         <translation>Autre (saisir ci-dessous)</translation>
     </message>
     <message>
-        <source>Please type it without %1.</source>
-        <extracomment>%1 lists the characters to leave out, a blank between them.</extracomment>
-        <translation>Veuillez retirer %1 de votre saisie.</translation>
-    </message>
-    <message>
         <source>Enter a phrase</source>
         <translation>Saisissez une expression</translation>
-    </message>
-    <message>
-        <source>The phrase &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the phrase as typed.</extracomment>
-        <translation>L&apos;expression « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
-    </message>
-    <message>
-        <source>The category &quot;%1&quot; holds characters the game cannot keep.</source>
-        <extracomment>%1 is the category as typed.</extracomment>
-        <translation>La catégorie « %1 » contient des caractères que le jeu ne peut pas conserver.</translation>
     </message>
     <message>
         <source>N/A in two player mode</source>

@@ -4,7 +4,6 @@
 #include "core/catalog/phrase_list_file.h"
 #include "core/catalog/phrase_list_printout.h"
 #include "core/files/fixed_text.h"
-#include "core/files/two_lines.h"
 #include "core/files/game_folder.h"
 #include "core/state/records.h"
 
@@ -163,12 +162,7 @@ QString CatalogEditor::phraseRefusal(const QString &text)
 {
     if (fitsLatin1(text))
         return {};
-    // The two lines every field that stores text refuses with, each a whole
-    // sentence of its own.
-    //: %1 is the phrase as typed.
-    return twoLines(tr("The phrase \"%1\" holds characters a catalog cannot keep.").arg(text),
-                    //: %1 lists the characters to leave out, a blank between them.
-                    tr("Please type it without %1.").arg(charactersBeyondOneByte(text).join(u' ')));
+    return refusedTextMessage(QStringLiteral("phrase"), text, QStringLiteral("a catalog"));
 }
 
 FileResult CatalogEditor::add(const QString &text)

@@ -3,23 +3,8 @@
 #include "core/catalog/catalog_name.h"
 #include "core/catalog/catalog_file.h"
 #include "core/files/fixed_text.h"
-#include "core/files/two_lines.h"
 #include "core/files/game_folder.h"
 #include "core/state/records.h"
-
-
-namespace {
-
-// The two lines every field that stores text refuses with: the first names
-// the field and its text, the second the characters to leave out.
-QString refusal(const QString &firstLine, const QString &text)
-{
-    //: %1 lists the characters to leave out, a blank between them.
-    return twoLines(firstLine, QCoreApplication::translate("NewCatalogSetup", "Please type it without %1.")
-                                   .arg(charactersBeyondOneByte(text).join(u' ')));
-}
-
-} // namespace
 
 NewCatalogSetup::Decision NewCatalogSetup::decide(const GameFolder &folder, const Fields &fields)
 {
@@ -33,16 +18,14 @@ NewCatalogSetup::Decision NewCatalogSetup::decide(const GameFolder &folder, cons
     }
     if (!fitsLatin1(fields.title)) {
         const QString title = trimBlanks(fields.title);
-        //: %1 is the catalog's name as typed.
-        decision.message = refusal(tr("The catalog name \"%1\" holds characters a catalog cannot keep.").arg(title), title);
+        decision.message = refusedTextMessage(QStringLiteral("catalog name"), title, QStringLiteral("a catalog"));
         return decision;
     }
     for (const QString &name : fields.names) {
         if (!fitsLatin1(name)) {
             const QString category = trimBlanks(name);
-            //: %1 is the category's name as typed.
             decision.message =
-                refusal(tr("The category name \"%1\" holds characters a catalog cannot keep.").arg(category), category);
+                refusedTextMessage(QStringLiteral("category name"), category, QStringLiteral("a catalog"));
             return decision;
         }
     }

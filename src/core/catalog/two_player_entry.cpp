@@ -2,7 +2,6 @@
 
 #include "core/catalog/list_dat_file.h"
 #include "core/files/fixed_text.h"
-#include "core/files/two_lines.h"
 #include "core/state/game_state.h"
 
 #include <array>
@@ -28,17 +27,6 @@ constexpr std::array<Category, TwoPlayerEntry::OptionCount> Categories{{
     {QT_TRANSLATE_NOOP("TwoPlayerEntry", "Other (Enter below)"), nullptr},
 }};
 
-// The two lines every field that stores text refuses with: the first names
-// the field and its text, the second the characters to leave out. What the
-// game can keep of a typed text: the board, the status line and "List.Dat"
-// all hold one byte per character.
-QString refusal(const QString &firstLine, const QString &text)
-{
-    //: %1 lists the characters to leave out, a blank between them.
-    return twoLines(firstLine, QCoreApplication::translate("TwoPlayerEntry", "Please type it without %1.")
-                                   .arg(charactersBeyondOneByte(text).join(u' ')));
-}
-
 } // namespace
 
 QString TwoPlayerEntry::caption(int option)
@@ -61,13 +49,11 @@ TwoPlayerEntry::Check TwoPlayerEntry::check(const QString &typed, int option, co
     if (trimBlanks(typed).isEmpty())
         return {Verdict::Blank, tr("Enter a phrase")};
     if (!fitsLatin1(typed))
-        //: %1 is the phrase as typed.
-        return {Verdict::Refused, refusal(tr("The phrase \"%1\" holds characters the game cannot keep.").arg(typed), typed)};
+        return {Verdict::Refused, refusedTextMessage(QStringLiteral("phrase"), typed, QStringLiteral("the game"))};
     const QString chosen = category(option, typedOther);
     if (!fitsLatin1(chosen))
-        //: %1 is the category as typed.
         return {Verdict::Refused,
-                refusal(tr("The category \"%1\" holds characters the game cannot keep.").arg(chosen), chosen)};
+                refusedTextMessage(QStringLiteral("category"), chosen, QStringLiteral("the game"))};
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "core/command/game_language.h"
 
 #include "accelerators.h"
+#include "game_languages.h"
 #include "quibbets_test.h"
 
 #include <QAbstractButton>
@@ -76,13 +77,6 @@ class DialogLanguagesTest : public QObject
     Q_OBJECT
 
 private:
-    // Installs `code` for the test; false when the build has no translations.
-    static bool speak(GameLanguage &language, const QString &code)
-    {
-        language.install(code, QStringLiteral("/nonexistent"));
-        return code == GameLanguage::English || language.gameTranslated();
-    }
-
     // A game over a folder with one catalog whose title and first category
     // name are as long as a catalog keeps them; category 1 holds one phrase,
     // category 2 two.
@@ -99,12 +93,7 @@ private:
     }
 
 private Q_SLOTS:
-    void languages_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const char *code : {"en", "de", "fr", "es"})
-            QTest::newRow(code) << QString::fromLatin1(code);
-    }
+    void languages_data() { addLanguageRows(); }
 
     void catalogDialogsShowEveryCaptionWhole_data() { languages_data(); }
     void catalogDialogsShowEveryCaptionWhole()

@@ -14,6 +14,7 @@
 #include "core/command/game_language.h"
 
 #include "accelerators.h"
+#include "game_languages.h"
 #include "quibbets_test.h"
 #include "window_reading.h"
 
@@ -79,23 +80,10 @@ class WindowLanguagesTest : public QObject
 {
     Q_OBJECT
 
-private:
-    // Installs `code` for the test; false when the build has no translations.
-    bool speak(GameLanguage &language, const QString &code)
-    {
-        language.install(code, QStringLiteral("/nonexistent"));
-        return code == GameLanguage::English || language.gameTranslated();
-    }
-
 private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(new GameStyle); }
 
-    void languages_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const char *code : {"en", "de", "fr", "es"})
-            QTest::newRow(code) << QString::fromLatin1(code);
-    }
+    void languages_data() { addLanguageRows(); }
 
     void toolbarShowsEveryCaptionWhole_data() { languages_data(); }
     void toolbarShowsEveryCaptionWhole()

@@ -798,11 +798,6 @@ Ordner des Katalogs, wie beim Spiel.</translation>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 Bit)</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1186,6 +1181,14 @@ Installiere das Paket qt6-wayland (sudo apt install qt6-wayland) oder spiele unt
     <message>
         <source>The game&apos;s printing module could not be loaded.</source>
         <translation>Das Druckmodul des Spiels konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 Bit)</translation>
     </message>
 </context>
 <context>

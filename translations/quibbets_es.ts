@@ -798,11 +798,6 @@ carpeta del catálogo, igual que para el juego.</translation>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 bits)</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1186,6 +1181,14 @@ Instala el paquete qt6-wayland (sudo apt install qt6-wayland) o juega en X11 con
     <message>
         <source>The game&apos;s printing module could not be loaded.</source>
         <translation>No se ha podido cargar el módulo de impresión del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 bits)</translation>
     </message>
 </context>
 <context>

@@ -798,11 +798,6 @@ dossier du catalogue, comme pour le jeu.</translation>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
-        <source>Quibbets %1 (32 bit)</source>
-        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
-        <translation>Quibbets %1 (32 bits)</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1186,6 +1181,14 @@ Installez le paquet qt6-wayland (sudo apt install qt6-wayland), ou jouez sous X1
     <message>
         <source>The game&apos;s printing module could not be loaded.</source>
         <translation>Le module d&apos;impression du jeu n&apos;a pas pu être chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Quibbets %1 (32 bit)</source>
+        <extracomment>The title of a message box given none; %1 is the version. Keep the game&apos;s name.</extracomment>
+        <translation>Quibbets %1 (32 bits)</translation>
     </message>
 </context>
 <context>

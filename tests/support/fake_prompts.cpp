@@ -2,7 +2,7 @@
 
 void FakePrompts::message(QWidget *, const QString &text, const QString &title)
 {
-    shown.append({text, title.isEmpty() ? ApplicationTitle : title, Icon::None, false});
+    shown.append({text, title.isEmpty() ? applicationTitle() : title, Icon::None, false});
     if (onMessage)
         onMessage();
 }

@@ -24,8 +24,10 @@ public:
     virtual void beep() = 0;
 };
 
-// The title a message box carries when it is given none of its own.
+// The title a message box carries when it is given none of its own, in
+// English, and as the player reads it, in the game's language.
 inline const QString ApplicationTitle = QStringLiteral("Quibbets " QUIBBETS_VERSION " (32 bit)");
+QString applicationTitle();
 
 // The one way a failure reaches the player: a failed result is shown once,
 // in the words of fileFailureMessage, over `parent`. Returns ok().

@@ -60,12 +60,6 @@ void MessageBoxPrompts::fitTitle(QMessageBox &box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-QString MessageBoxPrompts::applicationTitle()
-{
-    //: The title of a message box given none; %1 is the version. Keep the game's name.
-    return tr("Quibbets %1 (32 bit)").arg(QStringLiteral(QUIBBETS_VERSION));
-}
-
 void MessageBoxPrompts::message(QWidget *parent, const QString &text, const QString &title)
 {
     normalPointer();

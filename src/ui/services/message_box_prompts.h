@@ -19,8 +19,6 @@ public:
     static int widthForTitle(const QString &title, const QFont &font);
     // Widens `box`, once its text and buttons are set, to that width.
     static void fitTitle(QMessageBox &box);
-    // The title a box carries when it is given none of its own.
-    static QString applicationTitle();
 
     void message(QWidget *parent, const QString &text, const QString &title = {}) override;
     bool askYesNo(QWidget *parent, const QString &text, const QString &title, Icon icon) override;

@@ -166,10 +166,7 @@ QStringList leftInEnglish(const WindowWalk &english, const WindowWalk &translate
         const FakePrompts::Shown &is = translated.messages.at(i);
         if (is.text == was.text && !mayStayEnglish(is.text, translated.data, kept))
             found << QStringLiteral("message %1: \"%2\"").arg(i + 1).arg(QString(is.text).replace(u'\r', u' '));
-        // A message given no title of its own carries the box's, which the
-        // fake gives in English; the real box's title is checked with the dialogs.
-        if (!is.title.isEmpty() && is.title != ApplicationTitle && is.title == was.title
-            && !mayStayEnglish(is.title, translated.data, kept))
+        if (!is.title.isEmpty() && is.title == was.title && !mayStayEnglish(is.title, translated.data, kept))
             found << QStringLiteral("message %1's title: \"%2\"").arg(i + 1).arg(is.title);
     }
     return found;

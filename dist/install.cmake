@@ -25,10 +25,9 @@ set(QUIBBETS_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/games/quibbets/catalogs)
 set(QUIBBETS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quibbets)
 file(RELATIVE_PATH modules_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/games/quibbets)
 file(RELATIVE_PATH samples_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quibbets/catalogs)
-set_property(SOURCE src/ui/services/plugin_sound_player.cpp src/ui/services/game_module.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  QUIBBETS_MODULES_FROM_BIN="${modules_from_bin}")
-set_property(SOURCE src/core/files/play_folder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  QUIBBETS_SAMPLES_FROM_BIN="${samples_from_bin}")
+# In a generated header rather than the compiler's definitions: a file with
+# definitions of its own is compiled outside its folder's unity unit.
+configure_file(src/core/files/install_paths.h.in ${CMAKE_BINARY_DIR}/generated/core/files/install_paths.h @ONLY)
 
 install(TARGETS quibbets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quibbets_sound quibbets_print LIBRARY DESTINATION ${QUIBBETS_MODULE_DIR})

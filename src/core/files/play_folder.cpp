@@ -1,15 +1,13 @@
 #include "core/files/play_folder.h"
 
 #include "core/files/game_folder.h"
+#include "core/files/install_paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 
-#ifndef QUIBBETS_SAMPLES_FROM_BIN
-#define QUIBBETS_SAMPLES_FROM_BIN "../share/games/quibbets/catalogs"
-#endif
 
 namespace {
 const QStringList CatalogPattern{QStringLiteral("*.CAT")};

@@ -46,11 +46,6 @@ constexpr std::array<Row, 8> Rows{{
     {QT_TRANSLATE_NOOP("NewCatalogDialog", "File Name:"), 7},
 }};
 
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 NewCatalogDialog::NewCatalogDialog(Game &game, Prompts &prompts, QWidget *mainWindow,
@@ -201,7 +196,7 @@ void NewCatalogDialog::confirm()
 
 bool NewCatalogDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent *>(event)))
+    if (event->type() != QEvent::KeyPress || !isEnterKey(*static_cast<QKeyEvent *>(event)))
         return QDialog::eventFilter(watched, event);
     // Enter moves on to the next field, and from the file name to "&OK"
     // without pressing it.

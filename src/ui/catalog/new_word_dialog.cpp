@@ -24,16 +24,11 @@
 
 namespace {
 
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 // A key that types something into the box (a character, Enter or Backspace),
 // as opposed to moving the caret or switching focus.
 bool typesIntoBox(const QKeyEvent *key)
 {
-    if (isEnter(key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape)
+    if (isEnterKey(*key) || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape)
         return true;
     const QString text = key->text();
     return !text.isEmpty() && text.at(0).isPrint();
@@ -178,7 +173,7 @@ bool NewWordDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (typesIntoBox(key)) {
-            if (isEnter(key))
+            if (isEnterKey(*key))
                 confirm();
             phraseKey();
         }

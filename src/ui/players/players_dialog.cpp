@@ -47,11 +47,6 @@ QComboBox *makeNameField(const char *objectName, PlayerNamesModel *names, QWidge
     return combo;
 }
 
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 PlayersDialog::PlayersDialog(Game &game, Services &services, std::function<void()> keepScoreChanged,
@@ -208,7 +203,7 @@ bool PlayersDialog::eventFilter(QObject *watched, QEvent *event)
     } else {
         return QDialog::eventFilter(watched, event);
     }
-    if (!isEnter(static_cast<QKeyEvent *>(event)))
+    if (!isEnterKey(*static_cast<QKeyEvent *>(event)))
         return false;
     const bool selfFilled = !trimBlanks(self->currentText()).isEmpty();
     const bool otherFilled = !trimBlanks(other->currentText()).isEmpty();

@@ -1,11 +1,10 @@
 #include "ui/services/game_module.h"
 
+#include "core/files/install_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
-#ifndef QUIBBETS_MODULES_FROM_BIN
-#define QUIBBETS_MODULES_FROM_BIN "../lib/games/quibbets"
-#endif
 
 QString gameModulePath(const QString &name)
 {

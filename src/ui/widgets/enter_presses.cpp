@@ -3,6 +3,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+bool isEnterKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 void EnterPresses::install(QWidget *dialog)
 {
     new EnterPresses(dialog);
@@ -20,7 +25,7 @@ bool EnterPresses::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *button = qobject_cast<QPushButton *>(watched);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!button || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+    if (!button || !isEnterKey(*key))
         return false;
     // With a modifier held, or on a button that presses itself on Enter
     // already (default or auto-default), the key goes on as before.

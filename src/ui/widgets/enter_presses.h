@@ -2,7 +2,11 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
+
+// Enter, or the keypad's Enter.
+bool isEnterKey(const QKeyEvent &key);
 
 // Enter (or the keypad's Enter) on a push button with the focus presses it,
 // as Space does, in a dialog whose buttons are neither default nor

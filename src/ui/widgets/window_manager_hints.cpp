@@ -1,4 +1,5 @@
 #include "ui/widgets/window_manager_hints.h"
+#include "ui/widgets/xcb_config.h"
 
 #include <QGuiApplication>
 #include <QWindow>

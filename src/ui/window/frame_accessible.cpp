@@ -6,7 +6,7 @@
 
 namespace {
 
-QAccessibleInterface *createAccessible(const QString &className, QObject *object)
+QAccessibleInterface *createFrameAccessible(const QString &className, QObject *object)
 {
     // Asked for each class of an object from the most derived up: a widget
     // built on QFrame that Qt has no interface of its own for (a QLabel has
@@ -21,6 +21,6 @@ QAccessibleInterface *createAccessible(const QString &className, QObject *object
 
 void installFrameAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(&createAccessible), true);
+    static const bool installed = (QAccessible::installFactory(&createFrameAccessible), true);
     Q_UNUSED(installed);
 }

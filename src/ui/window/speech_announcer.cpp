@@ -25,7 +25,7 @@ public:
     }
 };
 
-QAccessibleInterface *createAccessible(const QString &className, QObject *object)
+QAccessibleInterface *createAnnouncerAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SpeechAnnouncer"))
         if (auto *announcer = qobject_cast<SpeechAnnouncer *>(object))
@@ -37,7 +37,7 @@ QAccessibleInterface *createAccessible(const QString &className, QObject *object
 
 SpeechAnnouncer::SpeechAnnouncer(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(&createAccessible), true);
+    static const bool installed = (QAccessible::installFactory(&createAnnouncerAccessible), true);
     Q_UNUSED(installed);
     setObjectName(QLatin1String(MainWindowNames::SpokenNote));
     // Never drawn: only assistive tools see it.

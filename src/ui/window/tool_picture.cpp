@@ -31,7 +31,7 @@ public:
     }
 };
 
-QAccessibleInterface *createAccessible(const QString &className, QObject *object)
+QAccessibleInterface *createToolPictureAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ToolPicture"))
         if (auto *picture = qobject_cast<ToolPicture *>(object))
@@ -44,7 +44,7 @@ QAccessibleInterface *createAccessible(const QString &className, QObject *object
 ToolPicture::ToolPicture(const QString &iconName, QPoint pressedPlace, QPoint releasedPlace, QWidget *parent)
     : QLabel(parent), m_pressedPlace(pressedPlace), m_releasedPlace(releasedPlace)
 {
-    static const bool accessible = (QAccessible::installFactory(&createAccessible), true);
+    static const bool accessible = (QAccessible::installFactory(&createToolPictureAccessible), true);
     Q_UNUSED(accessible);
     // twice as fine on a high-DPI screen
     setPixmap(QPixmap::fromImage(packedImage(iconName, devicePixelRatioF())));

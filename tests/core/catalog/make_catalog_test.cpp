@@ -6,6 +6,11 @@
 #include <QProcess>
 #include <QTest>
 
+// The helpers and the class stand in a namespace of their own: the folder's
+// files are compiled together, and helpers of the same name elsewhere in the
+// folder must not meet these.
+namespace make_catalog_test {
+
 namespace {
 
 QByteArray record(qint16 code, const QByteArray &text)
@@ -175,4 +180,5 @@ void MakeCatalogTest::refusesFaultyInput()
 }
 
 QUIBBETS_TEST_GUILESS_MAIN(MakeCatalogTest)
+} // namespace make_catalog_test
 #include "make_catalog_test.moc"

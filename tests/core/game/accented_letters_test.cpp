@@ -10,24 +10,14 @@
 #include "core/state/game_state.h"
 #include "temp_play_folder.h"
 
+#include "board_text.h"
 #include "quibbets_test.h"
 
 #include <QTest>
 
 using LetterGuess::Outcome;
 
-Q_DECLARE_METATYPE(Outcome)
-
 namespace {
-
-// The board as text: '.' for a hidden panel, '_' for one still to find.
-QString board(const GameState &state)
-{
-    QString s;
-    for (const BoardPanel &p : state.panels)
-        s += !p.visible ? QChar(u'.') : p.caption.isEmpty() ? QChar(u'_') : p.caption.at(0);
-    return s;
-}
 
 int letter(QChar c)
 {
@@ -114,11 +104,11 @@ private Q_SLOTS:
         GameState state;
         state.currentPhrase.store(phrase);
         PhraseBoard::layOutPhrase(state);
-        QCOMPARE(board(state), before);
+        QCOMPARE(boardText(state), before);
         QCOMPARE(state.lettersToFind, toFind);
         for (const QChar c : letters)
             LetterGuess::guessLetter(state, letter(c));
-        QCOMPARE(board(state), after);
+        QCOMPARE(boardText(state), after);
         QCOMPARE(state.lettersFound, found);
     }
 
@@ -150,7 +140,7 @@ private Q_SLOTS:
         const RoundStep step = game.guess(letter(u'E'));
         QCOMPARE(step.event, RoundEvent::Won);
         QVERIFY(game.state().phraseOver);
-        QCOMPARE(board(game.state()), QStringLiteral("..........CAFÉ..........."));
+        QCOMPARE(boardText(game.state()), QStringLiteral("..........CAFÉ..........."));
         QCOMPARE(SpokenText::board(game.state()), QStringLiteral("C A F É"));
         QCOMPARE(SpokenText::guess(letter(u'E'), step, game.state()), QStringLiteral("E: 1 found"));
         QCOMPARE(SpokenText::letterUse(game.state(), letter(u'E')), SpokenText::LetterUse::Right);

@@ -2,6 +2,7 @@
 #include "core/game/letter_guess.h"
 #include "core/game/phrase_board.h"
 
+#include "board_text.h"
 #include "quibbets_test.h"
 
 #include <QRegularExpression>
@@ -9,23 +10,12 @@
 
 using LetterGuess::Outcome;
 
-Q_DECLARE_METATYPE(Outcome)
-
 namespace {
 
 void layOut(GameState &state, const QString &phrase)
 {
     state.currentPhrase.store(phrase);
     PhraseBoard::layOutPhrase(state);
-}
-
-// The board as text: '.' for a hidden panel, '_' for one still to find.
-QString board(const GameState &state)
-{
-    QString s;
-    for (const BoardPanel &p : state.panels)
-        s += !p.visible ? QChar(u'.') : p.caption.isEmpty() ? QChar(u'_') : p.caption.at(0);
-    return s;
 }
 
 int letter(char c)
@@ -85,7 +75,7 @@ private Q_SLOTS:
         layOut(state, phrase);
         // Rows hold the board with found-later letters masked.
         QString expected = board;
-        QCOMPARE(::board(state), expected.replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("_")));
+        QCOMPARE(boardText(state), expected.replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("_")));
         QCOMPARE(state.lettersToFind, toFind);
         QCOMPARE(state.lettersFound, 0);
         QCOMPARE(state.missCount, 0);
@@ -138,7 +128,7 @@ private Q_SLOTS:
         int revealed = 0;
         QCOMPARE(LetterGuess::guessLetter(state, letter('O'), &revealed), Outcome::Hit);
         QCOMPARE(revealed, 2);
-        QCOMPARE(board(state), QStringLiteral(".......____O._O___......."));
+        QCOMPARE(boardText(state), QStringLiteral(".......____O._O___......."));
         QVERIFY(state.deadLetter(letter('O')));
     }
 

@@ -5,6 +5,7 @@
 #include "ui/catalog/phrase_editor_dialog_names.h"
 #include "ui/catalog/styler_dialog_names.h"
 #include "ui/widgets/control_box.h"
+#include "ui/widgets/xcb_config.h"
 
 #include "quibbets_test.h"
 

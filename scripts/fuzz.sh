@@ -13,7 +13,7 @@ shift || true
 
 # The compiler and its fuzzing runtime, for this script only: players never need them.
 scripts/install-deps.sh checking
-command -v ninja >/dev/null && export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+. scripts/toolchain.sh clang
 
 # The fuzz targets link the core of the sanitizer suite's build (scripts/sanitize.sh),
 # built once for both; a build-asan/ made with another compiler keeps its own.
@@ -21,7 +21,7 @@ build=build-asan
 if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^QUIBBETS_FUZZ:BOOL=ON' build-asan/CMakeCache.txt; then
   build=build-fuzz
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIBBETS_SANITIZE=ON -DQUIBBETS_FUZZ=ON -DQUIBBETS_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzzers --parallel "$(nproc)"
 

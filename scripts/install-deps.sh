@@ -2,11 +2,11 @@
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
 # Optional groups, named as arguments, add what a manual check needs:
 #   wayland   scripts/wayland_check.sh (a headless sway, wtype, grim, Qt's Wayland plugin)
-#   checking  clang and its sanitizer and fuzzing runtimes, which scripts/sanitize.sh
+#   checking  clang's sanitizer and fuzzing runtimes, which scripts/sanitize.sh
 #             and scripts/fuzz.sh build with (players never need them)
 set -euo pipefail
 packages=(
-  build-essential cmake ccache ninja-build mold
+  build-essential clang cmake ccache ninja-build mold
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
@@ -16,7 +16,7 @@ packages=(
 for group in "$@"; do
   case $group in
     wayland) packages+=(sway wtype grim qt6-wayland) ;;
-    checking) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
+    checking) packages+=(libclang-rt-14-dev libfuzzer-14-dev) ;;
     *) echo "No such group of packages: $group (known: wayland, checking)" >&2; exit 2 ;;
   esac
 done

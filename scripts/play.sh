@@ -10,9 +10,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 scripts/install-deps.sh
-# Ninja where it is installed (scripts/install-deps.sh brings it): a folder
-# made before keeps the generator it was made with.
-command -v ninja >/dev/null && export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+. scripts/toolchain.sh
 # The same build folder as scripts/test.sh, so neither builds twice what the
 # other built; only the game, its modules and the sample catalogs here.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

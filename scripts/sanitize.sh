@@ -7,10 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh checking
-command -v ninja >/dev/null && export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+. scripts/toolchain.sh clang
 # Built with clang, as the fuzz targets need: scripts/fuzz.sh then builds them
 # over the same core. Only what runs here is built: no benchmarks, no fuzz targets.
-CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIBBETS_SANITIZE=ON -DQUIBBETS_FUZZ=ON -DQUIBBETS_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 

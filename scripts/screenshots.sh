@@ -49,9 +49,7 @@ if [ -z "${QUIBBETS_SCREENSHOT_DISPLAY:-}" ]; then
   for tool in xvfb-run xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
   done
-  # Ninja where it is installed (scripts/install-deps.sh brings it): a folder
-  # made before keeps the generator it was made with.
-  command -v ninja >/dev/null && export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+  . scripts/toolchain.sh
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --target quibbets catalogs
   # Again, inside a virtual display of a common desktop size.

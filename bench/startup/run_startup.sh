@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-31}
-cmake -S . -B build >/dev/null
+. scripts/toolchain.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quibbets catalogs bare_window startup_bench --parallel "$(nproc)" >/dev/null
 play=$(mktemp -d)
 trap 'rm -rf "$play"' EXIT

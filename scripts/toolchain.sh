@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that make a build folder: the generator and the
 # compiler to make it with, where scripts/install-deps.sh has installed them.
 # A folder made before keeps the generator and compiler it was made with;

@@ -7,6 +7,11 @@
 #include "core/state/game_state.h"
 #include "temp_play_folder.h"
 #include "test_services.h"
+#include "window_reading.h"
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 
@@ -36,6 +41,20 @@ struct GameFixture
     {
         create();
         window->load();
+    }
+
+    // The titles of the windows the menus' commands open, each command run once.
+    QSet<QString> menuWindowTitles()
+    {
+        QSet<QString> titles;
+        onModal = [&titles](QDialog &dialog) {
+            if (!dialog.windowTitle().isEmpty())
+                titles.insert(dialog.windowTitle());
+        };
+        for (QAction *action : menuCommands(*window))
+            action->trigger();
+        onModal = nullptr;
+        return titles;
     }
 
     template <typename T>

@@ -65,13 +65,7 @@ private Q_SLOTS:
         const QString help = helpText();
         GameFixture f;
         f.start();
-        QSet<QString> titles;
-        f.onModal = [&titles](QDialog &dialog) {
-            if (!dialog.windowTitle().isEmpty())
-                titles.insert(dialog.windowTitle());
-        };
-        for (QAction *action : menuCommands(*f.window))
-            action->trigger();
+        const QSet<QString> titles = f.menuWindowTitles();
         // Whatever the game grows, the windows it has today are among them.
         for (const char *known : {"Select Style", "Sound Setup", "Choose Pictures", "Set time functions", "Add / Edit",
                                   "Players", "Scores"})

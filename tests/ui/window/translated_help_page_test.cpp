@@ -54,20 +54,6 @@ QStringList toolBarSwitches(const MainWindow &window)
     return captions;
 }
 
-// The titles of the windows the menu commands open.
-QSet<QString> windowTitles(GameFixture &f)
-{
-    QSet<QString> titles;
-    f.onModal = [&titles](QDialog &dialog) {
-        if (!dialog.windowTitle().isEmpty())
-            titles.insert(dialog.windowTitle());
-    };
-    for (QAction *action : menuCommands(*f.window))
-        action->trigger();
-    f.onModal = nullptr;
-    return titles;
-}
-
 } // namespace
 
 // The help page of each language names the menus, commands, shortcuts,
@@ -130,7 +116,7 @@ private Q_SLOTS:
                     missing << shown;
             }
         }
-        const QSet<QString> titles = windowTitles(f);
+        const QSet<QString> titles = f.menuWindowTitles();
         QVERIFY(!titles.isEmpty());
         for (const QString &title : titles) {
             if (!help.contains(title.simplified()))
